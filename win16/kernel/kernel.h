@@ -1,0 +1,48 @@
+// The kernel's state: loaded modules and their instances, procedure instances, and the
+// programs started through WinExec.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+namespace win16 {
+class Environment;
+}
+
+namespace win16::kernel {
+
+struct Module {
+    std::string name;
+    HINSTANCE instance = 0;
+    const RESOURCETABLE* resources = nullptr;
+};
+
+class Kernel {
+public:
+    explicit Kernel(Environment& environment);
+    ~Kernel();
+    Kernel(const Kernel&) = delete;
+    Kernel& operator=(const Kernel&) = delete;
+
+    // Starts an instance of a module: a fresh instance handle whose resources are the
+    // table given. The previous instance is the newest live instance of the same name, or 0.
+    HINSTANCE start_instance(std::string_view module_name, const RESOURCETABLE* resources);
+    HINSTANCE previous_instance(HINSTANCE instance) const;
+    void end_instance(HINSTANCE instance);
+    const Module* module(HINSTANCE instance) const;
+
+    // Procedure instances: the platform's thunks. Here the thunk is the procedure itself;
+    // what is kept is the count of live ones, so a leak shows.
+    FARPROC make_proc_instance(FARPROC proc, HINSTANCE instance);
+    void free_proc_instance(FARPROC proc);
+    int live_proc_instances() const { return live_proc_instances_; }
+
+private:
+    Environment& environment_;
+    std::vector<Module> modules_;
+    int live_proc_instances_ = 0;
+};
+
+} // namespace win16::kernel

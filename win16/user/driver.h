@@ -1,0 +1,114 @@
+// The display driver interface: everything the window system needs of a display, and
+// nothing more. The headless display and the terminal implement it; nothing above this
+// interface knows which one runs.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <windows.h>
+
+#include "win16/gdi/canvas.h"
+#include "win16/gdi/geometry.h"
+#include "win16/gdi/icon.h"
+
+namespace win16::user {
+
+class Style;
+
+// Sizes the display decides, in pixels. A display that shows character cells gives the
+// cell size; window rectangles keep the pixels asked for and are shown snapped to cells.
+struct Metrics {
+    gdi::Size cell{8, 16};
+    gdi::Size char_size{8, 16}; // average character of the system font: the dialog base units
+    int caption_height = 16;
+    int menu_height = 16;
+    int border_width = 8; // WS_BORDER
+    int border_height = 16;
+    int dlgframe_width = 8; // dialog frames
+    int dlgframe_height = 16;
+    int frame_width = 8; // sizing frames
+    int frame_height = 16;
+    int vscroll_width = 8;
+    int hscroll_height = 16;
+    int vscroll_arrow_height = 16;
+    int hscroll_arrow_width = 8;
+    int icon_width = 32;
+    int icon_height = 32;
+    int icon_spacing_x = 80;
+    int icon_spacing_y = 64;
+    int list_item_height = 16;
+    int list_column_width = 128; // multi-column list boxes without LB_SETCOLUMNWIDTH
+    int min_track_width = 112;
+    int min_track_height = 48;
+    unsigned double_click_ms = 500;
+    int double_click_dx = 8; // how far apart two presses may be and still make a double click
+    int double_click_dy = 16;
+};
+
+enum class MouseButton : std::uint8_t { left, right, middle };
+
+struct Modifiers {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    friend bool operator==(const Modifiers&, const Modifiers&) = default;
+};
+
+// A key as the keyboard gives it: its virtual key and the character it types, if any
+// (an ANSI character; 0 for keys that type nothing).
+struct KeyEvent {
+    UINT vk = 0;
+    char ch = 0;
+    Modifiers mods;
+};
+
+struct MouseEvent {
+    enum class Action : std::uint8_t { move, press, release, wheel };
+    Action action = Action::move;
+    MouseButton button = MouseButton::left;
+    gdi::Point at; // screen pixels
+    int wheel = 0; // notches; positive away from the user
+    Modifiers mods;
+};
+
+struct ResizeEvent {
+    gdi::Size size; // the new screen size in pixels
+};
+
+// The display is gone (the terminal hung up, say): the environment ends the program.
+struct HangupEvent {};
+
+struct InputEvent {
+    std::variant<KeyEvent, MouseEvent, ResizeEvent, HangupEvent> what;
+    // When it happened, in milliseconds of the environment's clock. Double clicks and
+    // GetMessageTime use this, so a scripted user can give its own timing.
+    std::uint32_t time = 0;
+};
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    virtual std::string_view name() const = 0;
+    virtual const Metrics& metrics() const = 0;
+    virtual Style& style() = 0;
+    virtual gdi::Canvas& canvas() = 0;
+    virtual gdi::Size screen_size() const = 0;
+
+    // Waits up to the timeout for input and appends what arrived. A display without input
+    // of its own (headless) just returns.
+    virtual void wait_input(std::chrono::milliseconds timeout, std::vector<InputEvent>& events) = 0;
+    // Shows what has been drawn since the last call.
+    virtual void present() = 0;
+    virtual void beep() = 0;
+    virtual void set_cursor(gdi::CursorShape shape) = 0;
+    // Called now and then while the program holds the wait cursor without returning to its
+    // message loop (a long copy), so the display can show that it is busy.
+    virtual void busy_tick() {}
+};
+
+} // namespace win16::user

@@ -1,0 +1,170 @@
+// How the elements of the window system look, and where their parts lie. Controls, menus
+// and frames keep their state and behaviour in user/; a display's style draws them onto
+// its canvas (in character cells, or later in pixels). All rectangles are screen pixels.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <windows.h>
+
+#include "win16/gdi/canvas.h"
+#include "win16/gdi/geometry.h"
+#include "win16/gdi/icon.h"
+
+namespace win16::user {
+
+using gdi::Canvas;
+using gdi::Point;
+using gdi::Rect;
+using gdi::Size;
+
+// What decides a window's non-client area.
+struct FrameSpec {
+    Rect window;        // the window rectangle
+    DWORD style = 0;
+    DWORD ex_style = 0;
+    bool has_menu = false; // a menu bar under the caption
+    int menu_height = 0;   // its height, as the menu bar's layout needs
+    bool minimized = false;
+    bool maximized = false;
+};
+
+// Where the parts of the non-client area lie; an absent part is an empty rectangle.
+struct FrameParts {
+    Rect client;
+    Rect caption;
+    Rect sysmenu_box;
+    Rect minimize_box;
+    Rect maximize_box;
+    Rect menu_bar;
+    Rect vscroll;
+    Rect hscroll;
+    Rect size_box; // the corner between two scroll bars
+};
+
+struct FrameLook {
+    std::string_view title;
+    bool active = false;
+    bool enabled = true;
+    const gdi::Icon* icon = nullptr; // shown by a minimized window
+};
+
+struct MenuItemLook {
+    std::string_view text; // with its '&' mnemonic; a leading '\b' puts it at the bar's right end
+    bool separator = false;
+    bool grayed = false;
+    bool checked = false;
+    bool highlighted = false;
+    bool has_popup = false;
+};
+
+struct ButtonLook {
+    std::string_view text;
+    bool is_default = false;
+    bool focused = false;
+    bool pressed = false;
+    bool enabled = true;
+};
+
+struct StaticLook {
+    std::string_view text;
+    DWORD style = 0; // SS_LEFT, SS_CENTER, SS_RIGHT, SS_NOPREFIX...
+    bool enabled = true;
+    COLORREF background = gdi::CLR_NONE;
+};
+
+struct EditLook {
+    std::string_view text; // the whole text
+    int scroll = 0;        // index of the first character shown
+    int caret = 0;
+    int selection_start = 0;
+    int selection_end = 0;
+    bool focused = false;
+    bool enabled = true;
+    bool password = false;
+};
+
+struct ListItemLook {
+    std::string_view text;
+    bool selected = false;
+    bool caret = false; // the item with the focus rectangle, shown while the list has the focus
+    bool enabled = true;
+};
+
+struct ScrollBarLook {
+    bool vertical = true;
+    int position = 0;
+    int minimum = 0;
+    int maximum = 0;
+    bool enabled = true;
+    int pressed_part = -1; // one of the ScrollParts' indices, or -1
+};
+
+struct ScrollParts {
+    enum Part { arrow_back = 0, arrow_forward, track_back, track_forward, thumb };
+    Rect arrow_back_rect;
+    Rect arrow_forward_rect;
+    Rect track; // between the arrows
+    Rect thumb_rect;
+};
+
+enum class MessageBoxIcon : std::uint8_t { none, hand, question, exclamation, asterisk };
+
+class Style {
+public:
+    virtual ~Style() = default;
+
+    // Non-client areas.
+    virtual FrameParts layout_frame(const FrameSpec& spec) const = 0;
+    virtual int hit_test_frame(const FrameSpec& spec, const FrameParts& parts, Point at) const = 0;
+    virtual void paint_frame(Canvas& canvas, const Rect& clip, const FrameSpec& spec,
+                             const FrameParts& parts, const FrameLook& look) = 0;
+    // The size of a minimized window (its icon and title).
+    virtual Size minimized_size() const = 0;
+
+    // Menus. layout_* give one rectangle per item.
+    virtual std::vector<Rect> layout_menu_bar(const Rect& bar,
+                                              std::span<const MenuItemLook> items) const = 0;
+    virtual int menu_bar_height(int width, std::span<const MenuItemLook> items) const = 0;
+    virtual void paint_menu_bar(Canvas& canvas, const Rect& clip, const Rect& bar,
+                                std::span<const MenuItemLook> items,
+                                std::span<const Rect> item_rects) = 0;
+    virtual Size popup_size(std::span<const MenuItemLook> items) const = 0;
+    virtual std::vector<Rect> layout_popup(const Rect& popup,
+                                           std::span<const MenuItemLook> items) const = 0;
+    virtual void paint_popup(Canvas& canvas, const Rect& clip, const Rect& popup,
+                             std::span<const MenuItemLook> items,
+                             std::span<const Rect> item_rects) = 0;
+
+    // Controls.
+    virtual void paint_button(Canvas& canvas, const Rect& clip, const Rect& rect,
+                              const ButtonLook& look) = 0;
+    virtual void paint_static(Canvas& canvas, const Rect& clip, const Rect& rect,
+                              const StaticLook& look) = 0;
+    virtual void paint_edit(Canvas& canvas, const Rect& clip, const Rect& rect,
+                            const EditLook& look) = 0;
+    // How many characters fit across an edit box's text area.
+    virtual int edit_visible_chars(const Rect& rect) const = 0;
+    // The character index under a point of an edit box, given its first shown character.
+    virtual int edit_index_at(const Rect& rect, int scroll, std::string_view text,
+                              Point at) const = 0;
+    virtual void paint_list_background(Canvas& canvas, const Rect& clip, const Rect& rect,
+                                       bool enabled) = 0;
+    virtual void paint_list_item(Canvas& canvas, const Rect& clip, const Rect& rect,
+                                 const ListItemLook& look) = 0;
+    virtual ScrollParts layout_scroll_bar(const Rect& rect, const ScrollBarLook& look) const = 0;
+    virtual void paint_scroll_bar(Canvas& canvas, const Rect& clip, const Rect& rect,
+                                  const ScrollBarLook& look) = 0;
+
+    // Message boxes.
+    virtual void paint_message_icon(Canvas& canvas, const Rect& clip, const Rect& rect,
+                                    MessageBoxIcon icon) = 0;
+    virtual Size message_icon_size() const = 0;
+    // The lines of a text wrapped to a width, and the size they take.
+    virtual std::vector<std::string> wrap_text(std::string_view text, int width) const = 0;
+};
+
+} // namespace win16::user
