@@ -1,0 +1,150 @@
+// Menu bars and pop-up menus in cells.
+#include <algorithm>
+
+#include "win16/display/cells/cell_style.h"
+
+namespace win16::display {
+
+using user::MenuItemLook;
+
+namespace {
+
+// The label and the accelerator text of an item ("&Open\tCtrl+O").
+std::pair<std::string_view, std::string_view> split_tab(std::string_view text) {
+    std::size_t tab = text.find('\t');
+    if (tab == std::string_view::npos)
+        return {text, {}};
+    return {text.substr(0, tab), text.substr(tab + 1)};
+}
+
+bool right_aligned(const MenuItemLook& item) { return !item.text.empty() && item.text[0] == '\b'; }
+
+} // namespace
+
+std::vector<Rect> CellStyle::layout_menu_bar(const Rect& bar,
+                                             std::span<const MenuItemLook> items) const {
+    const int cw = metrics_.cell.width;
+    std::vector<Rect> rects(items.size());
+    CellRect cells = canvas_.cells(bar);
+    int x = cells.left + 1;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (right_aligned(items[i]))
+            continue;
+        int width = shown_length(items[i].text) + 2;
+        rects[i] = Rect{x * cw, bar.top, (x + width) * cw, bar.bottom};
+        x += width;
+    }
+    int right = cells.right - 1;
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (!right_aligned(items[i]))
+            continue;
+        int width = shown_length(items[i].text) + 2;
+        int left = std::max(x, right - width);
+        rects[i] = Rect{left * cw, bar.top, right * cw, bar.bottom};
+        right = left;
+    }
+    return rects;
+}
+
+int CellStyle::menu_bar_height(int, std::span<const MenuItemLook>) const {
+    return metrics_.menu_height;
+}
+
+void CellStyle::paint_menu_bar(gdi::Canvas&, const Rect& clip, const Rect& bar,
+                               std::span<const MenuItemLook> items,
+                               std::span<const Rect> item_rects) {
+    COLORREF bg = system_colour(COLOR_MENU);
+    canvas_.fill(bar, bg, clip);
+    for (std::size_t i = 0; i < items.size() && i < item_rects.size(); ++i) {
+        const MenuItemLook& item = items[i];
+        CellRect r = canvas_.cells(item_rects[i]);
+        if (r.empty())
+            continue;
+        COLORREF fg = item.grayed ? system_colour(COLOR_GRAYTEXT) : system_colour(COLOR_MENUTEXT);
+        COLORREF ibg = bg;
+        if (item.highlighted) {
+            fg = item.grayed ? system_colour(COLOR_GRAYTEXT) : system_colour(COLOR_HIGHLIGHTTEXT);
+            ibg = system_colour(COLOR_HIGHLIGHT);
+        }
+        for (int c = r.left; c < r.right; ++c)
+            canvas_.put(c, r.top, Cell{U' ', fg, ibg, 0}, clip);
+        put_mnemonic_text(r.left + 1, r.top, split_tab(item.text).first, fg, ibg, 0, clip);
+    }
+}
+
+Size CellStyle::popup_size(std::span<const MenuItemLook> items) const {
+    int label = 0, accelerator = 0;
+    for (const MenuItemLook& item : items) {
+        auto [l, a] = split_tab(item.text);
+        label = std::max(label, shown_length(l));
+        accelerator = std::max(accelerator, shown_length(a, false));
+    }
+    // Border, check column, label, a gap before the accelerator, pop-up mark, border.
+    int columns = 1 + 2 + label + (accelerator > 0 ? accelerator + 2 : 0) + 2 + 1;
+    int rows = static_cast<int>(items.size()) + 2;
+    return {columns * metrics_.cell.width, rows * metrics_.cell.height};
+}
+
+std::vector<Rect> CellStyle::layout_popup(const Rect& popup,
+                                          std::span<const MenuItemLook> items) const {
+    const int cw = metrics_.cell.width;
+    const int ch = metrics_.cell.height;
+    CellRect cells = canvas_.cells(popup);
+    std::vector<Rect> rects;
+    rects.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        int row = cells.top + 1 + static_cast<int>(i);
+        rects.push_back(Rect{(cells.left + 1) * cw, row * ch, (cells.right - 1) * cw, (row + 1) * ch});
+    }
+    return rects;
+}
+
+void CellStyle::paint_popup(gdi::Canvas&, const Rect& clip, const Rect& popup,
+                            std::span<const MenuItemLook> items, std::span<const Rect> item_rects) {
+    CellRect cells = canvas_.cells(popup);
+    if (cells.empty())
+        return;
+    COLORREF bg = system_colour(COLOR_MENU);
+    COLORREF frame = system_colour(COLOR_MENUTEXT);
+    canvas_.fill(popup, bg, clip);
+    for (int c = cells.left; c < cells.right; ++c) {
+        canvas_.put(c, cells.top, Cell{U'─', frame, bg, 0}, clip);
+        canvas_.put(c, cells.bottom - 1, Cell{U'─', frame, bg, 0}, clip);
+    }
+    for (int r = cells.top; r < cells.bottom; ++r) {
+        bool top = r == cells.top, bottom = r == cells.bottom - 1;
+        canvas_.put(cells.left, r, Cell{top ? U'┌' : bottom ? U'└' : U'│', frame, bg, 0}, clip);
+        canvas_.put(cells.right - 1, r, Cell{top ? U'┐' : bottom ? U'┘' : U'│', frame, bg, 0}, clip);
+    }
+    for (std::size_t i = 0; i < items.size() && i < item_rects.size(); ++i) {
+        const MenuItemLook& item = items[i];
+        CellRect r = canvas_.cells(item_rects[i]);
+        if (item.separator) {
+            canvas_.put(cells.left, r.top, Cell{U'├', frame, bg, 0}, clip);
+            canvas_.put(cells.right - 1, r.top, Cell{U'┤', frame, bg, 0}, clip);
+            for (int c = r.left; c < r.right; ++c)
+                canvas_.put(c, r.top, Cell{U'─', frame, bg, 0}, clip);
+            continue;
+        }
+        COLORREF fg = item.grayed ? system_colour(COLOR_GRAYTEXT) : system_colour(COLOR_MENUTEXT);
+        COLORREF ibg = bg;
+        if (item.highlighted) {
+            fg = item.grayed ? system_colour(COLOR_GRAYTEXT) : system_colour(COLOR_HIGHLIGHTTEXT);
+            ibg = system_colour(COLOR_HIGHLIGHT);
+        }
+        for (int c = r.left; c < r.right; ++c)
+            canvas_.put(c, r.top, Cell{U' ', fg, ibg, 0}, clip);
+        if (item.checked)
+            canvas_.put(r.left, r.top, Cell{U'√', fg, ibg, 0}, clip);
+        auto [label, accelerator] = split_tab(item.text);
+        put_mnemonic_text(r.left + 2, r.top, label, fg, ibg, 0, clip);
+        if (!accelerator.empty()) {
+            int start = r.right - 2 - shown_length(accelerator, false);
+            canvas_.put_text(start, r.top, accelerator, fg, ibg, 0, clip);
+        }
+        if (item.has_popup)
+            canvas_.put(r.right - 1, r.top, Cell{U'►', fg, ibg, 0}, clip);
+    }
+}
+
+} // namespace win16::display

@@ -1,0 +1,32 @@
+// The headless display: a grid of cells in memory with no input of its own. Tests and the
+// scripted user drive it; its screen can be dumped as text.
+#pragma once
+
+#include <string>
+
+#include "win16/display/cells/cell_display.h"
+
+namespace win16::display {
+
+class HeadlessDriver final : public CellDisplay {
+public:
+    explicit HeadlessDriver(int columns = 80, int rows = 25) : CellDisplay(columns, rows) {}
+
+    std::string_view name() const override { return "headless"; }
+    void wait_input(std::chrono::milliseconds timeout, std::vector<user::InputEvent>& events) override;
+    void present() override { ++frames_; }
+    void beep() override { ++beeps_; }
+    void set_cursor(gdi::CursorShape shape) override { cursor_ = shape; }
+
+    std::string dump() const { return grid().to_text(); }
+    int beeps() const { return beeps_; }
+    int frames() const { return frames_; }
+    gdi::CursorShape cursor() const { return cursor_; }
+
+private:
+    int beeps_ = 0;
+    int frames_ = 0;
+    gdi::CursorShape cursor_ = gdi::CursorShape::arrow;
+};
+
+} // namespace win16::display
