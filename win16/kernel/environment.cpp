@@ -28,7 +28,10 @@ Environment::Environment(std::unique_ptr<dos::Disk> disk, std::unique_ptr<user::
 }
 
 Environment::~Environment() {
-    // The window system goes first: destroying windows may still call into the others.
+    // The window system goes first: destroying the windows that are left runs window
+    // procedures, which still reach the window system through this environment.
+    if (user_)
+        user_->shutdown();
     user_.reset();
     gdi_.reset();
     kernel_.reset();

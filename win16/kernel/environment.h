@@ -3,7 +3,11 @@
 // reaches its state through Environment::current(); nothing else is global.
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <vector>
+
+#include "win16/kernel/events.h"
 
 namespace win16 {
 
@@ -43,6 +47,17 @@ public:
     user::Driver& driver() { return *driver_; }
     user::System& user() { return *user_; }
 
+    // Watchers of what happens; they must stay alive until removed.
+    void add_observer(EventObserver* observer) { observers_.push_back(observer); }
+    void remove_observer(EventObserver* observer) {
+        observers_.erase(std::remove(observers_.begin(), observers_.end(), observer),
+                         observers_.end());
+    }
+    template <class F> void notify(F&& tell) {
+        for (EventObserver* o : std::vector<EventObserver*>(observers_))
+            tell(*o);
+    }
+
 private:
     std::unique_ptr<kernel::HandleTable> handles_;
     std::unique_ptr<dos::Disk> disk_;
@@ -50,6 +65,7 @@ private:
     std::unique_ptr<gdi::Objects> gdi_;
     std::unique_ptr<user::Driver> driver_;
     std::unique_ptr<user::System> user_;
+    std::vector<EventObserver*> observers_;
     Environment* previous_;
 };
 

@@ -1,9 +1,11 @@
 #include "win16/kernel/kernel.h"
 
 #include <algorithm>
+#include <cctype>
 #include <strings.h>
 
 #include "win16/kernel/environment.h"
+#include "win16/gdi/objects.h"
 #include "win16/kernel/handles.h"
 
 namespace win16::kernel {
@@ -46,6 +48,60 @@ const Module* Kernel::module(HINSTANCE instance) const {
             return &m;
     }
     return nullptr;
+}
+
+namespace {
+
+bool same_name(LPCSTR a, LPCSTR b) {
+    return a != nullptr && b != nullptr && !IS_INTRESOURCE(a) && !IS_INTRESOURCE(b) &&
+           strcasecmp(a, b) == 0;
+}
+
+} // namespace
+
+const MENURESOURCE* Kernel::find_menu(HINSTANCE instance, LPCSTR name) const {
+    const Module* m = module(instance);
+    if (m == nullptr || m->resources == nullptr)
+        return nullptr;
+    for (const MENURESOURCE& menu : m->resources->menus) {
+        if (same_name(menu.name, name))
+            return &menu;
+    }
+    return nullptr;
+}
+
+const DLGRESOURCE* Kernel::find_dialog(HINSTANCE instance, LPCSTR name) const {
+    const Module* m = module(instance);
+    if (m == nullptr || m->resources == nullptr)
+        return nullptr;
+    for (const DLGRESOURCE& dialog : m->resources->dialogs) {
+        if (same_name(dialog.name, name))
+            return &dialog;
+    }
+    return nullptr;
+}
+
+HICON Kernel::load_icon(HINSTANCE instance, LPCSTR name) {
+    const Module* m = module(instance);
+    if (m == nullptr || m->resources == nullptr || name == nullptr || IS_INTRESOURCE(name))
+        return 0;
+    std::string key(name);
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto cached = icons_.find({instance, key});
+    if (cached != icons_.end())
+        return cached->second;
+    for (const ICONRESOURCE& icon : m->resources->icons) {
+        if (!same_name(icon.name, name))
+            continue;
+        auto image = gdi::icon_from_resource(icon);
+        if (!image)
+            return 0;
+        HICON handle = environment_.gdi().add_icon(std::move(*image));
+        icons_.emplace(std::make_pair(instance, key), handle);
+        return handle;
+    }
+    return 0;
 }
 
 FARPROC Kernel::make_proc_instance(FARPROC proc, HINSTANCE) {

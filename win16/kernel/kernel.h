@@ -2,7 +2,9 @@
 // programs started through WinExec.
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <windows.h>
@@ -33,6 +35,12 @@ public:
     void end_instance(HINSTANCE instance);
     const Module* module(HINSTANCE instance) const;
 
+    // Resources of an instance's module, found by name without regard to case.
+    const MENURESOURCE* find_menu(HINSTANCE instance, LPCSTR name) const;
+    const DLGRESOURCE* find_dialog(HINSTANCE instance, LPCSTR name) const;
+    // The icon's handle, made once per instance and name.
+    HICON load_icon(HINSTANCE instance, LPCSTR name);
+
     // Procedure instances: the platform's thunks. Here the thunk is the procedure itself;
     // what is kept is the count of live ones, so a leak shows.
     FARPROC make_proc_instance(FARPROC proc, HINSTANCE instance);
@@ -42,6 +50,7 @@ public:
 private:
     Environment& environment_;
     std::vector<Module> modules_;
+    std::map<std::pair<HINSTANCE, std::string>, HICON> icons_;
     int live_proc_instances_ = 0;
 };
 

@@ -1,18 +1,264 @@
-// The window system's state. (Grows with the window system.)
+// The window system: every window and class, the message queue, input, focus,
+// activation, capture, timers, painting and the modal loops. One per environment; the
+// platform functions of user/ are thin calls onto it.
 #pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "win16/gdi/geometry.h"
+#include "win16/gdi/icon.h"
+#include "win16/user/driver.h"
+#include "win16/user/window.h"
+#include "win16/user/window_class.h"
 
 namespace win16 {
 class Environment;
 }
+namespace win16::gdi {
+class Objects;
+}
 
 namespace win16::user {
 
+class Style;
+
+// Something that acts for the user while the queue is idle: the scripted user. It is asked
+// for its next step each time the window system has nothing left to do, in the main loop
+// and in every nested modal loop.
+class Automation {
+public:
+    virtual ~Automation() = default;
+    // Returns true when it did something (injected input, say), false when it has nothing
+    // to do until more time passes.
+    virtual bool on_idle() = 0;
+};
+
+// Everything CreateWindow needs.
+struct CreateParams {
+    DWORD ex_style = 0;
+    std::string class_name;
+    std::string window_name;
+    DWORD style = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    HWND parent = 0;
+    HMENU menu = 0; // a child's identifier, else a menu bar
+    HINSTANCE instance = 0;
+    LPVOID param = nullptr;
+};
+
+// A modal loop's own state, so a nested loop knows when to end.
+struct ModalLoop {
+    HWND window = 0; // the dialog, box or menu that has the input
+    bool done = false;
+    int result = 0;
+};
+
 class System {
 public:
-    explicit System(Environment& environment) : environment_(environment) {}
+    explicit System(Environment& environment);
+    ~System();
+    // Destroys every window that is left; the environment calls it before it goes.
+    void shutdown();
+    System(const System&) = delete;
+    System& operator=(const System&) = delete;
+
+    Environment& environment() { return environment_; }
+    Driver& driver() { return driver_; }
+    Style& style();
+    const Metrics& metrics() const { return driver_.metrics(); }
+    gdi::Objects& gdi();
+    ClassRegistry& classes() { return classes_; }
+
+    // Windows.
+    Window* window(HWND handle) const;
+    Window& desktop() { return *desktop_; }
+    HWND create_window(const CreateParams& params);
+    bool destroy_window(HWND handle);
+    // The windows in painting order: the desktop first, then back to front, each window
+    // before its children.
+    std::vector<Window*> windows_in_paint_order() const;
+    std::vector<Window*> top_level_windows() const; // top of the z-order first
+    Window* top_level_of(Window* w) const;
+    bool is_descendant(const Window* ancestor, const Window* w) const;
+    bool really_visible(const Window* w) const; // it and every ancestor are visible
+    bool really_enabled(const Window* w) const; // it and every ancestor are enabled
+
+    // Geometry.
+    Point client_origin(const Window* w) const; // screen position of a window's client (0,0)
+    Rect screen_rect(const Window* w) const;
+    Rect client_screen_rect(const Window* w) const;
+    // The screen area a window may draw on: its rectangle clipped by every ancestor's client.
+    Rect visible_rect(const Window* w) const;
+    // Moves and sizes a window (parent coordinates); WM_MOVE and WM_SIZE follow.
+    void set_window_rect(Window& w, const Rect& rect, bool repaint);
+    // Recomputes the client rectangle from the frame (menu bar or style changed).
+    void recalc_frame(Window& w);
+    void bring_to_top(Window& w);
+    Window* window_from_point(Point screen, bool skip_disabled_children = true) const;
+
+    // Showing.
+    bool show_window(Window& w, int command);
+
+    // Messages.
+    LRESULT send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    bool post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void post_quit(int exit_code);
+    bool quitting() const { return quit_pending_; }
+    // GetMessage and PeekMessage. With wait false it returns false at once when there is
+    // nothing; with wait true it idles until something comes (or WM_QUIT).
+    bool next_message(MSG& msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
+    DWORD message_time() const { return message_time_; }
+    Point message_pos() const { return message_pos_; }
+    std::uint32_t now() const;
+
+    // Input from the display or from a scripted user.
+    void inject(const InputEvent& event);
+    void set_automation(Automation* automation) { automation_ = automation; }
+    Automation* automation() const { return automation_; }
+    Point cursor_pos() const { return cursor_pos_; }
+    void set_cursor_pos(Point p) { cursor_pos_ = p; }
+    int key_state(int virtual_key) const;
+
+    // Focus, activation, capture.
+    HWND set_focus(HWND hwnd);
+    HWND focus() const { return focus_ ? focus_->handle : 0; }
+    HWND set_active(HWND hwnd, bool by_click = false);
+    HWND active() const { return active_ ? active_->handle : 0; }
+    HWND set_capture(HWND hwnd);
+    void release_capture();
+    HWND capture() const { return capture_ ? capture_->handle : 0; }
+    bool enable_window(Window& w, bool enable);
+    // While a system-modal window is up, no other window takes input.
+    void set_system_modal(HWND hwnd) { system_modal_ = hwnd; }
+    HWND system_modal() const { return system_modal_; }
+
+    // Cursors.
+    HCURSOR set_cursor(HCURSOR cursor);
+    HCURSOR cursor() const { return cursor_; }
+
+    // Timers.
+    UINT set_timer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc);
+    bool kill_timer(HWND hwnd, UINT id);
+    bool timers_pending() const;
+    // Input that has come in but has not yet been handed out as messages.
+    bool input_pending() const { return !raw_input_.empty() || !input_messages_.empty(); }
+    bool posted_pending() const { return !posted_.empty() || quit_pending_; }
+    // The display went away: every message loop ends.
+    bool hung_up() const { return hung_up_; }
+
+    // Painting.
+    void invalidate(Window& w, const Rect* client_rect, bool erase);
+    void invalidate_frame(Window& w);
+    // Marks every window whose area meets the screen rectangle, from the window after
+    // `after` in painting order on (all windows when null).
+    void invalidate_screen(const Rect& screen, const Window* after = nullptr);
+    void validate(Window& w, const Rect* client_rect);
+    // Paints what is pending right now (frames, and WM_PAINT sent to each window needing it).
+    void update_window(Window& w);
+    void paint_all_pending();
+    bool has_pending_paint() const;
+    // Called by BeginPaint before a window draws over an area: everything above it that
+    // meets the area will be painted again afterwards.
+    void before_drawing(const Window& w, const Rect& screen_area);
+    void paint_frame(Window& w);
+
+    // Modal loops: the innermost is on top. next_message serves them all.
+    ModalLoop& push_modal(HWND window);
+    void pop_modal();
+    const std::vector<std::unique_ptr<ModalLoop>>& modal_loops() const { return modal_; }
+    // The window whose input the user is giving right now: the innermost modal window,
+    // else the active top-level window.
+    HWND input_window() const;
+
+    // Beeps and the wait mark.
+    void beep(UINT type);
+
+    // Observers that other parts of the window system hang on the input path: menus track
+    // the mouse and keys while open, the MDI client activates its children on a click.
+    using PressHook = std::function<void(Window& target, const MouseEvent& event)>;
+    void add_press_hook(PressHook hook) { press_hooks_.push_back(std::move(hook)); }
 
 private:
+    void register_system_classes();
+    Window* find_paint_target() const;
+    bool pull_input(MSG& msg);
+    void route_input(const InputEvent& event);
+    void route_mouse(const MouseEvent& event, std::uint32_t time);
+    void route_key(const KeyEvent& event, std::uint32_t time);
+    void route_resize(const ResizeEvent& event);
+    void queue_input(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::uint32_t time);
+    bool pull_timer(MSG& msg);
+    bool pull_paint(MSG& msg, HWND filter);
+    void idle_wait();
+    void forget_window(Window& w);
+    void destroy_tree(Window& w);
+    void place_default(Window& w, const CreateParams& params, Rect& rect);
+    void activate_another(const Window* except);
+
     Environment& environment_;
+    Driver& driver_;
+    ClassRegistry classes_;
+    std::map<HWND, std::unique_ptr<Window>> windows_;
+    std::vector<std::unique_ptr<Window>> graveyard_; // destroyed, freed when no call uses them
+    Window* desktop_ = nullptr;
+    int send_depth_ = 0;
+
+    std::deque<MSG> posted_;
+    std::deque<InputEvent> raw_input_;
+    std::deque<MSG> input_messages_; // routed input waiting to be returned
+    bool quit_pending_ = false;
+    bool hung_up_ = false;
+    int quit_code_ = 0;
+    DWORD message_time_ = 0;
+    Point message_pos_;
+
+    Window* focus_ = nullptr;
+    Window* active_ = nullptr;
+    Window* capture_ = nullptr;
+    HWND system_modal_ = 0;
+    Point cursor_pos_;
+    Modifiers modifiers_;
+    unsigned buttons_ = 0; // MK_LBUTTON, MK_RBUTTON, MK_MBUTTON held
+    HCURSOR cursor_ = 0;
+
+    struct LastPress {
+        HWND window = 0;
+        MouseButton button = MouseButton::left;
+        std::uint32_t time = 0;
+        Point at;
+        bool valid = false;
+    } last_press_;
+
+    struct Timer {
+        HWND hwnd;
+        UINT id;
+        UINT elapse;
+        TIMERPROC proc;
+        std::chrono::steady_clock::time_point due;
+    };
+    std::vector<Timer> timers_;
+    UINT next_timer_id_ = 1;
+
+    std::vector<std::unique_ptr<ModalLoop>> modal_;
+    Automation* automation_ = nullptr;
+    std::vector<PressHook> press_hooks_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
+
+// The window system of the current environment.
+System& system();
+
+// Where a maximized window goes: its client fills the parent's client area.
+Rect maximized_rect(System& system, const Window& w);
 
 } // namespace win16::user

@@ -86,8 +86,8 @@
 #define WM_MBUTTONUP 0x0208
 #define WM_MBUTTONDBLCLK 0x0209
 #define WM_MOUSELAST 0x0209
-// The wheel is this environment's addition: wParam's high word holds the signed distance,
-// 120 for one notch away from the user.
+// The wheel is this environment's addition: wParam holds the signed distance, 120 for one
+// notch away from the user, and lParam the screen position of the pointer.
 #define WM_MOUSEWHEEL 0x020A
 #define WM_PARENTNOTIFY 0x0210
 #define WM_MDICREATE 0x0220

@@ -182,6 +182,13 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON icon);
 int DrawText(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 
+// Scroll bars of a window (SB_VERT, SB_HORZ) or of a scroll bar control (SB_CTL).
+int SetScrollPos(HWND hwnd, int bar, int position, BOOL redraw);
+int GetScrollPos(HWND hwnd, int bar);
+void SetScrollRange(HWND hwnd, int bar, int minimum, int maximum, BOOL redraw);
+void GetScrollRange(HWND hwnd, int bar, int* minimum, int* maximum);
+void ShowScrollBar(HWND hwnd, int bar, BOOL show);
+
 // Rectangles.
 void SetRect(LPRECT rect, int left, int top, int right, int bottom);
 void SetRectEmpty(LPRECT rect);

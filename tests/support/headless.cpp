@@ -1,0 +1,39 @@
+#include "tests/support/headless.h"
+
+#include "win16/dos/disk.h"
+#include "win16/kernel/kernel.h"
+#include "win16/user/system.h"
+
+namespace win16::test {
+
+Headless::Headless(int columns, int rows) {
+    auto driver = std::make_unique<display::HeadlessDriver>(columns, rows);
+    driver_ = driver.get();
+    environment_ = std::make_unique<Environment>(std::make_unique<dos::Disk>(), std::move(driver));
+    instance_ = environment_->kernel().start_instance("TEST", nullptr);
+}
+
+Headless::~Headless() = default;
+
+void Headless::run_until_idle() {
+    auto& system = environment_->user();
+    MSG msg;
+    for (int guard = 0; guard < 100000; ++guard) {
+        if (!system.next_message(msg, 0, 0, 0, true, false))
+            break;
+        if (msg.message == WM_QUIT) {
+            system.post_quit(static_cast<int>(msg.wParam));
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    driver_->present();
+}
+
+std::string Headless::screen() {
+    run_until_idle();
+    return driver_->dump();
+}
+
+} // namespace win16::test

@@ -1,0 +1,36 @@
+// An environment on the headless display for tests: drives from fixture folders, a
+// screen of cells, and helpers to run the message loop until it is idle.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <windows.h>
+
+#include "win16/display/headless/headless_driver.h"
+#include "win16/kernel/environment.h"
+
+namespace win16::test {
+
+class Headless {
+public:
+    explicit Headless(int columns = 80, int rows = 25);
+    ~Headless();
+    Headless(const Headless&) = delete;
+    Headless& operator=(const Headless&) = delete;
+
+    Environment& environment() { return *environment_; }
+    display::HeadlessDriver& driver() { return *driver_; }
+    HINSTANCE instance() const { return instance_; }
+
+    // Handles every message that is waiting, paints, and returns when nothing is left.
+    void run_until_idle();
+    std::string screen();
+
+private:
+    display::HeadlessDriver* driver_ = nullptr;
+    std::unique_ptr<Environment> environment_;
+    HINSTANCE instance_ = 0;
+};
+
+} // namespace win16::test

@@ -1,0 +1,258 @@
+// Input from the display (or the scripted user) turned into messages: the mouse goes to
+// the window under it (or the one holding the capture) after hit testing, activation and
+// WM_PARENTNOTIFY up the parent chain; double clicks are made here from the events'
+// timing; keys go to the focus.
+#include <cstdlib>
+
+#include "win16/user/system.h"
+
+namespace win16::user {
+
+namespace {
+
+WPARAM key_flags(const Modifiers& mods, unsigned buttons) {
+    WPARAM flags = static_cast<WPARAM>(buttons);
+    if (mods.shift)
+        flags |= MK_SHIFT;
+    if (mods.ctrl)
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+UINT down_message(MouseButton b) {
+    switch (b) {
+    case MouseButton::left: return WM_LBUTTONDOWN;
+    case MouseButton::right: return WM_RBUTTONDOWN;
+    case MouseButton::middle: return WM_MBUTTONDOWN;
+    }
+    return WM_LBUTTONDOWN;
+}
+
+unsigned button_flag(MouseButton b) {
+    switch (b) {
+    case MouseButton::left: return MK_LBUTTON;
+    case MouseButton::right: return MK_RBUTTON;
+    case MouseButton::middle: return MK_MBUTTON;
+    }
+    return 0;
+}
+
+// Client-area button messages run DOWN, UP, DBLCLK per button; the non-client ones are the
+// same offsets from WM_NCMOUSEMOVE.
+UINT nonclient(UINT client_message) { return static_cast<UINT>(client_message - WM_MOUSEMOVE + WM_NCMOUSEMOVE); }
+
+} // namespace
+
+void System::inject(const InputEvent& event) { raw_input_.push_back(event); }
+
+bool System::pull_input(MSG& msg) {
+    while (input_messages_.empty() && !raw_input_.empty()) {
+        InputEvent event = raw_input_.front();
+        raw_input_.pop_front();
+        route_input(event);
+    }
+    if (input_messages_.empty())
+        return false;
+    msg = input_messages_.front();
+    return true;
+}
+
+void System::queue_input(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::uint32_t time) {
+    MSG msg{};
+    msg.hwnd = hwnd;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = time;
+    msg.pt = POINT{cursor_pos_.x, cursor_pos_.y};
+    input_messages_.push_back(msg);
+}
+
+void System::route_input(const InputEvent& event) {
+    if (const auto* mouse = std::get_if<MouseEvent>(&event.what))
+        route_mouse(*mouse, event.time);
+    else if (const auto* key = std::get_if<KeyEvent>(&event.what))
+        route_key(*key, event.time);
+    else if (const auto* resize = std::get_if<ResizeEvent>(&event.what))
+        route_resize(*resize);
+    else if (std::holds_alternative<HangupEvent>(event.what)) {
+        hung_up_ = true;
+        post_quit(0);
+    }
+}
+
+void System::route_mouse(const MouseEvent& e, std::uint32_t time) {
+    cursor_pos_ = e.at;
+    modifiers_ = e.mods;
+    if (e.action == MouseEvent::Action::press)
+        buttons_ |= button_flag(e.button);
+    else if (e.action == MouseEvent::Action::release)
+        buttons_ &= ~button_flag(e.button);
+
+    Window* target = nullptr;
+    int hit = HTCLIENT;
+    if (capture_ != nullptr) {
+        target = capture_;
+    } else {
+        target = window_from_point(e.at);
+        if (target == nullptr)
+            return;
+        for (;;) {
+            HWND handle = target->handle;
+            hit = static_cast<std::int16_t>(send(handle, WM_NCHITTEST, 0, MAKELPARAM(e.at.x, e.at.y)));
+            target = window(handle);
+            if (target == nullptr)
+                return;
+            if (hit == HTTRANSPARENT && target->is_child() && target->parent != nullptr) {
+                target = target->parent;
+                continue;
+            }
+            break;
+        }
+    }
+    HWND hwnd = target->handle;
+    bool pressed = e.action == MouseEvent::Action::press;
+
+    // While a system-modal window is up, and over a disabled window, the mouse does nothing.
+    Window* modal = window(system_modal_);
+    if ((modal != nullptr && !is_descendant(modal, target)) || !really_enabled(target)) {
+        if (pressed)
+            driver_.beep();
+        return;
+    }
+
+    Point client = e.at - client_origin(target);
+    LPARAM client_pos = MAKELPARAM(client.x, client.y);
+    LPARAM screen_pos = MAKELPARAM(e.at.x, e.at.y);
+
+    switch (e.action) {
+    case MouseEvent::Action::move:
+        if (capture_ == nullptr)
+            send(hwnd, WM_SETCURSOR, hwnd, MAKELONG(hit, WM_MOUSEMOVE));
+        if (window(hwnd) == nullptr)
+            return;
+        if (hit == HTCLIENT)
+            queue_input(hwnd, WM_MOUSEMOVE, key_flags(modifiers_, buttons_), client_pos, time);
+        else
+            queue_input(hwnd, WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), screen_pos, time);
+        return;
+    case MouseEvent::Action::wheel: {
+        // The wheel scrolls what is under the pointer, not what has the focus.
+        Window* under = window_from_point(e.at);
+        if (under == nullptr)
+            return;
+        WPARAM distance = static_cast<WPARAM>(static_cast<std::int16_t>(e.wheel * 120));
+        queue_input(under->handle, WM_MOUSEWHEEL, distance, MAKELPARAM(e.at.x, e.at.y), time);
+        return;
+    }
+    case MouseEvent::Action::release: {
+        UINT up = static_cast<UINT>(down_message(e.button) + 1);
+        if (hit == HTCLIENT)
+            queue_input(hwnd, up, key_flags(modifiers_, buttons_), client_pos, time);
+        else
+            queue_input(hwnd, nonclient(up), static_cast<WPARAM>(hit), screen_pos, time);
+        return;
+    }
+    case MouseEvent::Action::press:
+        break;
+    }
+
+    UINT down = down_message(e.button);
+    const Metrics& m = metrics();
+    bool double_click = last_press_.valid && last_press_.window == hwnd &&
+                        last_press_.button == e.button && time - last_press_.time <= m.double_click_ms &&
+                        std::abs(e.at.x - last_press_.at.x) <= m.double_click_dx &&
+                        std::abs(e.at.y - last_press_.at.y) <= m.double_click_dy;
+    if (double_click && hit == HTCLIENT && !(target->cls->style & CS_DBLCLKS))
+        double_click = false;
+    if (double_click)
+        last_press_.valid = false;
+    else
+        last_press_ = LastPress{hwnd, e.button, time, e.at, true};
+
+    bool eat = false;
+    if (capture_ == nullptr) {
+        Window* top = top_level_of(target);
+        if (top != nullptr && top != active_) {
+            LRESULT r = send(hwnd, WM_MOUSEACTIVATE, top->handle, MAKELONG(hit, down));
+            if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT) {
+                if (window(top->handle) != nullptr)
+                    set_active(top->handle, true);
+            }
+            eat = (r == MA_ACTIVATEANDEAT || r == 4 /* MA_NOACTIVATEANDEAT */);
+        }
+        if (Window* again = window(hwnd)) {
+            for (const PressHook& hook : press_hooks_)
+                hook(*again, e);
+        }
+        // Every parent up the chain hears of a press in a child, in its own coordinates.
+        for (Window* c = window(hwnd); c != nullptr && c->is_child() && c->parent != nullptr &&
+                                       !(c->ex_style & WS_EX_NOPARENTNOTIFY);) {
+            Window* parent = c->parent;
+            HWND parent_handle = parent->handle;
+            Point at = e.at - client_origin(parent);
+            send(parent_handle, WM_PARENTNOTIFY, down, MAKELPARAM(at.x, at.y));
+            c = window(parent_handle);
+        }
+    }
+    if (eat || window(hwnd) == nullptr)
+        return;
+    target = window(hwnd);
+    client = e.at - client_origin(target);
+    client_pos = MAKELPARAM(client.x, client.y);
+    UINT message = double_click ? static_cast<UINT>(down + 2) : down;
+    if (hit == HTCLIENT)
+        queue_input(hwnd, message, key_flags(modifiers_, buttons_), client_pos, time);
+    else
+        queue_input(hwnd, nonclient(message), static_cast<WPARAM>(hit), screen_pos, time);
+}
+
+void System::route_key(const KeyEvent& k, std::uint32_t time) {
+    modifiers_ = k.mods;
+    Window* target = focus_ != nullptr ? focus_ : active_;
+    Window* modal = window(system_modal_);
+    if (modal != nullptr && (target == nullptr || !is_descendant(modal, target)))
+        target = modal;
+    if (target == nullptr)
+        return;
+    // F10 and Alt combinations are system keys; so is any key while nothing has the focus.
+    bool system_key = k.mods.alt || k.vk == VK_F10 || focus_ == nullptr;
+    // The scan-code byte carries the character the key types, for TranslateMessage.
+    LPARAM lParam = 1 | (static_cast<LPARAM>(static_cast<unsigned char>(k.ch)) << 16);
+    if (k.mods.alt)
+        lParam |= 1L << 29;
+    UINT down = system_key ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    queue_input(target->handle, down, k.vk, lParam, time);
+    queue_input(target->handle, static_cast<UINT>(down + 1), k.vk, lParam | (3L << 30), time);
+}
+
+void System::route_resize(const ResizeEvent& r) {
+    Rect old_screen = desktop_->rect;
+    Rect screen{0, 0, r.size.width, r.size.height};
+    if (screen == old_screen)
+        return;
+    desktop_->rect = screen;
+    desktop_->client = screen;
+    invalidate_screen(screen);
+    // A window that filled the screen follows it.
+    for (Window* top : top_level_windows()) {
+        if (top->maximized() || top->rect == old_screen)
+            set_window_rect(*top, screen, true);
+    }
+}
+
+int System::key_state(int virtual_key) const {
+    // The high bit tells that the key is down.
+    auto down = [](bool is_down) { return is_down ? static_cast<int>(0x8000) : 0; };
+    switch (virtual_key) {
+    case VK_SHIFT: return down(modifiers_.shift);
+    case VK_CONTROL: return down(modifiers_.ctrl);
+    case VK_MENU: return down(modifiers_.alt);
+    case VK_LBUTTON: return down(buttons_ & MK_LBUTTON);
+    case VK_RBUTTON: return down(buttons_ & MK_RBUTTON);
+    case VK_MBUTTON: return down(buttons_ & MK_MBUTTON);
+    default: return 0;
+    }
+}
+
+} // namespace win16::user

@@ -1,0 +1,214 @@
+// The one message queue: sent messages are direct calls; posted messages, input, paints
+// and timers come out of next_message in that order, as on the platform. When nothing is
+// left the system shows what was drawn, asks the scripted user for its next step, and
+// waits in the display for input or the next timer.
+#include <algorithm>
+
+#include "win16/user/system.h"
+
+namespace win16::user {
+
+namespace {
+
+bool in_range(UINT message, UINT first, UINT last) {
+    if (first == 0 && last == 0)
+        return true;
+    return message >= first && message <= last;
+}
+
+// Depth of nested sends, kept across a proc that never returns normally.
+class SendDepth {
+public:
+    explicit SendDepth(int& depth) : depth_(depth) { ++depth_; }
+    ~SendDepth() { --depth_; }
+    SendDepth(const SendDepth&) = delete;
+    SendDepth& operator=(const SendDepth&) = delete;
+
+private:
+    int& depth_;
+};
+
+} // namespace
+
+std::uint32_t System::now() const {
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
+            .count());
+}
+
+LRESULT System::send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* w = window(hwnd);
+    if (w == nullptr || w->proc == nullptr)
+        return 0;
+    WNDPROC proc = w->proc;
+    SendDepth depth(send_depth_);
+    return proc(hwnd, message, wParam, lParam);
+}
+
+bool System::post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (hwnd != 0 && window(hwnd) == nullptr)
+        return false;
+    MSG msg{};
+    msg.hwnd = hwnd;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = now();
+    msg.pt = POINT{cursor_pos_.x, cursor_pos_.y};
+    posted_.push_back(msg);
+    return true;
+}
+
+void System::post_quit(int exit_code) {
+    quit_pending_ = true;
+    quit_code_ = exit_code;
+}
+
+bool System::next_message(MSG& msg, HWND filter, UINT first, UINT last, bool remove, bool wait) {
+    for (;;) {
+        if (send_depth_ == 0)
+            graveyard_.clear();
+
+        auto posted = std::find_if(posted_.begin(), posted_.end(), [&](const MSG& m) {
+            bool window_ok = filter == 0 || m.hwnd == filter ||
+                             (window(m.hwnd) && is_descendant(window(filter), window(m.hwnd)));
+            return window_ok && in_range(m.message, first, last);
+        });
+        if (posted != posted_.end()) {
+            msg = *posted;
+            if (remove)
+                posted_.erase(posted);
+            message_time_ = msg.time;
+            return true;
+        }
+        if (quit_pending_) {
+            msg = MSG{};
+            msg.message = WM_QUIT;
+            msg.wParam = static_cast<WPARAM>(quit_code_);
+            msg.time = now();
+            if (remove)
+                quit_pending_ = false;
+            return true;
+        }
+        if (pull_input(msg)) {
+            bool window_ok = filter == 0 || msg.hwnd == filter ||
+                             (window(msg.hwnd) && is_descendant(window(filter), window(msg.hwnd)));
+            if (window_ok && in_range(msg.message, first, last)) {
+                if (remove)
+                    input_messages_.pop_front();
+                message_time_ = msg.time;
+                message_pos_ = Point{msg.pt.x, msg.pt.y};
+                return true;
+            }
+        }
+        if (in_range(WM_PAINT, first, last) && pull_paint(msg, filter))
+            return true;
+        if (in_range(WM_TIMER, first, last) && pull_timer(msg))
+            return true;
+        if (!wait)
+            return false;
+        idle_wait();
+    }
+}
+
+bool System::pull_timer(MSG& msg) {
+    auto now_tp = std::chrono::steady_clock::now();
+    for (Timer& t : timers_) {
+        if (t.due > now_tp)
+            continue;
+        t.due = now_tp + std::chrono::milliseconds(t.elapse);
+        msg = MSG{};
+        msg.hwnd = t.hwnd;
+        msg.message = WM_TIMER;
+        msg.wParam = t.id;
+        msg.lParam = reinterpret_cast<LPARAM>(t.proc);
+        msg.time = now();
+        return true;
+    }
+    return false;
+}
+
+bool System::pull_paint(MSG& msg, HWND filter) {
+    for (;;) {
+        Window* w = find_paint_target();
+        if (w == nullptr)
+            return false;
+        if (w->frame_dirty) {
+            paint_frame(*w);
+            continue;
+        }
+        if (filter != 0 && w->handle != filter && !is_descendant(window(filter), w))
+            return false;
+        msg = MSG{};
+        msg.hwnd = w->handle;
+        msg.message = WM_PAINT;
+        msg.time = now();
+        return true;
+    }
+}
+
+void System::idle_wait() {
+    driver_.present();
+    if (automation_ != nullptr && automation_->on_idle())
+        return;
+    std::chrono::milliseconds timeout(automation_ != nullptr ? 5 : 1000);
+    auto now_tp = std::chrono::steady_clock::now();
+    for (const Timer& t : timers_) {
+        auto until = std::chrono::duration_cast<std::chrono::milliseconds>(t.due - now_tp);
+        timeout = std::max(std::chrono::milliseconds(0), std::min(timeout, until));
+    }
+    std::vector<InputEvent> events;
+    driver_.wait_input(timeout, events);
+    for (const InputEvent& e : events)
+        raw_input_.push_back(e);
+}
+
+UINT System::set_timer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc) {
+    if (hwnd != 0 && window(hwnd) == nullptr)
+        return 0;
+    auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(elapse_ms);
+    if (hwnd == 0)
+        id = next_timer_id_++;
+    for (Timer& t : timers_) {
+        if (t.hwnd == hwnd && t.id == id) {
+            t.elapse = elapse_ms;
+            t.proc = proc;
+            t.due = due;
+            return id == 0 ? 1 : id;
+        }
+    }
+    timers_.push_back(Timer{hwnd, id, elapse_ms, proc, due});
+    return id == 0 ? 1 : id;
+}
+
+bool System::kill_timer(HWND hwnd, UINT id) {
+    auto it = std::find_if(timers_.begin(), timers_.end(),
+                           [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    if (it == timers_.end())
+        return false;
+    timers_.erase(it);
+    return true;
+}
+
+bool System::timers_pending() const { return !timers_.empty(); }
+
+ModalLoop& System::push_modal(HWND window) {
+    modal_.push_back(std::make_unique<ModalLoop>());
+    modal_.back()->window = window;
+    return *modal_.back();
+}
+
+void System::pop_modal() {
+    if (!modal_.empty())
+        modal_.pop_back();
+}
+
+HWND System::input_window() const {
+    for (auto it = modal_.rbegin(); it != modal_.rend(); ++it) {
+        if (window((*it)->window) != nullptr)
+            return (*it)->window;
+    }
+    return active();
+}
+
+} // namespace win16::user

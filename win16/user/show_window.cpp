@@ -1,0 +1,136 @@
+// Showing, hiding, maximizing, minimizing and restoring windows.
+#include <algorithm>
+
+#include "win16/user/style.h"
+#include "win16/user/system.h"
+
+namespace win16::user {
+
+namespace {
+
+// Where the next minimized window goes in its parent: along the bottom, left to right.
+Rect minimized_slot(System& system, const Window& w) {
+    Size icon = system.style().minimized_size();
+    Rect area = w.parent ? Rect{0, 0, w.parent->client.width(), w.parent->client.height()} : Rect{};
+    int x = 0;
+    int y = area.bottom - icon.height;
+    for (;;) {
+        Rect slot = Rect::from_size(x, y, icon.width, icon.height);
+        bool taken = false;
+        if (w.parent != nullptr) {
+            for (const Window* sibling : w.parent->children) {
+                if (sibling != &w && sibling->minimized() && sibling->visible() &&
+                    sibling->rect.intersects(slot))
+                    taken = true;
+            }
+        }
+        if (!taken || x + 2 * icon.width > area.right)
+            return slot;
+        x += icon.width;
+    }
+}
+
+} // namespace
+
+// A maximized window's client fills the parent's client; its frame lies beyond, except the
+// caption, which stays in view.
+Rect maximized_rect(System& system, const Window& w) {
+    Rect area = w.parent ? Rect{0, 0, w.parent->client.width(), w.parent->client.height()} : Rect{};
+    FrameSpec spec{area, w.style | WS_MAXIMIZE, w.ex_style, false, 0, false, true};
+    FrameParts parts = system.style().layout_frame(spec);
+    int left = parts.client.left - area.left;
+    int right = area.right - parts.client.right;
+    int bottom = area.bottom - parts.client.bottom;
+    return Rect{area.left - left, area.top, area.right + right, area.bottom + bottom};
+}
+
+bool System::show_window(Window& w, int command) {
+    HWND hwnd = w.handle;
+    bool was_visible = w.visible();
+    bool activate = !w.is_child() && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
+                    command != SW_SHOWMINNOACTIVE && command != SW_HIDE && command != SW_MINIMIZE;
+
+    auto reveal = [&](Window& x) {
+        if (!x.visible()) {
+            x.style |= WS_VISIBLE;
+            send(x.handle, WM_SHOWWINDOW, TRUE, 0);
+        }
+        if (Window* again = window(x.handle)) {
+            invalidate(*again, nullptr, true);
+            invalidate_frame(*again);
+            invalidate_screen(visible_rect(again), again);
+        }
+    };
+
+    switch (command) {
+    case SW_HIDE: {
+        if (!was_visible)
+            return false;
+        Rect area = visible_rect(&w);
+        send(hwnd, WM_SHOWWINDOW, FALSE, 0);
+        Window* again = window(hwnd);
+        if (again == nullptr)
+            return true;
+        again->style &= ~static_cast<DWORD>(WS_VISIBLE);
+        invalidate_screen(area);
+        if (focus_ != nullptr && is_descendant(again, focus_)) {
+            HWND lost = focus_->handle;
+            focus_ = nullptr;
+            send(lost, WM_KILLFOCUS, 0, 0);
+        }
+        if (active_ == again)
+            activate_another(again);
+        return true;
+    }
+    case SW_SHOWMAXIMIZED: {
+        if (!w.maximized() && !w.minimized())
+            w.restore_rect = w.rect;
+        w.style = (w.style | WS_MAXIMIZE) & ~static_cast<DWORD>(WS_MINIMIZE);
+        reveal(w);
+        if (Window* again = window(hwnd))
+            set_window_rect(*again, maximized_rect(*this, *again), true);
+        break;
+    }
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE: {
+        if (!w.maximized() && !w.minimized())
+            w.restore_rect = w.rect;
+        w.style = (w.style | WS_MINIMIZE) & ~static_cast<DWORD>(WS_MAXIMIZE);
+        reveal(w);
+        if (Window* again = window(hwnd))
+            set_window_rect(*again, minimized_slot(*this, *again), true);
+        if (Window* again = window(hwnd)) {
+            if (focus_ != nullptr && is_descendant(again, focus_) && focus_ != again) {
+                HWND lost = focus_->handle;
+                focus_ = nullptr;
+                send(lost, WM_KILLFOCUS, 0, 0);
+            }
+            if (command == SW_MINIMIZE && active_ == again)
+                activate_another(again);
+        }
+        break;
+    }
+    case SW_SHOWNORMAL:
+    case SW_RESTORE: {
+        if (w.minimized() || w.maximized()) {
+            w.style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
+            reveal(w);
+            if (Window* again = window(hwnd))
+                set_window_rect(*again, again->restore_rect, true);
+        } else {
+            reveal(w);
+        }
+        break;
+    }
+    default:
+        reveal(w);
+        break;
+    }
+    Window* again = window(hwnd);
+    if (again != nullptr && activate && again->visible() && !(again->style & WS_DISABLED))
+        set_active(hwnd);
+    return was_visible;
+}
+
+} // namespace win16::user

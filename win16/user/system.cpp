@@ -1,0 +1,433 @@
+// The window system's windows: the tree, its geometry, creation and destruction.
+#include "win16/user/system.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "win16/gdi/objects.h"
+#include "win16/kernel/environment.h"
+#include "win16/kernel/handles.h"
+#include "win16/user/system_classes.h"
+
+namespace win16::user {
+
+System& system() { return Environment::current().user(); }
+
+System::System(Environment& environment)
+    : environment_(environment), driver_(environment.driver()) {
+    gdi().set_canvas(&driver_.canvas());
+    cursor_ = gdi().cursor_handle(gdi::CursorShape::arrow);
+    register_system_classes();
+
+    auto desktop = std::make_unique<Window>();
+    desktop->handle = environment_.handles().allocate(kernel::HandleKind::window);
+    desktop->cls = classes_.find(desktop_class_name, 0);
+    desktop->proc = desktop->cls->proc;
+    desktop->style = WS_VISIBLE | WS_CLIPCHILDREN;
+    Size screen = driver_.screen_size();
+    desktop->rect = Rect{0, 0, screen.width, screen.height};
+    desktop->client = desktop->rect;
+    desktop->created = true;
+    desktop->frame_dirty = true;
+    desktop->update = Rect{0, 0, screen.width, screen.height};
+    desktop->erase_pending = true;
+    desktop_ = desktop.get();
+    windows_.emplace(desktop->handle, std::move(desktop));
+}
+
+void System::shutdown() {
+    for (Window* w : top_level_windows())
+        destroy_window(w->handle);
+    graveyard_.clear();
+}
+
+System::~System() {
+    for (auto& [handle, w] : windows_)
+        environment_.handles().release(handle);
+    windows_.clear();
+    graveyard_.clear();
+    gdi().set_canvas(nullptr);
+}
+
+Style& System::style() { return driver_.style(); }
+
+gdi::Objects& System::gdi() { return environment_.gdi(); }
+
+Window* System::window(HWND handle) const {
+    auto it = windows_.find(handle);
+    if (it == windows_.end() || it->second->destroyed)
+        return nullptr;
+    return it->second.get();
+}
+
+std::vector<Window*> System::windows_in_paint_order() const {
+    std::vector<Window*> order;
+    std::vector<Window*> stack{desktop_};
+    while (!stack.empty()) {
+        Window* w = stack.back();
+        stack.pop_back();
+        order.push_back(w);
+        // Children are kept top first; the top one must come last, so push it first.
+        for (Window* child : w->children)
+            stack.push_back(child);
+    }
+    return order;
+}
+
+std::vector<Window*> System::top_level_windows() const { return desktop_->children; }
+
+Window* System::top_level_of(Window* w) const {
+    while (w != nullptr && w->parent != nullptr && w->parent != desktop_)
+        w = w->parent;
+    return w == desktop_ ? nullptr : w;
+}
+
+bool System::is_descendant(const Window* ancestor, const Window* w) const {
+    for (; w != nullptr; w = w->parent) {
+        if (w == ancestor)
+            return true;
+    }
+    return false;
+}
+
+bool System::really_visible(const Window* w) const {
+    for (; w != nullptr; w = w->parent) {
+        if (!w->visible())
+            return false;
+    }
+    return true;
+}
+
+bool System::really_enabled(const Window* w) const {
+    for (; w != nullptr && w != desktop_; w = w->parent) {
+        if (!w->enabled())
+            return false;
+        if (!w->is_child())
+            break;
+    }
+    return true;
+}
+
+Point System::client_origin(const Window* w) const {
+    Point origin;
+    for (const Window* p = w; p != nullptr; p = p->parent) {
+        origin.x += p->client.left;
+        origin.y += p->client.top;
+    }
+    return origin;
+}
+
+Rect System::screen_rect(const Window* w) const {
+    Point base = w->parent ? client_origin(w->parent) : Point{};
+    return w->rect.offset(base);
+}
+
+Rect System::client_screen_rect(const Window* w) const {
+    Point base = w->parent ? client_origin(w->parent) : Point{};
+    return w->client.offset(base);
+}
+
+Rect System::visible_rect(const Window* w) const {
+    Rect r = screen_rect(w);
+    for (const Window* p = w->parent; p != nullptr; p = p->parent)
+        r = r.intersect(client_screen_rect(p));
+    return r;
+}
+
+Window* System::window_from_point(Point at, bool skip_disabled_children) const {
+    Window* found = nullptr;
+    const Window* level = desktop_;
+    for (;;) {
+        Window* hit = nullptr;
+        for (Window* child : level->children) {
+            if (!child->visible())
+                continue;
+            if (skip_disabled_children && child->is_child() && !child->enabled())
+                continue;
+            if (screen_rect(child).contains(at)) {
+                hit = child;
+                break;
+            }
+        }
+        if (hit == nullptr)
+            return found;
+        found = hit;
+        if (!client_screen_rect(hit).contains(at))
+            return found;
+        level = hit;
+    }
+}
+
+void System::bring_to_top(Window& w) {
+    if (w.parent == nullptr)
+        return;
+    auto& siblings = w.parent->children;
+    auto it = std::find(siblings.begin(), siblings.end(), &w);
+    if (it == siblings.end() || it == siblings.begin())
+        return;
+    siblings.erase(it);
+    siblings.insert(siblings.begin(), &w);
+    invalidate(w, nullptr, true);
+    invalidate_frame(w);
+}
+
+void System::recalc_frame(Window& w) {
+    // The frame's parts depend on the style and the menu bar; WM_NCCALCSIZE gives the client.
+    NCCALCSIZE_PARAMS params{};
+    params.rgrc[0] = w.rect.to_RECT();
+    send(w.handle, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&params));
+    Window* again = window(w.handle);
+    if (again == nullptr)
+        return;
+    again->client = Rect::from(params.rgrc[0]);
+}
+
+void System::set_window_rect(Window& w, const Rect& rect, bool repaint) {
+    HWND hwnd = w.handle;
+    Rect old_screen = visible_rect(&w);
+    Size old_client = w.client.size();
+    Point old_origin = w.rect.origin();
+    w.rect = rect;
+    recalc_frame(w);
+    Window* again = window(hwnd);
+    if (again == nullptr)
+        return;
+    if (repaint) {
+        invalidate_screen(old_screen);
+        invalidate(*again, nullptr, true);
+        invalidate_frame(*again);
+        invalidate_screen(visible_rect(again));
+    }
+    if (again->rect.origin() != old_origin)
+        send(hwnd, WM_MOVE, 0, MAKELPARAM(again->client.left, again->client.top));
+    again = window(hwnd);
+    if (again != nullptr && again->client.size() != old_client) {
+        WPARAM kind = again->minimized() ? SIZE_MINIMIZED
+                      : again->maximized() ? SIZE_MAXIMIZED
+                                           : SIZE_RESTORED;
+        send(hwnd, WM_SIZE, kind, MAKELPARAM(again->client.width(), again->client.height()));
+    }
+}
+
+void System::place_default(Window& w, const CreateParams& p, Rect& rect) {
+    Size screen = driver_.screen_size();
+    bool default_pos = p.x == CW_USEDEFAULT || p.x == 0x8000;
+    bool default_size = p.width == CW_USEDEFAULT || p.width == 0x8000;
+    if (w.is_child()) {
+        rect = Rect::from_size(default_pos ? 0 : p.x, default_pos ? 0 : p.y,
+                               default_size ? 0 : p.width, default_size ? 0 : p.height);
+        return;
+    }
+    // The first overlapped window fills the screen; later ones cascade down from it.
+    int others = 0;
+    for (Window* top : desktop_->children) {
+        if (top != &w && !(top->style & WS_POPUP))
+            ++others;
+    }
+    const Metrics& m = metrics();
+    int x = p.x, y = p.y, width = p.width, height = p.height;
+    if (default_pos) {
+        x = others * m.cell.width * 2;
+        y = others * m.cell.height;
+    }
+    if (default_size) {
+        width = screen.width - x;
+        height = screen.height - y;
+    }
+    rect = Rect::from_size(x, y, width, height);
+}
+
+HWND System::create_window(const CreateParams& p) {
+    WindowClass* cls = classes_.find(p.class_name, p.instance);
+    if (cls == nullptr)
+        return 0;
+    Window* parent = nullptr;
+    Window* owner = nullptr;
+    if (p.style & WS_CHILD) {
+        parent = window(p.parent);
+        if (parent == nullptr)
+            return 0;
+    } else {
+        parent = desktop_;
+        owner = top_level_of(window(p.parent));
+    }
+    HWND handle = environment_.handles().allocate(kernel::HandleKind::window);
+    if (handle == 0)
+        return 0;
+
+    auto owned = std::make_unique<Window>();
+    Window& w = *owned;
+    w.handle = handle;
+    w.cls = cls;
+    w.proc = cls->proc;
+    w.parent = parent;
+    w.owner = owner;
+    // The window starts hidden; WS_VISIBLE is acted on once it exists.
+    w.style = p.style & ~static_cast<DWORD>(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
+    if (!w.is_child() && !(w.style & WS_POPUP))
+        w.style |= WS_CLIPSIBLINGS | WS_CAPTION;
+    w.ex_style = p.ex_style;
+    w.text = p.window_name;
+    w.instance = p.instance;
+    w.extra.assign(static_cast<std::size_t>(cls->window_extra), 0);
+    if (w.is_child())
+        w.id = p.menu;
+    else
+        w.menu = p.menu;
+    Rect rect;
+    place_default(w, p, rect);
+    w.rect = rect;
+    w.client = rect;
+    windows_.emplace(handle, std::move(owned));
+    if (w.is_child())
+        parent->children.push_back(&w);
+    else
+        parent->children.insert(parent->children.begin(), &w);
+
+    CREATESTRUCT cs{};
+    cs.lpCreateParams = p.param;
+    cs.hInstance = p.instance;
+    cs.hMenu = p.menu;
+    cs.hwndParent = p.parent;
+    cs.cy = rect.height();
+    cs.cx = rect.width();
+    cs.y = rect.top;
+    cs.x = rect.left;
+    cs.style = static_cast<LONG>(p.style);
+    cs.lpszName = p.window_name.c_str();
+    cs.lpszClass = p.class_name.c_str();
+    cs.dwExStyle = p.ex_style;
+
+    if (!send(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
+        destroy_window(handle);
+        return 0;
+    }
+    if (Window* again = window(handle))
+        recalc_frame(*again);
+    if (window(handle) == nullptr || send(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        destroy_window(handle);
+        return 0;
+    }
+    Window* created = window(handle);
+    if (created == nullptr)
+        return 0;
+    created->created = true;
+    send(handle, WM_SIZE, SIZE_RESTORED,
+         MAKELPARAM(created->client.width(), created->client.height()));
+    send(handle, WM_MOVE, 0, MAKELPARAM(created->client.left, created->client.top));
+    created = window(handle);
+    if (created == nullptr)
+        return 0;
+    if (created->is_child() && !(created->ex_style & WS_EX_NOPARENTNOTIFY) && created->parent)
+        send(created->parent->handle, WM_PARENTNOTIFY, WM_CREATE, MAKELPARAM(handle, created->id));
+    created = window(handle);
+    if (created == nullptr)
+        return 0;
+    if (p.style & WS_MAXIMIZE)
+        show_window(*created, SW_SHOWMAXIMIZED);
+    else if (p.style & WS_MINIMIZE)
+        show_window(*created, SW_SHOWMINIMIZED);
+    else if (p.style & WS_VISIBLE)
+        show_window(*created, SW_SHOW);
+    return window(handle) ? handle : 0;
+}
+
+void System::destroy_tree(Window& w) {
+    HWND hwnd = w.handle;
+    send(hwnd, WM_DESTROY, 0, 0);
+    Window* self = window(hwnd);
+    if (self == nullptr)
+        return;
+    // Children go after their parent's WM_DESTROY, so the parent can still use them there.
+    while (!self->children.empty()) {
+        Window* child = self->children.front();
+        destroy_tree(*child);
+        self = window(hwnd);
+        if (self == nullptr)
+            return;
+        // A child that refused to go would loop forever; take it out regardless.
+        if (!self->children.empty() && self->children.front() == child)
+            forget_window(*child);
+    }
+    send(hwnd, WM_NCDESTROY, 0, 0);
+    if (Window* last = window(hwnd))
+        forget_window(*last);
+}
+
+void System::forget_window(Window& w) {
+    if (w.destroyed)
+        return;
+    w.destroyed = true;
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
+                                 [&](const Timer& t) { return t.hwnd == w.handle; }),
+                  timers_.end());
+    if (w.parent != nullptr) {
+        auto& siblings = w.parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &w), siblings.end());
+    }
+    for (Window* child : w.children)
+        child->parent = nullptr;
+    if (focus_ == &w)
+        focus_ = nullptr;
+    if (capture_ == &w)
+        capture_ = nullptr;
+    if (active_ == &w)
+        active_ = nullptr;
+    if (system_modal_ == w.handle)
+        system_modal_ = 0;
+    for (auto& [handle, other] : windows_) {
+        if (other->owner == &w)
+            other->owner = nullptr;
+    }
+    auto it = windows_.find(w.handle);
+    environment_.handles().release(w.handle);
+    if (it != windows_.end()) {
+        graveyard_.push_back(std::move(it->second));
+        windows_.erase(it);
+    }
+}
+
+bool System::destroy_window(HWND hwnd) {
+    Window* w = window(hwnd);
+    if (w == nullptr || w == desktop_)
+        return false;
+    // Owned windows go first.
+    if (!w->is_child()) {
+        std::vector<HWND> owned;
+        for (auto& [handle, other] : windows_) {
+            if (other->owner == w && !other->destroyed)
+                owned.push_back(handle);
+        }
+        for (HWND o : owned)
+            destroy_window(o);
+        w = window(hwnd);
+        if (w == nullptr)
+            return true;
+    }
+    bool was_active = (active_ == w);
+    bool had_focus = focus_ != nullptr && is_descendant(w, focus_);
+    Window* parent = w->parent;
+    HWND parent_handle = parent ? parent->handle : 0;
+    if (w->visible()) {
+        invalidate_screen(visible_rect(w));
+        w->style &= ~static_cast<DWORD>(WS_VISIBLE);
+    }
+    if (w->is_child() && !(w->ex_style & WS_EX_NOPARENTNOTIFY) && parent != nullptr)
+        send(parent_handle, WM_PARENTNOTIFY, WM_DESTROY, MAKELPARAM(hwnd, w->id));
+    if (Window* again = window(hwnd)) {
+        if (capture_ != nullptr && is_descendant(again, capture_))
+            capture_ = nullptr;
+        destroy_tree(*again);
+    }
+    if (had_focus) {
+        Window* p = window(parent_handle);
+        focus_ = nullptr;
+        if (p != nullptr && p != desktop_ && active_ != nullptr && is_descendant(active_, p))
+            set_focus(p->handle);
+    }
+    if (was_active)
+        activate_another(nullptr);
+    return true;
+}
+
+} // namespace win16::user

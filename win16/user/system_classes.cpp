@@ -1,0 +1,25 @@
+#include "win16/user/system_classes.h"
+
+#include "win16/user/system.h"
+
+namespace win16::user {
+
+namespace {
+
+LRESULT desktop_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+void register_desktop_class(ClassRegistry& classes) {
+    classes.register_system_class(desktop_class_name, 0, desktop_proc, 0, 0,
+                                  static_cast<HBRUSH>(COLOR_BACKGROUND + 1));
+}
+
+void System::register_system_classes() {
+    register_desktop_class(classes_);
+    register_control_classes(classes_);
+}
+
+} // namespace win16::user

@@ -1,0 +1,14 @@
+// The window classes that the environment itself provides.
+#pragma once
+
+namespace win16::user {
+
+class ClassRegistry;
+
+inline constexpr const char* desktop_class_name = "#32769";
+
+// Each part of the window system registers its classes here.
+void register_desktop_class(ClassRegistry& classes);
+void register_control_classes(ClassRegistry& classes);
+
+} // namespace win16::user

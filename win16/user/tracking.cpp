@@ -1,0 +1,59 @@
+#include "win16/user/tracking.h"
+
+#include "win16/user/system.h"
+
+namespace win16::user {
+
+namespace {
+constexpr UINT tracking_timer = 0xFEED;
+}
+
+void track_mouse(System& system, HWND owner, const std::function<void(TrackEvent, Point)>& on_event,
+                 unsigned repeat_ms) {
+    system.set_capture(owner);
+    if (repeat_ms > 0)
+        system.set_timer(owner, tracking_timer, static_cast<UINT>(repeat_ms), nullptr);
+    MSG msg;
+    for (;;) {
+        if (system.window(owner) == nullptr || system.capture() != owner) {
+            on_event(TrackEvent::cancel, system.cursor_pos());
+            break;
+        }
+        system.next_message(msg, 0, 0, 0, true, true);
+        if (msg.message == WM_QUIT) {
+            system.post_quit(static_cast<int>(msg.wParam));
+            on_event(TrackEvent::cancel, system.cursor_pos());
+            break;
+        }
+        Point at{msg.pt.x, msg.pt.y};
+        if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) {
+            on_event(TrackEvent::move, at);
+            continue;
+        }
+        if (msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP) {
+            on_event(TrackEvent::release, at);
+            break;
+        }
+        if (msg.message == WM_TIMER && msg.hwnd == owner && msg.wParam == tracking_timer) {
+            on_event(TrackEvent::tick, system.cursor_pos());
+            continue;
+        }
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
+            on_event(TrackEvent::cancel, at);
+            break;
+        }
+        // Presses of other buttons and keys are dropped while tracking; the rest goes on.
+        if ((msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) ||
+            (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) ||
+            (msg.message >= WM_NCMOUSEMOVE && msg.message <= WM_NCRBUTTONDBLCLK))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    if (repeat_ms > 0)
+        system.kill_timer(owner, tracking_timer);
+    if (system.capture() == owner)
+        system.release_capture();
+}
+
+} // namespace win16::user
