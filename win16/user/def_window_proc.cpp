@@ -78,6 +78,37 @@ LRESULT system_command(System& system, Window& w, WPARAM wParam, LPARAM lParam) 
     }
 }
 
+// Outside dialogs too, Tab moves the focus: from a window to its first control, from a
+// control to the next one beside it. Keyboard users reach every control this way.
+void move_focus_by_tab(System& system, Window& w, bool backwards) {
+    auto takes_focus = [](const Window* c) { return c->visible() && c->enabled() && c->is_child(); };
+    const std::vector<Window*>* ring = nullptr;
+    const Window* from = nullptr;
+    bool has_controls = std::any_of(w.children.begin(), w.children.end(), takes_focus);
+    if (has_controls) {
+        ring = &w.children;
+    } else if (w.is_child() && w.parent != nullptr) {
+        ring = &w.parent->children;
+        from = &w;
+    }
+    if (ring == nullptr || ring->empty())
+        return;
+    int n = static_cast<int>(ring->size());
+    int start = -1;
+    for (int i = 0; i < n; ++i) {
+        if ((*ring)[static_cast<std::size_t>(i)] == from)
+            start = i;
+    }
+    for (int k = 1; k <= n; ++k) {
+        int i = start < 0 ? (backwards ? n - k : k - 1) : ((start + (backwards ? -k : k)) % n + n) % n;
+        Window* c = (*ring)[static_cast<std::size_t>(i)];
+        if (takes_focus(c) && c != from) {
+            system.set_focus(c->handle);
+            return;
+        }
+    }
+}
+
 LRESULT nonclient_press(System& system, Window& w, int hit, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (hit) {
@@ -223,6 +254,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             s.send(top->handle, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
         return 0;
     }
+    case WM_KEYDOWN:
+        if (wParam == VK_TAB)
+            move_focus_by_tab(s, *w, s.key_state(VK_SHIFT) != 0);
+        return 0;
     case WM_MOUSEWHEEL:
         if (w->is_child() && w->parent != nullptr)
             return s.send(w->parent->handle, message, wParam, lParam);

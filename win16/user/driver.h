@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -109,6 +110,11 @@ public:
     // Called now and then while the program holds the wait cursor without returning to its
     // message loop (a long copy), so the display can show that it is busy.
     virtual void busy_tick() {}
+    // The screen as text, one line per row, for dumps and failure reports.
+    virtual std::string screen_text() const { return {}; }
+    // Changes the screen's size where the display can (a scripted user's `resize`); the
+    // caller then tells the window system with a ResizeEvent.
+    virtual void resize_screen(int /*columns*/, int /*rows*/) {}
 };
 
 } // namespace win16::user

@@ -68,6 +68,12 @@ bool System::next_message(MSG& msg, HWND filter, UINT first, UINT last, bool rem
     for (;;) {
         if (send_depth_ == 0)
             graveyard_.clear();
+        if (hung_up_) {
+            msg = MSG{};
+            msg.message = WM_QUIT;
+            msg.time = now();
+            return true;
+        }
 
         auto posted = std::find_if(posted_.begin(), posted_.end(), [&](const MSG& m) {
             bool window_ok = filter == 0 || m.hwnd == filter ||

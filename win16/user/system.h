@@ -155,6 +155,11 @@ public:
     bool posted_pending() const { return !posted_.empty() || quit_pending_; }
     // The display went away: every message loop ends.
     bool hung_up() const { return hung_up_; }
+    // Ends every message loop, the innermost first, as when the display goes away.
+    void end_all_loops() {
+        hung_up_ = true;
+        post_quit(0);
+    }
 
     // Painting.
     void invalidate(Window& w, const Rect* client_rect, bool erase);

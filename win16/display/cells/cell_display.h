@@ -27,6 +27,8 @@ public:
     CellCanvas& cell_canvas() { return canvas_; }
     // Changes the grid's size; the caller tells the window system (a ResizeEvent).
     void resize(int columns, int rows) { grid_.resize(columns, rows); }
+    void resize_screen(int columns, int rows) override { resize(columns, rows); }
+    std::string screen_text() const override { return grid_.to_text(); }
 
 private:
     user::Metrics metrics_;

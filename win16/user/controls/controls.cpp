@@ -7,7 +7,10 @@
 namespace win16::user {
 
 void register_control_classes(ClassRegistry& classes) {
-    (void)classes;
+    classes.register_system_class("button", 0, button_proc, 0);
+    classes.register_system_class("static", 0, static_proc, 0);
+    classes.register_system_class("edit", CS_DBLCLKS, edit_proc, 0);
+    classes.register_system_class("listbox", CS_DBLCLKS, listbox_proc, 0);
 }
 
 } // namespace win16::user

@@ -1,0 +1,213 @@
+// The acting steps of the mouse and keyboard: click, dblclick, rclick, type, set, key,
+// click-window, resize, dump.
+#include <algorithm>
+#include <cstring>
+
+#include "win16/user/nonclient.h"
+#include "win16/user/script/script_steps.h"
+
+namespace win16::user::script {
+
+std::vector<std::string> strings_from(const Step& step, std::size_t first) {
+    std::vector<std::string> out;
+    for (std::size_t i = first; i < step.tokens.size(); ++i)
+        out.push_back(step.tokens[i].text);
+    return out;
+}
+
+std::string window_text(HWND hwnd) {
+    Window* w = system().window(hwnd);
+    if (w == nullptr)
+        return {};
+    int length = static_cast<int>(system().send(hwnd, WM_GETTEXTLENGTH, 0, 0));
+    std::string text(static_cast<std::size_t>(std::max(0, length)) + 1, '\0');
+    LRESULT got = system().send(hwnd, WM_GETTEXT, static_cast<WPARAM>(text.size()),
+                                reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(std::clamp<LRESULT>(got, 0, length)));
+    return text;
+}
+
+std::vector<std::string> list_entries(HWND list) {
+    std::vector<std::string> entries;
+    LRESULT count = system().send(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        LRESULT length = system().send(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::string text(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
+        system().send(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(std::strlen(text.c_str()));
+        entries.push_back(std::move(text));
+    }
+    return entries;
+}
+
+int find_list_entry(HWND list, std::string_view entry) {
+    std::vector<std::string> entries = list_entries(list);
+    auto it = std::find(entries.begin(), entries.end(), entry);
+    return it == entries.end() ? -1 : static_cast<int>(it - entries.begin());
+}
+
+std::string describe_list(const std::vector<std::string>& entries) {
+    std::string out = std::to_string(entries.size()) + " entries:";
+    for (std::size_t i = 0; i < entries.size() && i < 40; ++i)
+        out += " " + quote(entries[i]);
+    if (entries.size() > 40)
+        out += " ...";
+    return out;
+}
+
+std::optional<Rect> control_rect(ScriptedUser& user, HWND control) {
+    Window* w = user.system().window(control);
+    if (w == nullptr || !user.system().really_visible(w))
+        return std::nullopt;
+    Rect r = user.system().visible_rect(w);
+    if (r.empty())
+        return std::nullopt;
+    return r;
+}
+
+std::optional<Rect> list_entry_rect(ScriptedUser& user, HWND list, int index) {
+    System& s = user.system();
+    Window* w = s.window(list);
+    if (w == nullptr)
+        return std::nullopt;
+    auto item_rect = [&]() -> Rect {
+        RECT r{};
+        s.send(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
+        return Rect::from(r).offset(s.client_origin(s.window(list)));
+    };
+    Rect r = item_rect();
+    Rect client = s.client_screen_rect(w);
+    if (!client.contains(r)) {
+        // As a person would scroll the entry into view first.
+        s.send(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+        r = item_rect();
+    }
+    r = r.intersect(client).intersect(s.visible_rect(w));
+    if (r.empty())
+        return std::nullopt;
+    return r;
+}
+
+namespace {
+
+// click, dblclick, rclick: TARGET, or a list's TARGET and its ENTRY.
+StepHandler press_step(MouseButton button, int clicks) {
+    return [button, clicks](ScriptedUser& user, const Step& step) -> StepResult {
+        if (step.tokens.size() < 2)
+            return StepResult::fail("which control?");
+        HWND parent = user.target(step);
+        if (parent == 0)
+            return StepResult::wait("no window to act on");
+        HWND control = user.find_control(parent, step.tokens[1]);
+        if (control == 0)
+            return StepResult::wait("no control " + step.tokens[1].text + " in " +
+                                    quote(window_text(parent)));
+        std::optional<Rect> where;
+        if (step.tokens.size() >= 3) {
+            int index = find_list_entry(control, step.tokens[2].text);
+            if (index < 0)
+                return StepResult::wait("no entry " + quote(step.tokens[2].text) + " in " +
+                                        step.tokens[1].text + ": " + describe_list(list_entries(control)));
+            where = list_entry_rect(user, control, index);
+        } else {
+            where = control_rect(user, control);
+        }
+        if (!where)
+            return StepResult::wait(step.tokens[1].text + " is not on screen");
+        user.press(user.press_point(*where), button, clicks);
+        return StepResult::ok();
+    };
+}
+
+StepResult type_step(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 2)
+        return StepResult::fail("type what?");
+    user.type(step.tokens[1].text);
+    return StepResult::ok();
+}
+
+StepResult key_step(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 2)
+        return StepResult::fail("which key?");
+    auto key = ScriptedUser::key_named(step.tokens[1].text);
+    if (!key)
+        return StepResult::fail("unknown key " + step.tokens[1].text);
+    user.key(*key);
+    return StepResult::ok();
+}
+
+// set #ID "text": as a person replaces a field's text: click into it, select it all, type.
+StepResult set_step(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 3)
+        return StepResult::fail("set which control to what?");
+    HWND parent = user.target(step);
+    HWND control = parent ? user.find_control(parent, step.tokens[1]) : 0;
+    if (control == 0)
+        return StepResult::wait("no control " + step.tokens[1].text);
+    auto where = control_rect(user, control);
+    if (!where)
+        return StepResult::wait(step.tokens[1].text + " is not on screen");
+    user.press(user.press_point(*where));
+    user.key(*ScriptedUser::key_named("Home"));
+    user.key(*ScriptedUser::key_named("Shift+End"));
+    if (step.tokens[2].text.empty())
+        user.key(*ScriptedUser::key_named("Delete"));
+    else
+        user.type(step.tokens[2].text);
+    return StepResult::ok();
+}
+
+StepResult click_window_step(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 2)
+        return StepResult::fail("which window?");
+    HWND hwnd = user.find_window(step.tokens[1].text);
+    Window* w = user.system().window(hwnd);
+    if (w == nullptr || !user.system().really_visible(w))
+        return StepResult::wait("no window " + quote(step.tokens[1].text));
+    FrameParts parts = frame_parts(user.system(), *w);
+    Rect caption = parts.caption.intersect(user.system().visible_rect(w));
+    if (caption.empty())
+        return StepResult::wait(quote(step.tokens[1].text) + " shows no caption");
+    // Press the caption beside its boxes, where the title is.
+    Rect title = caption;
+    if (!parts.sysmenu_box.empty())
+        title.left = std::max(title.left, parts.sysmenu_box.right);
+    if (!parts.minimize_box.empty())
+        title.right = std::min(title.right, parts.minimize_box.left);
+    else if (!parts.maximize_box.empty())
+        title.right = std::min(title.right, parts.maximize_box.left);
+    user.press(user.press_point(title.empty() ? caption : title));
+    return StepResult::ok();
+}
+
+StepResult resize_step(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 3)
+        return StepResult::fail("resize to what?");
+    int columns = std::atoi(step.tokens[1].text.c_str());
+    int rows = std::atoi(step.tokens[2].text.c_str());
+    if (columns <= 0 || rows <= 0)
+        return StepResult::fail("not a size: " + step.tokens[1].text + " " + step.tokens[2].text);
+    user.resize(columns, rows);
+    return StepResult::ok();
+}
+
+StepResult dump_step(ScriptedUser& user, const Step&) {
+    user.write_transcript(user.screen());
+    return StepResult::ok();
+}
+
+} // namespace
+
+void register_input_steps(StepRegistry& r) {
+    r.add("click", press_step(MouseButton::left, 1));
+    r.add("dblclick", press_step(MouseButton::left, 2));
+    r.add("rclick", press_step(MouseButton::right, 1));
+    r.add("type", type_step);
+    r.add("key", key_step);
+    r.add("set", set_step);
+    r.add("click-window", click_window_step);
+    r.add("resize", resize_step);
+    r.add("dump", dump_step);
+}
+
+} // namespace win16::user::script

@@ -1,0 +1,15 @@
+#include "win16/user/script/script_steps.h"
+
+namespace win16::user::script {
+
+const StepRegistry& all_steps() {
+    static const StepRegistry registry = [] {
+        StepRegistry r;
+        register_input_steps(r);
+        register_window_steps(r);
+        return r;
+    }();
+    return registry;
+}
+
+} // namespace win16::user::script

@@ -1,0 +1,119 @@
+// The waiting steps about windows and controls: expect window, active, list, list-has,
+// selected, text.
+#include <algorithm>
+#include <strings.h>
+
+#include "win16/user/script/script_steps.h"
+
+namespace win16::user::script {
+
+namespace {
+
+StepResult expect_window(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 3)
+        return StepResult::fail("expect which window?");
+    const std::string& title = step.tokens[2].text;
+    return StepResult::check(user.find_window(title) != 0, "no window " + quote(title));
+}
+
+StepResult expect_active(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 3)
+        return StepResult::fail("expect which window?");
+    const std::string& title = step.tokens[2].text;
+    HWND active = 0;
+    if (Window* top = user.system().window(user.system().active())) {
+        active = top->handle;
+        for (Window* child : top->children) {
+            if (child->cls != nullptr && strcasecmp(child->cls->name.c_str(), "MDICLIENT") == 0)
+                active = static_cast<HWND>(LOWORD(user.system().send(child->handle, WM_MDIGETACTIVE, 0, 0)));
+        }
+    }
+    std::string found = active != 0 ? "the active window is " + quote(window_text(active))
+                                    : std::string("no window is active");
+    return StepResult::check(active != 0 && window_text(active) == title, found);
+}
+
+// The list named by the step's third token, in the step's target window.
+HWND step_list(ScriptedUser& user, const Step& step, std::string& missing) {
+    HWND parent = user.target(step);
+    if (parent == 0) {
+        missing = "no window to look in";
+        return 0;
+    }
+    HWND list = user.find_control(parent, step.tokens[2]);
+    if (list == 0)
+        missing = "no control " + step.tokens[2].text + " in " + quote(window_text(parent));
+    return list;
+}
+
+StepResult expect_list(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 3)
+        return StepResult::fail("expect which list?");
+    std::string missing;
+    HWND list = step_list(user, step, missing);
+    if (list == 0)
+        return StepResult::wait(missing);
+    std::vector<std::string> entries = list_entries(list);
+    return StepResult::check(entries == strings_from(step, 3), describe_list(entries));
+}
+
+StepResult expect_list_has(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 4)
+        return StepResult::fail("expect which entry?");
+    std::string missing;
+    HWND list = step_list(user, step, missing);
+    if (list == 0)
+        return StepResult::wait(missing);
+    std::vector<std::string> entries = list_entries(list);
+    bool has = std::find(entries.begin(), entries.end(), step.tokens[3].text) != entries.end();
+    return StepResult::check(has, describe_list(entries));
+}
+
+StepResult expect_selected(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 3)
+        return StepResult::fail("expect which list?");
+    std::string missing;
+    HWND list = step_list(user, step, missing);
+    if (list == 0)
+        return StepResult::wait(missing);
+    std::vector<std::string> entries = list_entries(list);
+    std::vector<std::string> selected;
+    Window* w = user.system().window(list);
+    if (w != nullptr && (w->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (user.system().send(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0)
+                selected.push_back(entries[i]);
+        }
+    } else {
+        LRESULT current = user.system().send(list, LB_GETCURSEL, 0, 0);
+        if (current >= 0 && static_cast<std::size_t>(current) < entries.size())
+            selected.push_back(entries[static_cast<std::size_t>(current)]);
+    }
+    return StepResult::check(selected == strings_from(step, 3), "selected " + describe_list(selected));
+}
+
+StepResult expect_text(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 4)
+        return StepResult::fail("expect which text?");
+    std::string missing;
+    HWND control = step_list(user, step, missing);
+    if (control == 0)
+        return StepResult::wait(missing);
+    std::string text = window_text(control);
+    return StepResult::check(text == step.tokens[3].text, "the text is " + quote(text));
+}
+
+} // namespace
+
+void register_window_steps(StepRegistry& r) {
+    r.add("expect window", expect_window);
+    r.add("expect active", expect_active);
+    r.add("expect list", expect_list);
+    r.add("expect list-has", expect_list_has);
+    r.add("expect selected", expect_selected);
+    r.add("expect text", expect_text);
+    // Checked by the scripted user itself once the program has ended.
+    r.add("expect exit", [](ScriptedUser&, const Step&) { return StepResult::wait("the program is still running"); });
+}
+
+} // namespace win16::user::script

@@ -1,0 +1,144 @@
+// The scripted user: plays a script's steps as a person's mouse and keyboard, each time
+// the window system is idle, and keeps the transcript of what the person saw and heard.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "win16/kernel/events.h"
+#include "win16/user/driver.h"
+#include "win16/user/script/script_step.h"
+#include "win16/user/system.h"
+
+namespace win16::user::script {
+
+struct StepResult {
+    enum class Outcome { done, waiting, failed };
+    Outcome outcome = Outcome::done;
+    // While waiting or on failure: what was found instead of what the step waits for.
+    std::string found;
+
+    static StepResult ok() { return {Outcome::done, {}}; }
+    static StepResult wait(std::string found) { return {Outcome::waiting, std::move(found)}; }
+    static StepResult fail(std::string why) { return {Outcome::failed, std::move(why)}; }
+    // For waiting steps: done when the condition holds, else waiting with what was found.
+    static StepResult check(bool holds, std::string found) {
+        return holds ? ok() : wait(std::move(found));
+    }
+};
+
+class ScriptedUser;
+using StepHandler = std::function<StepResult(ScriptedUser&, const Step&)>;
+
+// The steps the scripted user knows, by keyword ("click") or by keyword and noun
+// ("expect window").
+class StepRegistry {
+public:
+    void add(const std::string& key, StepHandler handler) { handlers_[key] = std::move(handler); }
+    const StepHandler* find(const Step& step) const;
+
+private:
+    std::map<std::string, StepHandler> handlers_;
+};
+
+// Every step of every part of the window system.
+const StepRegistry& all_steps();
+
+class ScriptedUser final : public Automation, public EventObserver {
+public:
+    ScriptedUser(System& system, std::vector<Step> steps);
+    ~ScriptedUser() override;
+    ScriptedUser(const ScriptedUser&) = delete;
+    ScriptedUser& operator=(const ScriptedUser&) = delete;
+
+    // Reads a script; a parse error is a failure reported before anything runs.
+    static std::vector<Step> parse(std::string_view text, std::string& errors);
+
+    bool on_idle() override;
+    // The program has ended with this code: the steps left may only expect that.
+    void finish(int exit_code);
+
+    bool failed() const { return failed_; }
+    bool finished_steps() const { return index_ >= steps_.size(); }
+    const std::string& report() const { return report_; }
+    const std::string& transcript() const { return transcript_; }
+    // How long a waiting step may wait while timers run; with no timer it fails at once,
+    // since nothing can change any more.
+    void set_wait_budget(std::chrono::milliseconds budget) { budget_ = budget; }
+
+    // What steps use.
+    System& system() { return system_; }
+    // The window a step acts on: the one named by `in "TITLE"`, else the input's.
+    HWND target(const Step& step);
+    HWND input_target();
+    HWND find_window(std::string_view title);
+    // A control among a window's descendants, by #ID or by its text (with or without '&').
+    HWND find_control(HWND parent, const Token& name);
+    // The point to press for a screen rectangle: its middle cell's top-left pixel, so the
+    // press lands where the rectangle shows.
+    Point press_point(const Rect& screen_rect) const;
+    void press(Point screen, MouseButton button = MouseButton::left, int clicks = 1);
+    void drag(Point from, Point to);
+    void key(const KeyEvent& key);
+    void type(std::string_view text);
+    void resize(int columns, int rows);
+    // Parses a key name ("Enter", "Alt+X", "Ctrl+F4"); nothing when it is not one.
+    static std::optional<KeyEvent> key_named(std::string_view name);
+    std::string screen() const;
+    void write_transcript(const std::string& line);
+    const std::optional<std::string>& last_launch() const { return last_launch_; }
+    // The exit code, once the program has ended.
+    const std::optional<int>& exit_code() const { return exit_code_; }
+
+    // EventObserver: the transcript.
+    void on_beep(UINT type) override;
+    void on_message_box(HWND owner, std::string_view text, std::string_view caption,
+                        UINT style) override;
+    void on_dialog(HWND dialog, std::string_view caption) override;
+    void on_menu(std::string_view title) override;
+    void on_launch(std::string_view command_line, UINT show, UINT result) override;
+    void on_help(std::string_view file, UINT command) override;
+
+private:
+    void fail(const Step& step, const std::string& found);
+    void close_program();
+    std::uint32_t next_time(std::uint32_t gap);
+
+    System& system_;
+    std::vector<Step> steps_;
+    std::size_t index_ = 0;
+    bool failed_ = false;
+    bool closing_ = false;
+    std::string report_;
+    std::string transcript_;
+    std::optional<std::string> last_launch_;
+    std::optional<int> exit_code_;
+    std::chrono::milliseconds budget_{5000};
+    std::optional<std::chrono::steady_clock::time_point> waiting_since_;
+    std::uint32_t clock_ = 0;
+};
+
+// Names of message box styles as scripts write them ("MB_ICONQUESTION|MB_OKCANCEL").
+std::string message_box_style_name(UINT style);
+std::optional<UINT> parse_message_box_style(std::string_view names);
+
+// Runs a program function under a script, as `--script` does for the real binary: the
+// outcome holds the exit status (the program's code, or 1 when a step failed), the report
+// and the transcript.
+struct ScriptOutcome {
+    int status = 0;
+    int exit_code = 0;
+    bool failed = false;
+    std::string report;
+    std::string transcript;
+};
+ScriptOutcome run_script(System& system, std::string_view script, const std::function<int()>& program,
+                         std::chrono::milliseconds budget = std::chrono::milliseconds(5000));
+
+} // namespace win16::user::script
