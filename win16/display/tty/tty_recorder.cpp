@@ -117,15 +117,15 @@ std::string PtyRecorder::take_output() {
     return out;
 }
 
-RecordedTty RecordedTty::open(int columns, int rows, std::string& error, std::string terminal_type) {
+RecordedTty RecordedTty::open(int columns, int rows, std::string& error, TtyOptions options) {
     RecordedTty out;
     out.pty = PtyRecorder::open(columns, rows, error);
     if (!out.pty)
         return out;
-    TtyOptions options;
     options.input_fd = out.pty->terminal_fd();
     options.output_fd = out.pty->terminal_fd();
-    options.terminal_type = std::move(terminal_type);
+    if (options.terminal_type.empty())
+        options.terminal_type = "xterm-256color";
     TtyDriver::Opened opened = TtyDriver::open(std::move(options));
     if (!opened.driver) {
         error = opened.error;

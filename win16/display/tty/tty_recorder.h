@@ -57,9 +57,9 @@ struct RecordedTty {
     std::unique_ptr<TtyDriver> driver;
 
     // A display of the size given on a fresh pseudo terminal, its opening output taken;
-    // empty members and the reason in error when either cannot be made.
-    static RecordedTty open(int columns, int rows, std::string& error,
-                            std::string terminal_type = "xterm-256color");
+    // empty members and the reason in error when either cannot be made. The options'
+    // descriptors are the pseudo terminal's; its type is xterm-256color unless given.
+    static RecordedTty open(int columns, int rows, std::string& error, TtyOptions options = {});
     // The bytes one present() writes.
     std::size_t bytes_for_present();
     // The bytes a full repaint writes: the terminal cleared, then every cell.

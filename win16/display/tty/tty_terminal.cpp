@@ -10,6 +10,7 @@
 
 #include "win16/display/tty/tty_cursor.h"
 #include "win16/display/tty/tty_curses.h"
+#include "win16/display/tty/tty_terminfo.h"
 
 namespace win16::display::tty {
 
@@ -91,15 +92,11 @@ bool TtyTerminal::start(const TtyOptions& options, std::string& error) {
         return false;
     }
     const char* type = options.terminal_type.empty() ? nullptr : options.terminal_type.c_str();
-    if (type == nullptr && std::getenv("TERM") == nullptr) {
-        error = "TERM is not set: the terminal's type is unknown";
+    if (!terminfo_knows(type, output_fd_, error))
         return false;
-    }
     screen_ = newterm(type, out_.get(), in_.get());
     if (screen_ == nullptr) {
-        error = "the terminal type \"" +
-                (type != nullptr ? options.terminal_type : std::string(std::getenv("TERM"))) +
-                "\" is not known to terminfo";
+        error = "ncurses cannot start on the terminal";
         return false;
     }
     set_term(screen_);
@@ -112,6 +109,9 @@ bool TtyTerminal::start(const TtyOptions& options, std::string& error) {
     curs_set(0);
 
     if (has_colors() && start_color() == OK) {
+        // Pair 0 as the terminal's own colours, which ncurses returns to after every
+        // update: otherwise it sets white on black there, ten bytes for nothing.
+        use_default_colors();
         depth_ = colour_depth(COLORS, tigetflag("RGB") > 0);
         colour_pairs_ = COLOR_PAIRS;
     }
