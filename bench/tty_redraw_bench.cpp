@@ -25,11 +25,12 @@ constexpr int rows = 50;
 
 // File names of a plausible directory: 8.3 names of mixed lengths.
 std::vector<std::string> file_names(int count) {
-    static const char* const stems[] = {"AUTOEXEC", "CONFIG", "README", "SETUP", "WIN", "PROGMAN",
-                                        "NOTEPAD", "WRITE", "CLOCK", "CONTROL", "SYSTEM", "USER",
-                                        "GDI", "KRNL386", "MAIN", "ACCESSOR", "GAMES", "PBRUSH"};
-    static const char* const extensions[] = {"BAT", "SYS", "TXT", "EXE", "INI", "GRP", "DLL",
-                                             "HLP", "WRI", "BMP", "", "FON"};
+    static const char* const stems[] = {"AUTOEXEC", "CONFIG",  "README", "SETUP",   "WIN",
+                                        "PROGMAN",  "NOTEPAD", "WRITE",  "CLOCK",   "CONTROL",
+                                        "SYSTEM",   "USER",    "GDI",    "KRNL386", "MAIN",
+                                        "ACCESSOR", "GAMES",   "PBRUSH"};
+    static const char* const extensions[] = {"BAT", "SYS", "TXT", "EXE", "INI", "GRP",
+                                             "DLL", "HLP", "WRI", "BMP", "",    "FON"};
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) {
         std::string name = stems[i % std::size(stems)];
@@ -53,23 +54,24 @@ struct Painter {
                            bool active) {
         user::FrameSpec spec{window, style_bits, 0, menu, menu ? 16 : 0, false, false};
         user::FrameParts parts = style().layout_frame(spec);
-        style().paint_frame(driver.canvas(), screen, spec, parts, user::FrameLook{title, active, true, nullptr});
+        style().paint_frame(driver.canvas(), screen, spec, parts,
+                            user::FrameLook{title, active, true, nullptr});
         return parts;
     }
 
     void menu_bar(const Rect& bar) {
-        const std::vector<user::MenuItemLook> items = {
-            {"&File"}, {"&Windows"}, {"&Help"}};
+        const std::vector<user::MenuItemLook> items = {{"&File"}, {"&Windows"}, {"&Help"}};
         std::vector<Rect> rects = style().layout_menu_bar(bar, items);
         style().paint_menu_bar(driver.canvas(), screen, bar, items, rects);
     }
 
     // A list box with one column of items a row each, the item at selected highlighted.
-    void list(const Rect& rect, DWORD style_bits, const std::vector<std::string>& items, int selected,
-              int column_width = 0) {
+    void list(const Rect& rect, DWORD style_bits, const std::vector<std::string>& items,
+              int selected, int column_width = 0) {
         user::FrameSpec spec{rect, style_bits, 0, false, 0, false, false};
         user::FrameParts parts = style().layout_frame(spec);
-        style().paint_frame(driver.canvas(), screen, spec, parts, user::FrameLook{"", false, true, nullptr});
+        style().paint_frame(driver.canvas(), screen, spec, parts,
+                            user::FrameLook{"", false, true, nullptr});
         style().paint_list_background(driver.canvas(), screen, parts.client, true);
         const int per_column = parts.client.height() / 16;
         const int width = column_width > 0 ? column_width : parts.client.width();
@@ -79,8 +81,9 @@ struct Painter {
             if (x >= parts.client.right)
                 break;
             Rect item{x, y, std::min(x + width, parts.client.right), y + 16};
-            style().paint_list_item(driver.canvas(), parts.client, item,
-                                    user::ListItemLook{items[std::size_t(i)], i == selected, i == selected, true});
+            style().paint_list_item(
+                driver.canvas(), parts.client, item,
+                user::ListItemLook{items[std::size_t(i)], i == selected, i == selected, true});
         }
         if (!parts.vscroll.empty())
             style().paint_scroll_bar(driver.canvas(), screen, parts.vscroll,
@@ -100,13 +103,16 @@ struct Painter {
     // A directory window: drive buttons, the directory list on the left and the
     // multi-column file list on the right.
     void directory_window(const Rect& area) {
-        user::FrameParts parts = frame(area, WS_CHILD | WS_OVERLAPPEDWINDOW, false, "C:\\WINDOWS", true);
+        user::FrameParts parts =
+            frame(area, WS_CHILD | WS_OVERLAPPEDWINDOW, false, "C:\\WINDOWS", true);
         const Rect& c = parts.client;
         const char* const drives[] = {"[-a-]", "[-c-]", "[-z-]"};
         for (int i = 0; i < 3; ++i)
-            style().paint_button(driver.canvas(), screen, Rect::from_size(c.left + 60 * i + 10, c.top + 5, 40, 20),
+            style().paint_button(driver.canvas(), screen,
+                                 Rect::from_size(c.left + 60 * i + 10, c.top + 5, 40, 20),
                                  user::ButtonLook{drives[i], false, false, false, true});
-        std::vector<std::string> directories = {"[..]", "[SYSTEM]", "[TEMP]", "[MSAPPS]", "[FONTS]"};
+        std::vector<std::string> directories = {"[..]", "[SYSTEM]", "[TEMP]", "[MSAPPS]",
+                                                "[FONTS]"};
         list(Rect{c.left, c.top + 30, c.left + 150, c.bottom}, WS_CHILD | WS_BORDER | WS_VSCROLL,
              directories, -1);
         list(Rect{c.left + 151, c.top + 30, c.right, c.bottom}, WS_CHILD | WS_BORDER | WS_HSCROLL,

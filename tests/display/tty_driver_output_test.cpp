@@ -10,8 +10,8 @@ namespace {
 
 using namespace tty_test;
 using win16::display::Cell;
-using win16::display::CellGrid;
 using win16::display::cell_bold;
+using win16::display::CellGrid;
 using win16::gdi::CursorShape;
 
 // A screen full of text that differs from row to row, in black on white.
@@ -35,7 +35,8 @@ void fill_rows(CellGrid& grid) {
     for (int r = 0; r < grid.rows(); ++r) {
         std::string text = row_text(r, grid.columns());
         for (int c = 0; c < grid.columns(); ++c)
-            grid.set(c, r, Cell{char32_t(text[std::size_t(c)]), RGB(0, 0, 0), RGB(255, 255, 255), 0});
+            grid.set(c, r,
+                     Cell{char32_t(text[std::size_t(c)]), RGB(0, 0, 0), RGB(255, 255, 255), 0});
     }
 }
 
@@ -100,7 +101,8 @@ TEST(TtyDriverOutput, ColoursAttributesAndBoxDrawingReachTheTerminal) {
         tty.driver->present();
         std::string out = tty.pty->take_output();
         for (const std::string& part : c.expected)
-            EXPECT_TRUE(contains(out, part)) << c.terminal << ": no \"" << part.substr(1) << "\" in " << out;
+            EXPECT_TRUE(contains(out, part))
+                << c.terminal << ": no \"" << part.substr(1) << "\" in " << out;
         EXPECT_TRUE(contains(out, ";1m") || contains(out, "\x1b[1m")) << c.terminal << ": not bold";
     }
 }

@@ -69,7 +69,8 @@ TEST(TtyDriverSession, TakesTheTerminalAndGivesItBackAsItWas) {
     opened.driver.reset();
     EXPECT_TRUE(same_modes(modes_of(pty->terminal_fd()), before));
     const std::string end = pty->take_output();
-    EXPECT_TRUE(contains(end, "\x1b[?1006l") && contains(end, "\x1b[?1000l")) << "mouse reports left on";
+    EXPECT_TRUE(contains(end, "\x1b[?1006l") && contains(end, "\x1b[?1000l"))
+        << "mouse reports left on";
     EXPECT_TRUE(contains(end, "\x1b[?25h")) << "the cursor stays hidden";
     EXPECT_TRUE(contains(end, "\x1b[?1049l")) << "the alternate screen stays";
 }
@@ -177,7 +178,8 @@ TEST(TtyDriverSession, ARequestToEndGivesTheTerminalBackThenHangsUp) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_TRUE(std::holds_alternative<HangupEvent>(events[0].what));
     EXPECT_FALSE(driver.is_open());
-    EXPECT_TRUE(same_modes(modes_of(pty->terminal_fd()), before)) << "given back only after the hang-up";
+    EXPECT_TRUE(same_modes(modes_of(pty->terminal_fd()), before))
+        << "given back only after the hang-up";
     EXPECT_TRUE(contains(pty->take_output(), "\x1b[?1049l"));
 
     // Reported once; after it nothing is shown.
@@ -241,7 +243,8 @@ TEST(TtyDriverSession, ACrashOrAnUnheededSignalGivesTheTerminalBack) {
              std::raise(SIGTERM);
              std::raise(SIGTERM);
          }},
-        {"SIGINT twice", [] {
+        {"SIGINT twice",
+         [] {
              std::raise(SIGINT);
              std::raise(SIGINT);
          }},
@@ -258,11 +261,13 @@ TEST(TtyDriverSession, ACrashOrAnUnheededSignalGivesTheTerminalBack) {
             die_with_display(pty->terminal_fd(), c.death);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) >= 3) << c.name << ": status " << status;
+        EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) >= 3)
+            << c.name << ": status " << status;
         EXPECT_TRUE(same_modes(modes_of(pty->terminal_fd()), before)) << c.name;
         const std::string out = pty->take_output();
         EXPECT_TRUE(contains(out, "#")) << c.name << ": the display never showed";
-        EXPECT_TRUE(contains(out.substr(out.find('#')), "\x1b[?1049l")) << c.name << ": alternate screen left";
+        EXPECT_TRUE(contains(out.substr(out.find('#')), "\x1b[?1049l"))
+            << c.name << ": alternate screen left";
         EXPECT_TRUE(contains(out, "\x1b[?1006l")) << c.name << ": mouse reports left on";
         EXPECT_TRUE(contains(out, "\x1b[?25h")) << c.name << ": cursor left hidden";
     }

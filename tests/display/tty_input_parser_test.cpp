@@ -51,7 +51,8 @@ std::string describe(const InputWhat& what) {
             out += " " + std::to_string(m->wheel);
         else
             out += std::string(" ") + buttons[int(m->button)];
-        return out + " at " + std::to_string(m->at.x) + "," + std::to_string(m->at.y) + mods_text(m->mods);
+        return out + " at " + std::to_string(m->at.x) + "," + std::to_string(m->at.y) +
+               mods_text(m->mods);
     }
     return "other";
 }
@@ -130,7 +131,10 @@ TEST(TtyInputParser, EscapeAndAltPrefixes) {
         {"Escape twice", "\x1b\x1b", {key(VK_ESCAPE, 0x1b), key(VK_ESCAPE, 0x1b)}},
         {"Alt+X", "\x1bx", {key('X', 'x', alt)}},
         {"Alt+Shift+X", "\x1bX", {key('X', 'X', alt_shift)}},
-        {"Alt+digit", "\x1b" "3", {key('3', '3', alt)}},
+        {"Alt+digit",
+         "\x1b"
+         "3",
+         {key('3', '3', alt)}},
         {"Alt+Ctrl+A", "\x1b\x01", {key('A', 1, ctrl_alt)}},
         {"Alt+Backspace", "\x1b\x7F", {key(VK_BACK, 8, alt)}},
         {"Alt+Enter", "\x1b\r", {key(VK_RETURN, '\r', alt)}},
@@ -143,23 +147,32 @@ TEST(TtyInputParser, EscapeAndAltPrefixes) {
 
 TEST(TtyInputParser, CursorEditingAndFunctionKeys) {
     check({
-        {"arrows, normal mode", "\x1b[A\x1b[B\x1b[C\x1b[D",
+        {"arrows, normal mode",
+         "\x1b[A\x1b[B\x1b[C\x1b[D",
          {key(VK_UP), key(VK_DOWN), key(VK_RIGHT), key(VK_LEFT)}},
         {"arrows, application mode", "\x1bOA\x1bOD", {key(VK_UP), key(VK_LEFT)}},
-        {"Home and End", "\x1b[H\x1b[F\x1bOH\x1bOF",
+        {"Home and End",
+         "\x1b[H\x1b[F\x1bOH\x1bOF",
          {key(VK_HOME), key(VK_END), key(VK_HOME), key(VK_END)}},
-        {"Home and End, vt220 form", "\x1b[1~\x1b[4~\x1b[7~\x1b[8~",
+        {"Home and End, vt220 form",
+         "\x1b[1~\x1b[4~\x1b[7~\x1b[8~",
          {key(VK_HOME), key(VK_END), key(VK_HOME), key(VK_END)}},
-        {"Insert Delete PageUp PageDown", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
+        {"Insert Delete PageUp PageDown",
+         "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
          {key(VK_INSERT), key(VK_DELETE), key(VK_PRIOR), key(VK_NEXT)}},
-        {"F1-F4, SS3 form", "\x1bOP\x1bOQ\x1bOR\x1bOS", {key(VK_F1), key(VK_F2), key(VK_F3), key(VK_F4)}},
-        {"F1-F5, vt220 form", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~",
+        {"F1-F4, SS3 form",
+         "\x1bOP\x1bOQ\x1bOR\x1bOS",
+         {key(VK_F1), key(VK_F2), key(VK_F3), key(VK_F4)}},
+        {"F1-F5, vt220 form",
+         "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~",
          {key(VK_F1), key(VK_F2), key(VK_F3), key(VK_F4), key(VK_F5)}},
-        {"F6-F12", "\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
+        {"F6-F12",
+         "\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
          {key(VK_F6), key(VK_F7), key(VK_F8), key(VK_F9), key(VK_F10), key(VK_F11), key(VK_F12)}},
         {"F1-F5, Linux console", "\x1b[[A\x1b[[E", {key(VK_F1), key(VK_F5)}},
         {"Shift+Tab", "\x1b[Z", {key(VK_TAB, '\t', shift)}},
-        {"keypad in application mode", "\x1bOM\x1bOp\x1bOk",
+        {"keypad in application mode",
+         "\x1bOM\x1bOp\x1bOk",
          {key(VK_RETURN, '\r'), key(VK_NUMPAD0, '0'), key(VK_ADD, '+')}},
     });
 }
@@ -192,29 +205,37 @@ TEST(TtyInputParser, SequencesThatMeanNothingAreSkipped) {
         {"a terminal's own report", "\x1b[?1;2cb", {key('B', 'b')}},
         {"focus reports", "\x1b[I\x1b[O", {}},
         {"an unknown tilde code", "\x1b[99~", {}},
-        {"a control byte inside a sequence ends it", std::string("\x1b[1\x03", 4), {key('C', 3, ctrl)}},
-        {"a runaway sequence is dropped", "\x1b[" + std::string(40, '1') + "~x",
-         {key('X', 'x')}},
+        {"a control byte inside a sequence ends it",
+         std::string("\x1b[1\x03", 4),
+         {key('C', 3, ctrl)}},
+        {"a runaway sequence is dropped", "\x1b[" + std::string(40, '1') + "~x", {key('X', 'x')}},
     });
 }
 
 TEST(TtyInputParser, SgrMouseReports) {
     using B = MouseButton;
     check({
-        {"left press and release", "\x1b[<0;1;1M\x1b[<0;1;1m",
+        {"left press and release",
+         "\x1b[<0;1;1M\x1b[<0;1;1m",
          {mouse(Action::press, B::left, 0, 0), mouse(Action::release, B::left, 0, 0)}},
-        {"column 300 is beyond the old form's reach", "\x1b[<0;301;5M",
+        {"column 300 is beyond the old form's reach",
+         "\x1b[<0;301;5M",
          {mouse(Action::press, B::left, 300, 4)}},
-        {"right button", "\x1b[<2;10;3M\x1b[<2;10;3m",
+        {"right button",
+         "\x1b[<2;10;3M\x1b[<2;10;3m",
          {mouse(Action::press, B::right, 9, 2), mouse(Action::release, B::right, 9, 2)}},
         {"middle button", "\x1b[<1;4;4M", {mouse(Action::press, B::middle, 3, 3)}},
-        {"drag: motion with the left button held", "\x1b[<32;11;7M",
+        {"drag: motion with the left button held",
+         "\x1b[<32;11;7M",
          {mouse(Action::move, B::left, 10, 6)}},
         {"drag with the right button", "\x1b[<34;12;7M", {mouse(Action::move, B::right, 11, 6)}},
-        {"wheel up and down", "\x1b[<64;5;9M\x1b[<65;5;9M",
-         {mouse(Action::wheel, B::left, 4, 8, none, 1), mouse(Action::wheel, B::left, 4, 8, none, -1)}},
+        {"wheel up and down",
+         "\x1b[<64;5;9M\x1b[<65;5;9M",
+         {mouse(Action::wheel, B::left, 4, 8, none, 1),
+          mouse(Action::wheel, B::left, 4, 8, none, -1)}},
         {"horizontal wheel means nothing", "\x1b[<66;5;9M", {}},
-        {"Shift, Alt and Ctrl bits", "\x1b[<4;2;2M\x1b[<8;2;2M\x1b[<16;2;2M",
+        {"Shift, Alt and Ctrl bits",
+         "\x1b[<4;2;2M\x1b[<8;2;2M\x1b[<16;2;2M",
          {mouse(Action::press, B::left, 1, 1, shift), mouse(Action::press, B::left, 1, 1, alt),
           mouse(Action::press, B::left, 1, 1, ctrl)}},
         {"Ctrl with the wheel", "\x1b[<80;3;3M", {mouse(Action::wheel, B::left, 2, 2, ctrl, 1)}},
@@ -226,7 +247,8 @@ TEST(TtyInputParser, X10MouseReports) {
     using B = MouseButton;
     // Button byte, column and row, each offset by 32; a release does not name its button.
     check({
-        {"right press then release", "\x1b[M\x22\x25\x23\x1b[M\x23\x25\x23",
+        {"right press then release",
+         "\x1b[M\x22\x25\x23\x1b[M\x23\x25\x23",
          {mouse(Action::press, B::right, 4, 2), mouse(Action::release, B::right, 4, 2)}},
         {"wheel down", "\x1b[M\x61\x21\x21", {mouse(Action::wheel, B::left, 0, 0, none, -1)}},
     });
@@ -242,10 +264,14 @@ TEST(TtyInputParser, SplitSequencesWaitForTheRest) {
         {"arrow split after ESC", {"\x1b", "[A"}, key(VK_UP)},
         {"arrow split after CSI", {"\x1b[", "A"}, key(VK_UP)},
         {"function key split in its parameters", {"\x1b[1", "5;5", "~"}, key(VK_F5, 0, ctrl)},
-        {"mouse report split", {"\x1b[<0;30", "1;5", "M"}, mouse(Action::press, MouseButton::left, 300, 4)},
+        {"mouse report split",
+         {"\x1b[<0;30", "1;5", "M"},
+         mouse(Action::press, MouseButton::left, 300, 4)},
         {"UTF-8 character split", {"\xC3", "\xA9"}, key(0, 0xE9)},
         {"Alt prefix split", {"\x1b", "x"}, key('X', 'x', alt)},
-        {"X10 report split", {"\x1b[M\x20", "\x21\x21"}, mouse(Action::press, MouseButton::left, 0, 0)},
+        {"X10 report split",
+         {"\x1b[M\x20", "\x21\x21"},
+         mouse(Action::press, MouseButton::left, 0, 0)},
     };
     for (const Split& s : splits) {
         InputParser parser;

@@ -7,7 +7,8 @@ namespace win16::display::tty {
 int ColourPairs::pair(int foreground, int background) {
     if (foreground < 0 && background < 0)
         return 0;
-    const std::uint64_t key = (std::uint64_t(std::uint32_t(foreground)) << 32) | std::uint32_t(background);
+    const std::uint64_t key =
+        (std::uint64_t(std::uint32_t(foreground)) << 32) | std::uint32_t(background);
     if (auto found = pairs_.find(key); found != pairs_.end())
         return found->second;
     if (next_ >= limit_ || init_extended_pair(next_, foreground, background) == ERR)

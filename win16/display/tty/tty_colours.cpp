@@ -27,7 +27,9 @@ int distance(int r, int g, int b, COLORREF colour) {
     return dr * dr + dg * dg + db * db;
 }
 
-int luminance(COLORREF c) { return 299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c); }
+int luminance(COLORREF c) {
+    return 299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c);
+}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <thread>
 
 #include <poll.h>
@@ -38,9 +39,13 @@ TtyDriver::TtyDriver(TtyOptions options, std::unique_ptr<tty::SignalWatch> signa
       writer_(std::make_unique<tty::CellWriter>(terminal_->depth(), terminal_->colour_pairs())),
       parser_(metrics().cell) {}
 
-TtyDriver::~TtyDriver() { close(); }
+TtyDriver::~TtyDriver() {
+    close();
+}
 
-bool TtyDriver::is_open() const { return terminal_->is_open(); }
+bool TtyDriver::is_open() const {
+    return terminal_->is_open();
+}
 
 void TtyDriver::close() {
     if (!terminal_->is_open())
@@ -58,7 +63,8 @@ std::uint32_t TtyDriver::now_ms() const {
     return static_cast<std::uint32_t>(elapsed.count());
 }
 
-void TtyDriver::append(std::vector<user::InputEvent>& events, const std::vector<tty::InputWhat>& what) {
+void TtyDriver::append(std::vector<user::InputEvent>& events,
+                       const std::vector<tty::InputWhat>& what) {
     if (what.empty())
         return;
     const std::uint32_t time = now_ms();
@@ -75,13 +81,16 @@ void TtyDriver::wait_input(milliseconds timeout, std::vector<user::InputEvent>& 
     }
     for (;;) {
         auto now = steady_clock::now();
-        auto wait = std::chrono::ceil<milliseconds>(std::max(deadline - now, steady_clock::duration(0)));
+        auto wait =
+            std::chrono::ceil<milliseconds>(std::max(deadline - now, steady_clock::duration(0)));
         if (parser_.pending()) {
-            auto escape_left = std::chrono::ceil<milliseconds>(last_input_ + options_.escape_delay - now);
+            auto escape_left =
+                std::chrono::ceil<milliseconds>(last_input_ + options_.escape_delay - now);
             wait = std::clamp(escape_left, milliseconds(0), wait);
         }
         pollfd fds[2] = {{terminal_->input_fd(), POLLIN, 0}, {signals_->fd(), POLLIN, 0}};
-        int ready = ::poll(fds, 2, static_cast<int>(wait.count()));
+        const auto wait_ms = std::min<milliseconds::rep>(wait.count(), INT_MAX);
+        int ready = ::poll(fds, 2, static_cast<int>(wait_ms));
         if (ready < 0 && errno != EINTR) {
             hang_up(events);
             return;
@@ -134,8 +143,8 @@ void TtyDriver::handle_resize(std::vector<user::InputEvent>& events) {
     const gdi::Size now = terminal_->size();
     resize(now.width, now.height);
     const gdi::Size cell = metrics().cell;
-    events.push_back(user::InputEvent{user::ResizeEvent{{now.width * cell.width, now.height * cell.height}},
-                                      now_ms()});
+    events.push_back(user::InputEvent{
+        user::ResizeEvent{{now.width * cell.width, now.height * cell.height}}, now_ms()});
 }
 
 void TtyDriver::hang_up(std::vector<user::InputEvent>& events) {
@@ -159,9 +168,13 @@ void TtyDriver::redraw() {
     writer_->repaint_all();
 }
 
-void TtyDriver::beep() { terminal_->bell(); }
+void TtyDriver::beep() {
+    terminal_->bell();
+}
 
-void TtyDriver::put_grid_cell(int column, int row) { writer_->put(column, row, grid().at(column, row)); }
+void TtyDriver::put_grid_cell(int column, int row) {
+    writer_->put(column, row, grid().at(column, row));
+}
 
 void TtyDriver::put_busy_mark() {
     const int column = grid().columns() - 1;

@@ -28,7 +28,7 @@ class TtyDriver final : public CellDisplay {
 public:
     struct Opened {
         std::unique_ptr<TtyDriver> driver; // empty when the terminal cannot be used
-        std::string error;                  // why, for the user
+        std::string error;                 // why, for the user
     };
     static Opened open(TtyOptions options = {});
     ~TtyDriver() override;
@@ -39,7 +39,8 @@ public:
     // with the clock of the options. A request to end (SIGINT, SIGTERM, SIGHUP) or the
     // terminal's hang-up gives the terminal back and is reported once, as a HangupEvent;
     // after it nothing more is shown or read.
-    void wait_input(std::chrono::milliseconds timeout, std::vector<user::InputEvent>& events) override;
+    void wait_input(std::chrono::milliseconds timeout,
+                    std::vector<user::InputEvent>& events) override;
     // Sends the grid's damage, and clears it.
     void present() override;
     void beep() override;

@@ -20,7 +20,9 @@ ParseStep ignored(std::size_t consumed) {
     return ParseStep{ParseStep::Status::ignored, consumed, std::nullopt};
 }
 
-ParseStep incomplete() { return ParseStep{}; }
+ParseStep incomplete() {
+    return ParseStep{};
+}
 
 Modifiers operator|(Modifiers a, Modifiers b) {
     return Modifiers{a.shift || b.shift, a.ctrl || b.ctrl, a.alt || b.alt};
@@ -51,7 +53,8 @@ std::optional<KeyEvent> control_key(unsigned char byte) {
         break;
     }
     if (byte >= 1 && byte <= 26)
-        return KeyEvent{UINT('A' + byte - 1), static_cast<char>(byte), Modifiers{false, true, false}};
+        return KeyEvent{UINT('A' + byte - 1), static_cast<char>(byte),
+                        Modifiers{false, true, false}};
     return std::nullopt; // Ctrl+\ Ctrl+] Ctrl+^ Ctrl+_ have no key of their own here
 }
 
@@ -168,7 +171,9 @@ void InputParser::feed(std::string_view bytes, std::vector<InputWhat>& out) {
     parse(false, out);
 }
 
-void InputParser::flush(std::vector<InputWhat>& out) { parse(true, out); }
+void InputParser::flush(std::vector<InputWhat>& out) {
+    parse(true, out);
+}
 
 void InputParser::parse(bool at_end, std::vector<InputWhat>& out) {
     std::string_view rest(buffer_);

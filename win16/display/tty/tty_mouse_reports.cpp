@@ -19,9 +19,12 @@ constexpr std::size_t longest_report = 32;
 // The low two bits of the button code.
 MouseButton button_of(int code) {
     switch (code & 3) {
-    case 1: return MouseButton::middle;
-    case 2: return MouseButton::right;
-    default: return MouseButton::left;
+    case 1:
+        return MouseButton::middle;
+    case 2:
+        return MouseButton::right;
+    default:
+        return MouseButton::left;
     }
 }
 
@@ -85,8 +88,8 @@ ParseStep parse_sgr_mouse(std::string_view bytes, bool at_end, gdi::Size cell, M
         } else if (c == 'M' || c == 'm') {
             if (count != 2 || !digits)
                 return ignored(i + 1);
-            return mouse_step(i + 1, mouse_event(values[0], values[1] - 1, values[2] - 1, c == 'm',
-                                                 cell, mouse));
+            return mouse_step(
+                i + 1, mouse_event(values[0], values[1] - 1, values[2] - 1, c == 'm', cell, mouse));
         } else {
             return ignored(i);
         }
@@ -101,7 +104,8 @@ ParseStep parse_x10_mouse(std::string_view bytes, bool at_end, gdi::Size cell, M
     auto value = [&](std::size_t i) { return int(static_cast<unsigned char>(bytes[i])) - 32; };
     if (value(3) < 0 || value(4) < 1 || value(5) < 1)
         return ignored(length);
-    return mouse_step(length, mouse_event(value(3), value(4) - 1, value(5) - 1, false, cell, mouse));
+    return mouse_step(length,
+                      mouse_event(value(3), value(4) - 1, value(5) - 1, false, cell, mouse));
 }
 
 } // namespace win16::display::tty::detail

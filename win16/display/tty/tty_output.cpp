@@ -1,6 +1,7 @@
 #include "win16/display/tty/tty_output.h"
 
 #include <cwchar>
+#include <string_view>
 
 #include "win16/display/tty/tty_curses.h"
 
@@ -10,17 +11,17 @@ namespace {
 
 // For a locale whose character set lacks the box-drawing and geometric characters.
 char32_t stand_in(char32_t ch) {
-    switch (ch) {
-    case U'─': case U'━': case U'═': case U'▀': case U'▄': return U'-';
-    case U'│': case U'┃': case U'║': return U'|';
-    case U'▲': case U'↑': return U'^';
-    case U'▼': case U'↓': return U'v';
-    case U'◄': case U'◀': case U'←': return U'<';
-    case U'►': case U'▶': case U'▸': case U'→': return U'>';
-    case U'█': case U'▓': case U'▒': case U'░': case U'■': return U'#';
-    case U'·': case U'•': return U'.';
-    case U'√': return U'v';
-    default: break;
+    struct StandIn {
+        std::u32string_view characters;
+        char32_t plain;
+    };
+    static constexpr StandIn stand_ins[] = {
+        {U"─━═▀▄▬", U'-'}, {U"│┃║", U'|'}, {U"▲↑", U'^'},    {U"▼↓", U'v'}, {U"◄◀←", U'<'},
+        {U"►▶▸→", U'>'},   {U"↕", U'|'},   {U"█▓▒░■", U'#'}, {U"·•", U'.'}, {U"√", U'v'},
+    };
+    for (const StandIn& s : stand_ins) {
+        if (s.characters.find(ch) != std::u32string_view::npos)
+            return s.plain;
     }
     if (ch >= 0x2500 && ch <= 0x257F)
         return U'+';
@@ -83,6 +84,8 @@ void CellWriter::flush() {
     doupdate();
 }
 
-void CellWriter::repaint_all() { clearok(curscr, TRUE); }
+void CellWriter::repaint_all() {
+    clearok(curscr, TRUE);
+}
 
 } // namespace win16::display::tty

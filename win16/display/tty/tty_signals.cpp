@@ -191,6 +191,8 @@ void SignalWatch::arm(int fd, std::string_view bytes, const termios* modes) {
     g_armed = true;
 }
 
-void SignalWatch::disarm() { g_armed = false; }
+void SignalWatch::disarm() {
+    g_armed = false;
+}
 
 } // namespace win16::display::tty

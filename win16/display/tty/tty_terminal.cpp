@@ -8,8 +8,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "win16/display/tty/tty_cursor.h"
 #include "win16/display/tty/tty_curses.h"
+#include "win16/display/tty/tty_cursor.h"
 #include "win16/display/tty/tty_terminfo.h"
 
 namespace win16::display::tty {
@@ -43,9 +43,12 @@ std::string capability(const char* name) {
 // A stream on a copy of the descriptor, so that closing it leaves the caller's open.
 bool decide(TtyOptions::Use use, bool automatic) {
     switch (use) {
-    case TtyOptions::Use::always: return true;
-    case TtyOptions::Use::never: return false;
-    case TtyOptions::Use::automatic: break;
+    case TtyOptions::Use::always:
+        return true;
+    case TtyOptions::Use::never:
+        return false;
+    case TtyOptions::Use::automatic:
+        break;
     }
     return automatic;
 }
@@ -81,8 +84,8 @@ bool TtyTerminal::start(const TtyOptions& options, std::string& error) {
     const char* current = std::setlocale(LC_CTYPE, nullptr);
     previous_locale_ = current != nullptr ? current : "C";
     const char* chosen = std::setlocale(LC_CTYPE, "");
-    if (chosen == nullptr || (!utf8_codeset() && (std::strcmp(chosen, "C") == 0 ||
-                                                  std::strcmp(chosen, "POSIX") == 0)))
+    if (chosen == nullptr ||
+        (!utf8_codeset() && (std::strcmp(chosen, "C") == 0 || std::strcmp(chosen, "POSIX") == 0)))
         std::setlocale(LC_CTYPE, "C.UTF-8");
 
     in_ = stream_on(input_fd_, "r");

@@ -17,8 +17,9 @@ bool terminfo_knows(const char* type, int fd, std::string& error) {
     }
     int status = 0;
     if (setupterm(name, fd, &status) != OK) {
-        error = status == -1 ? "no terminfo database was found"
-                             : "the terminal type \"" + std::string(name) + "\" is not known to terminfo";
+        error = status == -1
+                    ? "no terminfo database was found"
+                    : "the terminal type \"" + std::string(name) + "\" is not known to terminfo";
         return false;
     }
     del_curterm(cur_term);
