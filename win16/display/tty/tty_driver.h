@@ -3,7 +3,11 @@
 //
 // Opening takes the terminal over (alternate screen, raw modes, mouse reports, hidden
 // cursor); close() or the destructor gives it back as it was, and so does a crash or a
-// request to end by signal. Only one terminal display can be open in a process.
+// request to end by signal. Only one terminal display can be open in a process: while it
+// is, it holds the handlers of SIGWINCH, SIGINT, SIGTERM, SIGHUP and of the crash signals
+// (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT), and puts the earlier ones back when
+// it is destroyed. A second request to end that comes before the first was acted on (a
+// program stuck in a loop) gives the terminal back and ends the process at once.
 #pragma once
 
 #include <chrono>
