@@ -37,22 +37,22 @@ std::string mods_text(Modifiers m) {
 
 // Events as text, so that a failing row shows what came.
 std::string describe(const InputWhat& what) {
+    char buffer[96];
     if (const auto* k = std::get_if<KeyEvent>(&what)) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "key vk=%#x ch=%d", k->vk,
-                      static_cast<int>(static_cast<unsigned char>(k->ch)));
-        return buffer + mods_text(k->mods);
+        std::snprintf(buffer, sizeof buffer, "key vk=%#x ch=%d%s", k->vk,
+                      static_cast<int>(static_cast<unsigned char>(k->ch)),
+                      mods_text(k->mods).c_str());
+        return buffer;
     }
     if (const auto* m = std::get_if<MouseEvent>(&what)) {
         static const char* const actions[] = {"move", "press", "release", "wheel"};
         static const char* const buttons[] = {"left", "right", "middle"};
-        std::string out = std::string("mouse ") + actions[int(m->action)];
-        if (m->action == MouseEvent::Action::wheel)
-            out += " " + std::to_string(m->wheel);
-        else
-            out += std::string(" ") + buttons[int(m->button)];
-        return out + " at " + std::to_string(m->at.x) + "," + std::to_string(m->at.y) +
-               mods_text(m->mods);
+        std::string what_part = m->action == MouseEvent::Action::wheel
+                                    ? std::to_string(m->wheel)
+                                    : std::string(buttons[int(m->button)]);
+        std::snprintf(buffer, sizeof buffer, "mouse %s %s at %d,%d%s", actions[int(m->action)],
+                      what_part.c_str(), m->at.x, m->at.y, mods_text(m->mods).c_str());
+        return buffer;
     }
     return "other";
 }
