@@ -52,9 +52,9 @@ struct Painter {
 
     user::FrameParts frame(const Rect& window, DWORD style_bits, bool menu, const char* title,
                            bool active) {
-        user::FrameSpec spec{window, style_bits, 0, menu, menu ? 16 : 0, false, false};
-        user::FrameParts parts = style().layout_frame(spec);
-        style().paint_frame(driver.canvas(), screen, spec, parts,
+        user::FrameSpec outline{window, style_bits, 0, menu, menu ? 16 : 0, false, false};
+        user::FrameParts parts = style().layout_frame(outline);
+        style().paint_frame(driver.canvas(), screen, outline, parts,
                             user::FrameLook{title, active, true, nullptr});
         return parts;
     }
@@ -68,9 +68,9 @@ struct Painter {
     // A list box with one column of items a row each, the item at selected highlighted.
     void list(const Rect& rect, DWORD style_bits, const std::vector<std::string>& items,
               int selected, int column_width = 0) {
-        user::FrameSpec spec{rect, style_bits, 0, false, 0, false, false};
-        user::FrameParts parts = style().layout_frame(spec);
-        style().paint_frame(driver.canvas(), screen, spec, parts,
+        user::FrameSpec outline{rect, style_bits, 0, false, 0, false, false};
+        user::FrameParts parts = style().layout_frame(outline);
+        style().paint_frame(driver.canvas(), screen, outline, parts,
                             user::FrameLook{"", false, true, nullptr});
         style().paint_list_background(driver.canvas(), screen, parts.client, true);
         const int per_column = parts.client.height() / 16;
