@@ -1,0 +1,166 @@
+// What the terminal display writes: the damage of its grid, in the terminal's colours,
+// the bell, the pointer shapes and the busy mark.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tests/display/tty_fixture.h"
+
+namespace {
+
+using namespace tty_test;
+using win16::display::Cell;
+using win16::display::cell_bold;
+using win16::display::CellGrid;
+using win16::gdi::CursorShape;
+
+// A screen full of text that differs from row to row, in black on white.
+std::string row_text(int row, int columns = 80) {
+    std::string text;
+    for (int c = 0; c < columns; ++c)
+        text += char('a' + (row * 7 + c) % 26);
+    return text;
+}
+
+// What a row's text looks like in the output: the screen's last cell is sent apart, with
+// the automatic margin off, so that the terminal does not scroll.
+std::string sent_text(int row, int rows = 24) {
+    std::string text = row_text(row);
+    if (row == rows - 1)
+        text.pop_back();
+    return text;
+}
+
+void fill_rows(CellGrid& grid) {
+    for (int r = 0; r < grid.rows(); ++r) {
+        std::string text = row_text(r, grid.columns());
+        for (int c = 0; c < grid.columns(); ++c)
+            grid.set(c, r,
+                     Cell{char32_t(text[std::size_t(c)]), RGB(0, 0, 0), RGB(255, 255, 255), 0});
+    }
+}
+
+TEST(TtyDriverOutput, OneChangedCellWritesFewBytesAndARedrawWritesTheScreen) {
+    OPEN_TTY_OR_SKIP(tty, 80, 24);
+    CellGrid& grid = tty.driver->grid();
+    fill_rows(grid);
+    tty.driver->present();
+    std::string screen = tty.pty->take_output();
+    for (int r = 0; r < 24; ++r)
+        EXPECT_TRUE(contains(screen, sent_text(r))) << "row " << r << " was not sent";
+    EXPECT_FALSE(grid.damaged());
+
+    // Nothing changed: nothing is sent.
+    EXPECT_EQ(tty.bytes_for_present(), 0u);
+
+    // One cell: a cursor move, its colours, the character, and the attributes put back
+    // as ncurses does at the end of every update.
+    Cell changed = grid.at(40, 12);
+    changed.ch = U'X'; // a capital, which the rows do not hold
+    grid.set(40, 12, changed);
+    tty.driver->present();
+    std::string one = tty.pty->take_output();
+    EXPECT_TRUE(contains(one, "X"));
+    EXPECT_LE(one.size(), 64u) << one;
+    EXPECT_GT(screen.size(), 20 * one.size());
+
+    // A cell set to what it holds is no change.
+    grid.set(40, 12, changed);
+    EXPECT_EQ(tty.bytes_for_present(), 0u);
+
+    // A redraw clears the terminal and sends every row again.
+    tty.driver->redraw();
+    tty.driver->present();
+    std::string again = tty.pty->take_output();
+    EXPECT_TRUE(contains(again, "\x1b[H\x1b[2J"));
+    for (int r = 0; r < 24; ++r) {
+        std::string expected = sent_text(r);
+        if (r == 12)
+            expected[40] = 'X';
+        EXPECT_TRUE(contains(again, expected)) << "row " << r << " was not sent again";
+    }
+}
+
+TEST(TtyDriverOutput, ColoursAttributesAndBoxDrawingReachTheTerminal) {
+    struct Case {
+        const char* terminal;
+        std::vector<std::string> expected; // in what a navy, bold, box-drawing cell sends
+    };
+    const Case cases[] = {
+        {"xterm-256color", {"38;5;231m", "48;5;18m", "\xE2\x94\x80"}},
+        {"xterm", {"\x1b[37m", "\x1b[44m", "\xE2\x94\x80"}},
+        {"xterm-mono", {"\x1b[7m", "\xE2\x94\x80"}}, // reversed for black on white
+    };
+    for (const Case& c : cases) {
+        TtyOptions options;
+        options.terminal_type = c.terminal;
+        OPEN_TTY_OR_SKIP(tty, 40, 10, options);
+        CellGrid& grid = tty.driver->grid();
+        grid.set(3, 2, Cell{U'─', RGB(255, 255, 255), RGB(0, 0, 128), cell_bold});
+        grid.set(4, 2, Cell{U'k', RGB(0, 0, 0), RGB(255, 255, 255), 0});
+        tty.driver->present();
+        std::string out = tty.pty->take_output();
+        for (const std::string& part : c.expected)
+            EXPECT_TRUE(contains(out, part))
+                << c.terminal << ": no \"" << part.substr(1) << "\" in " << out;
+        EXPECT_TRUE(contains(out, ";1m") || contains(out, "\x1b[1m")) << c.terminal << ": not bold";
+    }
+}
+
+TEST(TtyDriverOutput, BeepRingsTheBell) {
+    OPEN_TTY_OR_SKIP(tty, 40, 10);
+    tty.driver->beep();
+    EXPECT_EQ(tty.pty->take_output(), "\a");
+}
+
+TEST(TtyDriverOutput, TheWaitCursorShowsAsPointerAndBusyMark) {
+    OPEN_TTY_OR_SKIP(tty, 40, 10);
+    CellGrid& grid = tty.driver->grid();
+    grid.set(39, 0, Cell{U'R', RGB(0, 0, 0), RGB(255, 255, 255), 0});
+    tty.driver->present();
+    tty.pty->take_output();
+
+    tty.driver->set_cursor(CursorShape::wait);
+    std::string shown = tty.pty->take_output();
+    EXPECT_TRUE(contains(shown, "\x1b]22;watch\a")) << shown;
+    EXPECT_TRUE(contains(shown, "|")) << "no busy mark in " << shown;
+    EXPECT_FALSE(contains(shown, "R"));
+
+    // The same shape again sends nothing; neither does a tick within the interval.
+    tty.driver->set_cursor(CursorShape::wait);
+    EXPECT_EQ(tty.pty->take_output(), "");
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    tty.driver->busy_tick();
+    std::string moved = tty.pty->take_output();
+    EXPECT_TRUE(contains(moved, "/")) << moved;
+    EXPECT_LT(moved.size(), 80u) << "the tick sent more than its mark: " << moved;
+
+    // The mark stays over the corner through a present of other damage.
+    grid.set(0, 5, Cell{U'z', RGB(0, 0, 0), RGB(255, 255, 255), 0});
+    tty.driver->present();
+    EXPECT_FALSE(contains(tty.pty->take_output(), "R"));
+
+    tty.driver->set_cursor(CursorShape::arrow);
+    std::string back = tty.pty->take_output();
+    EXPECT_TRUE(contains(back, "\x1b]22;left_ptr\a")) << back;
+    EXPECT_TRUE(contains(back, "R")) << "the corner's own cell did not come back: " << back;
+    tty.driver->busy_tick();
+    EXPECT_EQ(tty.pty->take_output(), "");
+
+    // Closing puts the terminal's own pointer back.
+    tty.driver->close();
+    EXPECT_TRUE(contains(tty.pty->take_output(), "\x1b]22;xterm\a"));
+}
+
+TEST(TtyDriverOutput, NoPointerShapesWhereTheTerminalWouldPrintThem) {
+    TtyOptions options;
+    options.terminal_type = "linux";
+    OPEN_TTY_OR_SKIP(tty, 40, 10, options);
+    tty.driver->set_cursor(CursorShape::wait);
+    std::string out = tty.pty->take_output();
+    EXPECT_FALSE(contains(out, "\x1b]")) << out;
+    EXPECT_TRUE(contains(out, "|")) << "the busy mark is the one sign there: " << out;
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+#include "win16/display/tty/tty_input_parser.h"
+
+#include <cassert>
+
+#include "win16/display/cells/cell_grid.h"
+#include "win16/display/tty/tty_input_sequences.h"
+
+namespace win16::display::tty {
+
+using user::KeyEvent;
+using user::Modifiers;
+
+namespace detail {
+
+ParseStep event(std::size_t consumed, InputWhat what) {
+    return ParseStep{ParseStep::Status::event, consumed, std::move(what)};
+}
+
+ParseStep ignored(std::size_t consumed) {
+    return ParseStep{ParseStep::Status::ignored, consumed, std::nullopt};
+}
+
+ParseStep incomplete() {
+    return ParseStep{};
+}
+
+Modifiers operator|(Modifiers a, Modifiers b) {
+    return Modifiers{a.shift || b.shift, a.ctrl || b.ctrl, a.alt || b.alt};
+}
+
+Modifiers modifiers_from_parameter(int parameter) {
+    if (parameter <= 1)
+        return {};
+    int bits = parameter - 1;
+    return Modifiers{(bits & 1) != 0, (bits & 4) != 0, (bits & (2 | 8)) != 0};
+}
+
+std::optional<KeyEvent> control_key(unsigned char byte) {
+    switch (byte) {
+    case '\r':
+    case '\n': // what a paste or a scripted terminal sends for Enter
+        return KeyEvent{VK_RETURN, '\r', {}};
+    case '\t':
+        return KeyEvent{VK_TAB, '\t', {}};
+    case 0x08:
+    case 0x7F:
+        return KeyEvent{VK_BACK, '\b', {}};
+    case 0x1B:
+        return KeyEvent{VK_ESCAPE, '\x1b', {}};
+    case 0x00: // Ctrl+Space (and Ctrl+@)
+        return KeyEvent{VK_SPACE, ' ', Modifiers{false, true, false}};
+    default:
+        break;
+    }
+    if (byte >= 1 && byte <= 26)
+        return KeyEvent{UINT('A' + byte - 1), static_cast<char>(byte),
+                        Modifiers{false, true, false}};
+    return std::nullopt; // Ctrl+\ Ctrl+] Ctrl+^ Ctrl+_ have no key of their own here
+}
+
+KeyEvent text_key(char ansi) {
+    KeyEvent key{0, ansi, {}};
+    if (ansi >= 'a' && ansi <= 'z') {
+        key.vk = UINT(ansi - 'a' + 'A');
+    } else if (ansi >= 'A' && ansi <= 'Z') {
+        key.vk = UINT(ansi);
+        key.mods.shift = true;
+    } else if (ansi >= '0' && ansi <= '9') {
+        key.vk = UINT(ansi);
+    } else if (ansi == ' ') {
+        key.vk = VK_SPACE;
+    }
+    return key;
+}
+
+std::optional<KeyEvent> key_from_code(unsigned code, Modifiers mods) {
+    std::optional<KeyEvent> key;
+    if (code == '\r' || code == '\t' || code == 0x1B || code == 0x7F || code == 0x08) {
+        key = control_key(static_cast<unsigned char>(code));
+    } else if ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')) {
+        char upper = static_cast<char>(code >= 'a' ? code - 'a' + 'A' : code);
+        bool shifted = mods.shift || (code >= 'A' && code <= 'Z');
+        char typed = mods.ctrl ? static_cast<char>(upper - '@')
+                     : shifted ? upper
+                               : static_cast<char>(upper - 'A' + 'a');
+        key = KeyEvent{UINT(upper), typed, Modifiers{shifted, false, false}};
+    } else if (code >= 0x20) {
+        std::optional<char> ansi = unicode_to_ansi(char32_t(code));
+        if (!ansi)
+            return std::nullopt;
+        key = text_key(*ansi);
+    }
+    if (key)
+        key->mods = key->mods | mods;
+    return key;
+}
+
+ParseStep parse_plain(std::string_view bytes, bool at_end) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead < 0x20 || lead == 0x7F) {
+        if (std::optional<KeyEvent> key = control_key(lead))
+            return event(1, *key);
+        return ignored(1);
+    }
+    if (lead < 0x80)
+        return event(1, text_key(static_cast<char>(lead)));
+
+    // UTF-8. A byte that cannot start or continue a character is dropped on its own, so
+    // that what follows it still counts.
+    std::size_t length = 0;
+    char32_t ch = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        ch = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        ch = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        ch = lead & 0x07;
+    } else {
+        return ignored(1);
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i >= bytes.size())
+            return at_end ? ignored(bytes.size()) : incomplete();
+        const auto next = static_cast<unsigned char>(bytes[i]);
+        if ((next & 0xC0) != 0x80)
+            return ignored(i);
+        ch = (ch << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (ch < smallest[length] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF))
+        return ignored(length);
+    if (std::optional<char> ansi = unicode_to_ansi(ch))
+        return event(length, text_key(*ansi));
+    return ignored(length); // a character that the ANSI set cannot type
+}
+
+} // namespace detail
+
+using namespace detail;
+
+ParseStep parse_input(std::string_view bytes, bool at_end, gdi::Size cell, MouseState& mouse) {
+    if (bytes.empty())
+        return incomplete();
+    if (bytes[0] != escape)
+        return parse_plain(bytes, at_end);
+    if (bytes.size() == 1)
+        return at_end ? event(1, *control_key(0x1B)) : incomplete();
+    if (bytes[1] == '[')
+        return parse_csi(bytes, at_end, cell, mouse);
+    if (bytes[1] == 'O')
+        return parse_ss3(bytes, at_end);
+    if (bytes[1] == escape) // Escape pressed twice: the first one stands alone
+        return event(1, *control_key(0x1B));
+
+    // An Escape prefix: the terminal's way of sending Alt with a key.
+    ParseStep next = parse_plain(bytes.substr(1), at_end);
+    if (next.status == ParseStep::Status::incomplete)
+        return next;
+    if (next.status == ParseStep::Status::ignored)
+        return event(1, *control_key(0x1B));
+    auto key = std::get<KeyEvent>(*next.what);
+    key.mods.alt = true;
+    return event(next.consumed + 1, key);
+}
+
+void InputParser::feed(std::string_view bytes, std::vector<InputWhat>& out) {
+    buffer_.append(bytes);
+    parse(false, out);
+}
+
+void InputParser::flush(std::vector<InputWhat>& out) {
+    parse(true, out);
+}
+
+void InputParser::parse(bool at_end, std::vector<InputWhat>& out) {
+    std::string_view rest(buffer_);
+    while (!rest.empty()) {
+        ParseStep step = parse_input(rest, at_end, cell_, mouse_);
+        if (step.status == ParseStep::Status::incomplete)
+            break;
+        assert(step.consumed > 0 && step.consumed <= rest.size());
+        if (step.what)
+            out.push_back(std::move(*step.what));
+        rest.remove_prefix(step.consumed);
+    }
+    buffer_.erase(0, buffer_.size() - rest.size());
+}
+
+std::optional<char> unicode_to_ansi(char32_t ch) {
+    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
+        return static_cast<char>(ch);
+    for (unsigned byte = 0x80; byte < 0xA0; ++byte) {
+        char32_t shown = ansi_to_unicode(static_cast<unsigned char>(byte));
+        if (shown == ch && shown != 0xFFFD)
+            return static_cast<char>(byte);
+    }
+    return std::nullopt;
+}
+
+} // namespace win16::display::tty

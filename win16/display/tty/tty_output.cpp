@@ -1,0 +1,91 @@
+#include "win16/display/tty/tty_output.h"
+
+#include <cwchar>
+#include <string_view>
+
+#include "win16/display/tty/tty_curses.h"
+
+namespace win16::display::tty {
+
+namespace {
+
+// For a locale whose character set lacks the box-drawing and geometric characters.
+char32_t stand_in(char32_t ch) {
+    struct StandIn {
+        std::u32string_view characters;
+        char32_t plain;
+    };
+    static constexpr StandIn stand_ins[] = {
+        {U"─━═▀▄▬", U'-'}, {U"│┃║", U'|'}, {U"▲↑", U'^'},    {U"▼↓", U'v'}, {U"◄◀←", U'<'},
+        {U"►▶▸→", U'>'},   {U"↕", U'|'},   {U"█▓▒░■", U'#'}, {U"·•", U'.'}, {U"√", U'v'},
+    };
+    for (const StandIn& s : stand_ins) {
+        if (s.characters.find(ch) != std::u32string_view::npos)
+            return s.plain;
+    }
+    if (ch >= 0x2500 && ch <= 0x257F)
+        return U'+';
+    return U'?';
+}
+
+} // namespace
+
+char32_t shown_char(char32_t ch) {
+    if (ch >= 0x20 && ch < 0x7F)
+        return ch;
+    if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0))
+        return U' ';
+    if (ch <= 0x10FFFF && ::wcwidth(static_cast<wchar_t>(ch)) == 1)
+        return ch;
+    return stand_in(ch);
+}
+
+const CellWriter::Look& CellWriter::look(COLORREF foreground, COLORREF background) {
+    if (!have_last_ || foreground != last_foreground_ || background != last_background_) {
+        last_.colours = terminal_colours(foreground, background, depth_);
+        last_.pair = pairs_.pair(last_.colours.foreground, last_.colours.background);
+        last_foreground_ = foreground;
+        last_background_ = background;
+        have_last_ = true;
+    }
+    return last_;
+}
+
+void CellWriter::put(int column, int row, const Cell& cell) {
+    const Look& l = look(cell.foreground, cell.background);
+    attr_t attrs = A_NORMAL;
+    if ((cell.attributes & cell_bold) || l.colours.bold)
+        attrs |= A_BOLD;
+    if (cell.attributes & cell_underline)
+        attrs |= A_UNDERLINE;
+    if (cell.attributes & cell_dim)
+        attrs |= A_DIM;
+    if (bool(cell.attributes & cell_reverse) != l.colours.reverse)
+        attrs |= A_REVERSE;
+    const wchar_t text[2] = {static_cast<wchar_t>(shown_char(cell.ch)), L'\0'};
+    int pair = l.pair;
+    cchar_t shown;
+    setcchar(&shown, text, attrs, 0, &pair);
+    // The bottom-right cell reports an error (the cursor cannot move past it) yet is put.
+    mvwadd_wch(stdscr, row, column, &shown);
+}
+
+void CellWriter::put_damage(const CellGrid& grid) {
+    const auto& damage = grid.damage();
+    for (int row = 0; row < grid.rows(); ++row) {
+        const CellGrid::RowDamage& d = damage[static_cast<std::size_t>(row)];
+        for (int column = d.first; column < d.last; ++column)
+            put(column, row, grid.at(column, row));
+    }
+}
+
+void CellWriter::flush() {
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+void CellWriter::repaint_all() {
+    clearok(curscr, TRUE);
+}
+
+} // namespace win16::display::tty

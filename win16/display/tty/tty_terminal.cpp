@@ -1,0 +1,194 @@
+#include "win16/display/tty/tty_terminal.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "win16/display/tty/tty_curses.h"
+#include "win16/display/tty/tty_cursor.h"
+#include "win16/display/tty/tty_terminfo.h"
+
+namespace win16::display::tty {
+
+namespace {
+
+bool utf8_codeset() {
+    std::string_view codeset = nl_langinfo(CODESET);
+    return codeset == "UTF-8" || codeset == "utf8";
+}
+
+// A terminfo string without its padding ("$<5>"), which only tputs understands.
+std::string capability(const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1))
+        return {};
+    std::string out;
+    for (const char* p = value; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* end = std::strchr(p, '>');
+            if (end != nullptr) {
+                p = end;
+                continue;
+            }
+        }
+        out += *p;
+    }
+    return out;
+}
+
+// A stream on a copy of the descriptor, so that closing it leaves the caller's open.
+bool decide(TtyOptions::Use use, bool automatic) {
+    switch (use) {
+    case TtyOptions::Use::always:
+        return true;
+    case TtyOptions::Use::never:
+        return false;
+    case TtyOptions::Use::automatic:
+        break;
+    }
+    return automatic;
+}
+
+} // namespace
+
+// A stream on a copy of the descriptor, so that closing it leaves the caller's open.
+TtyTerminal::File TtyTerminal::stream_on(int fd, const char* mode) {
+    int copy = ::dup(fd);
+    if (copy < 0)
+        return nullptr;
+    File file(::fdopen(copy, mode));
+    if (!file)
+        ::close(copy);
+    return file;
+}
+
+std::unique_ptr<TtyTerminal> TtyTerminal::open(const TtyOptions& options, std::string& error) {
+    std::unique_ptr<TtyTerminal> terminal(new TtyTerminal);
+    if (!terminal->start(options, error))
+        return nullptr; // the destructor undoes what start did
+    return terminal;
+}
+
+bool TtyTerminal::start(const TtyOptions& options, std::string& error) {
+    input_fd_ = options.input_fd;
+    output_fd_ = options.output_fd;
+    has_modes_ = ::tcgetattr(output_fd_, &saved_modes_) == 0;
+
+    // The cells hold Unicode; ncurses sends it in the locale's character set. A locale
+    // left unset (C) is taken as UTF-8, which is what terminals speak today; a locale
+    // with another character set is kept, and characters it lacks get stand-ins.
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    previous_locale_ = current != nullptr ? current : "C";
+    const char* chosen = std::setlocale(LC_CTYPE, "");
+    if (chosen == nullptr ||
+        (!utf8_codeset() && (std::strcmp(chosen, "C") == 0 || std::strcmp(chosen, "POSIX") == 0)))
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+
+    in_ = stream_on(input_fd_, "r");
+    out_ = stream_on(output_fd_, "w");
+    if (!in_ || !out_) {
+        error = std::string("cannot use the terminal: ") + std::strerror(errno);
+        return false;
+    }
+    const char* type = options.terminal_type.empty() ? nullptr : options.terminal_type.c_str();
+    if (!terminfo_knows(type, output_fd_, error))
+        return false;
+    screen_ = newterm(type, out_.get(), in_.get());
+    if (screen_ == nullptr) {
+        error = "ncurses cannot start on the terminal";
+        return false;
+    }
+    set_term(screen_);
+    raw(); // every key reaches the program: Ctrl+C, Ctrl+S and Ctrl+Z are keys here
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    leaveok(stdscr, TRUE); // no cursor to put back after an update: fewer bytes
+    curs_set(0);
+
+    if (has_colors() && start_color() == OK) {
+        // Pair 0 as the terminal's own colours, which ncurses returns to after every
+        // update: otherwise it sets white on black there, ten bytes for nothing.
+        use_default_colors();
+        depth_ = colour_depth(COLORS, tigetflag("RGB") > 0);
+        colour_pairs_ = COLOR_PAIRS;
+    }
+    size_ = gdi::Size{COLS, LINES};
+    if (std::optional<gdi::Size> actual = window_size(); actual && *actual != size_)
+        resize(*actual);
+
+    mouse_ = decide(options.mouse, !capability("kmous").empty());
+    pointer_shapes_ = decide(options.pointer_shapes, takes_pointer_shapes(termname()));
+
+    wnoutrefresh(stdscr);
+    doupdate();
+    if (mouse_)
+        write(mouse_on_sequence);
+
+    if (mouse_)
+        restore_bytes_ += mouse_off_sequence;
+    if (pointer_shapes_)
+        restore_bytes_ += pointer_sequence(default_pointer_name);
+    restore_bytes_ += capability("sgr0");
+    restore_bytes_ += capability("cnorm");
+    restore_bytes_ += capability("rmkx");
+    restore_bytes_ += capability("rmcup");
+    return true;
+}
+
+void TtyTerminal::close() {
+    if (screen_ != nullptr) {
+        if (mouse_)
+            write(mouse_off_sequence);
+        endwin();
+        delscreen(screen_);
+        screen_ = nullptr;
+    }
+    in_.reset();
+    out_.reset();
+    if (previous_locale_) {
+        std::setlocale(LC_CTYPE, previous_locale_->c_str());
+        previous_locale_.reset();
+    }
+}
+
+std::optional<gdi::Size> TtyTerminal::window_size() const {
+    struct winsize ws {};
+    if (::ioctl(output_fd_, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0)
+        return std::nullopt;
+    return gdi::Size{ws.ws_col, ws.ws_row};
+}
+
+void TtyTerminal::resize(gdi::Size cells) {
+    if (screen_ == nullptr)
+        return;
+    resize_term(cells.height, cells.width);
+    size_ = gdi::Size{COLS, LINES};
+    // What the terminal shows after a resize is its own business: send every cell.
+    clearok(curscr, TRUE);
+}
+
+void TtyTerminal::write(std::string_view bytes) const {
+    if (screen_ == nullptr)
+        return;
+    while (!bytes.empty()) {
+        ssize_t n = ::write(output_fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return; // the terminal is gone; the hang-up is noticed on the input side
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void TtyTerminal::bell() const {
+    if (screen_ != nullptr)
+        beep();
+}
+
+} // namespace win16::display::tty
