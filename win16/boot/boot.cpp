@@ -1,12 +1,133 @@
 #include "win16/boot/boot.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "win16/boot/options.h"
+#include "win16/display/headless/headless_driver.h"
+#include "win16/display/tty/tty_driver.h"
+#include "win16/dos/disk.h"
+#include "win16/dos/drive_map.h"
+#include "win16/kernel/environment.h"
+#include "win16/kernel/kernel.h"
+#include "win16/user/script/scripted_user.h"
+#include "win16/user/system.h"
+
+#ifndef ZELVAN_VERSION
+#define ZELVAN_VERSION "0"
+#endif
 
 namespace win16::boot {
 
-int run(int, char**) {
-    std::fputs("Zelvan: the environment is being built; nothing to run yet.\n", stderr);
-    return 0;
+namespace {
+
+// Exit status of a start that went wrong before the program ran.
+constexpr int bad_start = 2;
+
+int fail_start(const std::string& message) {
+    std::cerr << "zelvan: " << message << "\n";
+    return bad_start;
+}
+
+bool read_file(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    text = content.str();
+    return true;
+}
+
+std::unique_ptr<user::Driver> open_display(const Options& o, std::string& error) {
+    if (o.display == "headless")
+        return std::make_unique<display::HeadlessDriver>(o.columns, o.rows);
+    auto opened = display::TtyDriver::open();
+    if (!opened.driver)
+        error = opened.error;
+    return std::move(opened.driver);
+}
+
+} // namespace
+
+int run(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    ParsedOptions parsed = parse_options(arguments);
+    if (parsed.error)
+        return fail_start(*parsed.error);
+    const Options& o = parsed.options;
+    if (o.help) {
+        std::cout << usage("zelvan");
+        return 0;
+    }
+    if (o.version) {
+        std::cout << "Zelvan " << ZELVAN_VERSION << "\n";
+        return 0;
+    }
+
+    std::vector<dos::DriveSpec> drives;
+    for (const std::string& text : o.drives) {
+        auto spec = dos::parse_drive_option(text);
+        if (!spec)
+            return fail_start(spec.error());
+        drives.push_back(*spec);
+    }
+    auto disk = dos::Disk::create(drives);
+    if (!disk)
+        return fail_start(disk.error());
+
+    std::string script;
+    if (!o.script.empty() && !read_file(o.script, script))
+        return fail_start("cannot read the script " + o.script);
+    std::string script_errors;
+    std::vector<user::script::Step> steps = user::script::ScriptedUser::parse(script, script_errors);
+    if (!script_errors.empty()) {
+        std::cerr << o.script << ":\n" << script_errors;
+        return 1;
+    }
+
+    std::string display_error;
+    std::unique_ptr<user::Driver> driver = open_display(o, display_error);
+    if (!driver)
+        return fail_start(display_error);
+
+    Environment environment(std::move(*disk), std::move(driver));
+    user::Driver& display = environment.driver();
+    // A long copy holds the program in its byte loop; the streams' refills keep the busy
+    // mark turning.
+    environment.disk().set_io_tick([&display] { display.busy_tick(); });
+
+    HINSTANCE instance = environment.kernel().start_instance("ZELVAN", &ModuleResources);
+    std::unique_ptr<user::script::ScriptedUser> user;
+    if (!o.script.empty())
+        user = std::make_unique<user::script::ScriptedUser>(environment.user(), std::move(steps));
+
+    char command_line[] = "";
+    int exit_code = WinMain(instance, environment.kernel().previous_instance(instance), command_line,
+                            SW_SHOWNORMAL);
+    environment.user().shutdown();
+    if (!user)
+        return exit_code;
+
+    user->finish(exit_code);
+    if (!o.transcript.empty()) {
+        std::ofstream out(o.transcript, std::ios::binary);
+        out << user->transcript();
+        if (!out)
+            std::cerr << "zelvan: cannot write the transcript " << o.transcript << "\n";
+    }
+    if (user->failed()) {
+        std::cerr << user->report();
+        return 1;
+    }
+    return exit_code;
 }
 
 } // namespace win16::boot

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "win16/boot/options.h"
+
+namespace win16::boot {
+namespace {
+
+TEST(Options, DrivesDisplayScriptAndSize) {
+    auto parsed = parse_options({"--drive", "C:=/tmp", "--drive=D:=/", "--script", "s.txt",
+                                 "--size=100x30", "--transcript", "t.txt"});
+    ASSERT_FALSE(parsed.error) << *parsed.error;
+    const Options& o = parsed.options;
+    EXPECT_EQ(o.drives, (std::vector<std::string>{"C:=/tmp", "D:=/"}));
+    EXPECT_EQ(o.display, "headless") << "a script plays on the headless screen by default";
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.transcript, "t.txt");
+    EXPECT_EQ(o.columns, 100);
+    EXPECT_EQ(o.rows, 30);
+}
+
+TEST(Options, MistakesAreReportedNotGuessed) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--drive"}, "--drive needs"},
+        {{"--display", "x11"}, "--display takes"},
+        {{"--size", "80"}, "--size takes"},
+        {{"--size", "0x25"}, "--size takes"},
+        {{"--bogus"}, "unknown option: --bogus"},
+    };
+    for (const Case& c : cases) {
+        auto parsed = parse_options(c.args);
+        ASSERT_TRUE(parsed.error) << c.args[0];
+        EXPECT_NE(parsed.error->find(c.says), std::string::npos) << *parsed.error;
+    }
+}
+
+TEST(Options, TerminalIsTheDefaultDisplay) {
+    auto parsed = parse_options({});
+    ASSERT_FALSE(parsed.error);
+    EXPECT_EQ(parsed.options.display, "tty");
+    EXPECT_NE(usage("zelvan").find("--drive X:=DIR"), std::string::npos);
+}
+
+} // namespace
+} // namespace win16::boot

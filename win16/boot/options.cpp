@@ -1,0 +1,112 @@
+#include "win16/boot/options.h"
+
+#include <cstdlib>
+
+namespace win16::boot {
+
+namespace {
+
+// "COLSxROWS", both at least 1 and at most 1000.
+bool parse_size(const std::string& text, int& columns, int& rows) {
+    std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size())
+        return false;
+    char* end = nullptr;
+    long c = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x)
+        return false;
+    long r = std::strtol(text.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || c < 1 || r < 1 || c > 1000 || r > 1000)
+        return false;
+    columns = static_cast<int>(c);
+    rows = static_cast<int>(r);
+    return true;
+}
+
+} // namespace
+
+ParsedOptions parse_options(const std::vector<std::string>& arguments) {
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        // Options take their value as the next argument or after '='.
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            std::string prefix = std::string(name) + "=";
+            if (a.rfind(prefix, 0) == 0)
+                return a.substr(prefix.size());
+            if (a == name) {
+                if (i + 1 >= arguments.size())
+                    return std::nullopt;
+                return arguments[++i];
+            }
+            return std::nullopt;
+        };
+        auto is = [&](const char* name) { return a == name || a.rfind(std::string(name) + "=", 0) == 0; };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (is("--drive")) {
+            auto v = value("--drive");
+            if (!v) {
+                parsed.error = "--drive needs a value such as C:=/home/me";
+                return parsed;
+            }
+            o.drives.push_back(*v);
+        } else if (is("--display")) {
+            auto v = value("--display");
+            if (!v || (*v != "tty" && *v != "headless")) {
+                parsed.error = "--display takes tty or headless";
+                return parsed;
+            }
+            o.display = *v;
+        } else if (is("--script")) {
+            auto v = value("--script");
+            if (!v || v->empty()) {
+                parsed.error = "--script needs a file";
+                return parsed;
+            }
+            o.script = *v;
+        } else if (is("--transcript")) {
+            auto v = value("--transcript");
+            if (!v || v->empty()) {
+                parsed.error = "--transcript needs a file";
+                return parsed;
+            }
+            o.transcript = *v;
+        } else if (is("--size")) {
+            auto v = value("--size");
+            if (!v || !parse_size(*v, o.columns, o.rows)) {
+                parsed.error = "--size takes COLSxROWS, such as 80x25";
+                return parsed;
+            }
+        } else {
+            parsed.error = "unknown option: " + a + " (see --help)";
+            return parsed;
+        }
+    }
+    if (o.display.empty())
+        o.display = o.script.empty() ? "tty" : "headless";
+    return parsed;
+}
+
+std::string usage(const std::string& program) {
+    return "Usage: " + program + " [options]\n"
+           "\n"
+           "Zelvan, a multiple-document file manager, on the folders of this machine.\n"
+           "\n"
+           "Options of the environment (the program itself takes none):\n"
+           "  --drive X:=DIR        map drive X (A to Z) to the folder DIR; repeatable.\n"
+           "                        Without any, C: is your home folder and Z: is /.\n"
+           "  --display tty|headless\n"
+           "                        show Zelvan in this terminal (the default), or on an\n"
+           "                        invisible screen (for scripts).\n"
+           "  --size COLSxROWS      the headless screen's size (default 80x25).\n"
+           "  --script FILE         play the user steps of FILE (implies --display headless).\n"
+           "  --transcript FILE     write what the script saw and heard to FILE.\n"
+           "  --help                show this text.\n"
+           "  --version             show the version.\n";
+}
+
+} // namespace win16::boot

@@ -1,0 +1,32 @@
+// The environment's command-line options. The program itself ignores its command line;
+// these choose the drives, the display and a script to play.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace win16::boot {
+
+struct Options {
+    std::vector<std::string> drives; // "C:=DIR", in the order given
+    std::string display;             // "tty" or "headless"; empty: tty, or headless for a script
+    std::string script;              // a user script to play
+    std::string transcript;          // where the script's transcript goes
+    int columns = 80;                // the headless screen
+    int rows = 25;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv; on a mistake the error says what was wrong, for the user.
+struct ParsedOptions {
+    Options options;
+    std::optional<std::string> error;
+};
+ParsedOptions parse_options(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string usage(const std::string& program);
+
+} // namespace win16::boot

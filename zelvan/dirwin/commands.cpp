@@ -1,0 +1,77 @@
+/* The command dispatch of a directory window. Copy, move, make and rename subdirectory end
+   with the list refresh; every other command goes on to the navigation tests and the
+   default processing. */
+#include "zelvan/dirwin/dirwin.h"
+#include "zelvan/dirwin/dirwin_parts.h"
+#include "zelvan/shell/commands.h"
+
+static void SelectAllFiles(HWND hwnd, BOOL select) {
+    HWND hwndFiles;
+
+    hwndFiles = static_cast<HWND>(GetWindowWord(hwnd, WW_FILELIST));
+    SendMessage(hwndFiles, LB_SETSEL, select ? static_cast<WPARAM>(-1) : 0, -1);
+}
+
+LRESULT DirectoryWindowCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    LoadCurrentLists(hwnd);
+
+    switch (wParam) {
+    case IDM_COPY:
+        /* The copy command goes here. */
+        RefreshLists(hwndDirList, hwndFileList);
+        return 0;
+
+    case IDM_MOVE:
+        /* The move command goes here. */
+        RefreshLists(hwndDirList, hwndFileList);
+        return 0;
+
+    case IDM_MKDIR:
+        /* MakeSubdirectory goes here. */
+        LoadCurrentLists(hwnd);
+        RefreshLists(hwndDirList, hwndFileList);
+        return 0;
+
+    case IDM_RENAMEDIR:
+        /* RenameSubdirectory goes here. */
+        LoadCurrentLists(hwnd);
+        RefreshLists(hwndDirList, hwndFileList);
+        return 0;
+
+    case IDM_DELETE:
+        /* The delete command goes here. */
+        break;
+
+    case IDM_RENAME:
+        LoadCurrentLists(hwnd);
+        /* RenameSelectedFiles goes here. */
+        break;
+
+    case IDM_RMDIR:
+        /* RemoveSubdirectory goes here. */
+        break;
+
+    case IDM_RUN:
+        /* RunSelectedProgram goes here. */
+        break;
+
+    case IDM_FILEINFO:
+        /* ShowFileInfo goes here. */
+        break;
+
+    case IDM_EDITFILE:
+        /* EditSelectedFile goes here. */
+        break;
+
+    case IDM_SELECTALL:
+        SelectAllFiles(hwnd, TRUE);
+        break;
+
+    case IDM_DESELECTALL:
+        SelectAllFiles(hwnd, FALSE);
+        break;
+    }
+
+    /* The navigation tests go here. */
+    return DefMDIChildProc(hwnd, message, wParam, lParam);
+}

@@ -1,0 +1,7 @@
+/* The program module's resource table. */
+#include "zelvan/resources/resources.h"
+
+static const MENURESOURCE Menus[] = {MdiMenuInit};
+static const ICONRESOURCE Icons[] = {IconZelvan, IconFiles};
+
+const RESOURCETABLE ModuleResources = {Menus, {}, Icons};
