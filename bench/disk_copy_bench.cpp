@@ -78,8 +78,8 @@ bool same_contents(const std::string& a, const std::string& b) {
     std::size_t size_a = 0, size_b = 0;
     const char* pa = map(a, size_a);
     const char* pb = map(b, size_b);
-    bool same = pa != nullptr && pb != nullptr && size_a == size_b &&
-                std::memcmp(pa, pb, size_a) == 0;
+    bool same =
+        pa != nullptr && pb != nullptr && size_a == size_b && std::memcmp(pa, pb, size_a) == 0;
     if (pa != nullptr)
         ::munmap(const_cast<char*>(pa), size_a);
     if (pb != nullptr)
@@ -120,7 +120,9 @@ int main(int argc, char** argv) {
         }
         ::unlink(streamed.c_str());
         ::unlink(copied.c_str());
-        cp_times.push_back(bench::seconds_of([&] { ok = bench::run_quietly({"cp", source, copied}); }));
+        cp_times.push_back(bench::seconds_of([&] {
+            ok = bench::run_quietly({"cp", source, copied});
+        }));
         if (!ok) {
             std::fprintf(stderr, "copy_vs_cp: cp failed\n");
             return 1;

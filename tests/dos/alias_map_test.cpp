@@ -25,18 +25,18 @@ std::map<std::string, std::string> dos_names_of(const std::vector<std::string>& 
 
 TEST(AliasMap, GivesEachHostNameItsDosName) {
     auto names = dos_names_of({
-        "readme.txt",             // a valid 8.3 name keeps it
-        "Makefile",               // as does one in mixed case
-        "longfilename.txt",       // too long
-        "longfileother.txt",      // shares the first six letters
-        "archive.tar.gz",         // several dots: the last one's suffix is the extension
-        ".bashrc",                // leading dot dropped
-        "my file.text",           // space dropped, extension cut to three
-        "a+b=c.txt",              // characters DOS does not take become "_"
-        "caf\xC3\xA9.txt",        // a character beyond ASCII is one "_"
-        "bad\xFF\xFE.txt",        // bytes that are not UTF-8: one "_" each
-        "...",                    // nothing left of it at all
-        "name.",                  // a trailing dot is no name of its own
+        "readme.txt",        // a valid 8.3 name keeps it
+        "Makefile",          // as does one in mixed case
+        "longfilename.txt",  // too long
+        "longfileother.txt", // shares the first six letters
+        "archive.tar.gz",    // several dots: the last one's suffix is the extension
+        ".bashrc",           // leading dot dropped
+        "my file.text",      // space dropped, extension cut to three
+        "a+b=c.txt",         // characters DOS does not take become "_"
+        "caf\xC3\xA9.txt",   // a character beyond ASCII is one "_"
+        "bad\xFF\xFE.txt",   // bytes that are not UTF-8: one "_" each
+        "...",               // nothing left of it at all
+        "name.",             // a trailing dot is no name of its own
     });
     EXPECT_EQ(names["readme.txt"], "README.TXT");
     EXPECT_EQ(names["Makefile"], "MAKEFILE");
@@ -83,8 +83,9 @@ TEST(AliasMap, NumbersPastNineShortenTheBase) {
 }
 
 TEST(AliasMap, TheSameFolderGivesTheSameAliasesInAnyOrder) {
-    std::vector<std::string> host_names = {"zeta long name", "alpha long name", "Alpha Long Name",
-                                           "b.txt", "B.TXT", "alpha long name 2"};
+    std::vector<std::string> host_names = {"zeta long name",  "alpha long name",
+                                           "Alpha Long Name", "b.txt",
+                                           "B.TXT",           "alpha long name 2"};
     auto first = dos_names_of(host_names);
     std::reverse(host_names.begin(), host_names.end());
     EXPECT_EQ(dos_names_of(host_names), first);
@@ -110,7 +111,8 @@ TEST(AliasMap, LooksUpDosNamesAndHostNames) {
 TEST(AliasMap, ManyLongNamesWithOneStemAllGetDistinctAliases) {
     std::vector<HostEntry> entries;
     for (int i = 0; i < 20000; ++i)
-        entries.push_back(HostEntry{"same-stem-" + std::to_string(i) + ".data", EntryKind::regular});
+        entries.push_back(
+            HostEntry{"same-stem-" + std::to_string(i) + ".data", EntryKind::regular});
     AliasMap map(std::move(entries));
     std::set<std::string> distinct;
     for (const FolderEntry& entry : map.entries()) {

@@ -97,8 +97,8 @@ TEST_F(DiskTest, RemoveDirectoryRefusesNonEmptyAndCurrentDirectories) {
 
     EXPECT_EQ(dos_rmdir("C:\\FULL"), -1);
     EXPECT_TRUE(fs::exists(c_ / "full" / "file.txt"));
-    EXPECT_EQ(dos_rmdir("C:\\CUR"), -1);   // this drive's current directory
-    EXPECT_EQ(dos_rmdir("D:\\DCUR"), -1);  // another drive's
+    EXPECT_EQ(dos_rmdir("C:\\CUR"), -1);  // this drive's current directory
+    EXPECT_EQ(dos_rmdir("D:\\DCUR"), -1); // another drive's
     EXPECT_EQ(dos_rmdir("."), -1);
     EXPECT_EQ(dos_rmdir(".."), -1);
     EXPECT_EQ(dos_rmdir("C:\\FULL\\FILE.TXT"), -1);

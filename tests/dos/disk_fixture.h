@@ -17,7 +17,7 @@
 namespace win16::dos::test {
 
 class DiskTest : public ::testing::Test {
-protected:
+  protected:
     DiskTest() : c_(temp_.dir("c")), d_(temp_.dir("d")) {}
 
     // Builds the disk, starting in the host folder given (C:'s root when empty).
@@ -40,7 +40,7 @@ protected:
     std::filesystem::path c_;
     std::filesystem::path d_;
 
-private:
+  private:
     Disk* disk_ = nullptr;
     std::unique_ptr<Environment> environment_;
 };

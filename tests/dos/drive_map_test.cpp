@@ -42,8 +42,8 @@ TEST(DriveMap, KeepsFoldersInTheFormTheHostResolvesThemTo) {
     win16::test::TempDir temp;
     temp.dir("real");
     std::filesystem::create_directory_symlink(temp.path() / "real", temp.path() / "link");
-    auto map = DriveMap::make({DriveSpec{'B', (temp.path() / "link/").string()},
-                               DriveSpec{'Q', "/"}});
+    auto map =
+        DriveMap::make({DriveSpec{'B', (temp.path() / "link/").string()}, DriveSpec{'Q', "/"}});
     ASSERT_TRUE(map.ok()) << map.error();
     EXPECT_EQ(*map->folder(1), std::filesystem::canonical(temp.path() / "real").string());
     EXPECT_EQ(*map->folder('Q' - 'A'), "/");

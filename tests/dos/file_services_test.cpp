@@ -65,7 +65,8 @@ TEST_F(DiskTest, RenameRefusesOtherDrivesExistingNamesAndMissingSources) {
 
 TEST_F(DiskTest, DeleteRefusesReadOnlyFilesDirectoriesAndMissingFiles) {
     fs::path locked = temp_.file("c/locked.txt", "keep");
-    fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(locked,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     temp_.dir("c/dir");
     temp_.file("c/gone.txt", "x");

@@ -27,7 +27,7 @@ std::map<std::string, unsigned> found(const char* pattern, unsigned mask) {
 }
 
 class Find : public DiskTest {
-protected:
+  protected:
     void SetUp() override {
         temp_.file("c/work/plain.txt", "12345");
         temp_.file("c/work/.hidden.txt");
@@ -45,23 +45,20 @@ protected:
 
 TEST_F(Find, TheMaskAdmitsHiddenSystemAndDirectoriesOnlyWhenAskedFor) {
     using Entries = std::map<std::string, unsigned>;
-    EXPECT_EQ(found("*.*", 0), (Entries{{"PLAIN.TXT", 0x20},
-                                        {"LOCKED.TXT", 0x21},
-                                        {"LONGFI~1.DOC", 0x20}}));
-    EXPECT_EQ(found("*.*", DOS_A_HIDDEN | DOS_A_SYSTEM),
-              (Entries{{"PLAIN.TXT", 0x20},
-                       {"LOCKED.TXT", 0x21},
-                       {"LONGFI~1.DOC", 0x20},
-                       {"HIDDEN~1.TXT", 0x22},
-                       {"FIFO", 0x04}}));
-    EXPECT_EQ(found("*.*", DOS_A_SUBDIR),
-              (Entries{{".", 0x10},
-                       {"..", 0x10},
-                       {"PLAIN.TXT", 0x20},
-                       {"LOCKED.TXT", 0x21},
-                       {"LONGFI~1.DOC", 0x20},
-                       {"SUB", 0x10},
-                       {"SUBLINK", 0x10}}));
+    EXPECT_EQ(found("*.*", 0),
+              (Entries{{"PLAIN.TXT", 0x20}, {"LOCKED.TXT", 0x21}, {"LONGFI~1.DOC", 0x20}}));
+    EXPECT_EQ(found("*.*", DOS_A_HIDDEN | DOS_A_SYSTEM), (Entries{{"PLAIN.TXT", 0x20},
+                                                                  {"LOCKED.TXT", 0x21},
+                                                                  {"LONGFI~1.DOC", 0x20},
+                                                                  {"HIDDEN~1.TXT", 0x22},
+                                                                  {"FIFO", 0x04}}));
+    EXPECT_EQ(found("*.*", DOS_A_SUBDIR), (Entries{{".", 0x10},
+                                                   {"..", 0x10},
+                                                   {"PLAIN.TXT", 0x20},
+                                                   {"LOCKED.TXT", 0x21},
+                                                   {"LONGFI~1.DOC", 0x20},
+                                                   {"SUB", 0x10},
+                                                   {"SUBLINK", 0x10}}));
     EXPECT_EQ(found("*.*", 0x37).size(), 10u);
     EXPECT_TRUE(found("*.*", DOS_A_VOLID).empty()); // no volume labels here
 }

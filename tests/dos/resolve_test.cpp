@@ -9,7 +9,7 @@ namespace win16::dos::test {
 namespace {
 
 class Resolve : public DiskTest {
-protected:
+  protected:
     void SetUp() override {
         temp_.file("c/Docs/Letters/mum.txt", "hi");
         temp_.file("c/Docs/long file name.text", "x");
@@ -43,13 +43,13 @@ TEST_F(Resolve, EveryFormOfPathReachesItsFile) {
         {"C:/Docs/Letters/Mum.Txt", "c/Docs/Letters/mum.txt"},    // "/" for "\"
         {"LETTERS\\MUM.TXT", "c/Docs/Letters/mum.txt"},           // relative
         {".\\LETTERS\\.\\MUM.TXT", "c/Docs/Letters/mum.txt"},
-        {"C:LETTERS\\MUM.TXT", "c/Docs/Letters/mum.txt"},          // drive-relative
-        {"D:D.TXT", "d/work/d.txt"},                               // another drive's own
+        {"C:LETTERS\\MUM.TXT", "c/Docs/Letters/mum.txt"}, // drive-relative
+        {"D:D.TXT", "d/work/d.txt"},                      // another drive's own
         {"D:..\\WORK\\D.TXT", "d/work/d.txt"},
-        {"\\TOP.TXT", "c/top.txt"},                                // rooted
+        {"\\TOP.TXT", "c/top.txt"}, // rooted
         {"..\\TOP.TXT", "c/top.txt"},
         {"LETTERS\\..\\..\\TOP.TXT", "c/top.txt"},
-        {"LONGFI~1.TEX", "c/Docs/long file name.text"},            // through an alias
+        {"LONGFI~1.TEX", "c/Docs/long file name.text"}, // through an alias
         {"C:\\", "c"},
         {"C:\\DOCS\\", "c/Docs"},
         {"..", "c"},
@@ -64,20 +64,20 @@ TEST_F(Resolve, RefusesWhatNoDosPathReaches) {
         const char* path;
         unsigned error;
     } cases[] = {
-        {"C:\\..", 3},                        // above the root
+        {"C:\\..", 3}, // above the root
         {"..\\..", 3},
         {"C:\\DOCS\\..\\..\\OUTSIDE.TXT", 3}, // never out of the drive's folder
         {"D:..\\..\\C\\TOP.TXT", 3},
-        {"C:\\NOSUCH\\..\\TOP.TXT", 3},       // through a directory that is not there
-        {"C:\\TOP.TXT\\X", 3},                // through a file
+        {"C:\\NOSUCH\\..\\TOP.TXT", 3}, // through a directory that is not there
+        {"C:\\TOP.TXT\\X", 3},          // through a file
         {"C:\\DOCS\\NOPE.TXT", 2},
         {"C:\\DOCS\\LONG FILE NAME.TEXT", 2}, // a host name that is not a DOS name
         {"C:\\DOCS\\longfilename", 2},
-        {"C:\\DOCS\\LETTERS\\MUM.TXT\\", 3},  // a file named as a directory
-        {"C:\\\\TOP.TXT", 3},                 // two separators
+        {"C:\\DOCS\\LETTERS\\MUM.TXT\\", 3}, // a file named as a directory
+        {"C:\\\\TOP.TXT", 3},                // two separators
         {"", 3},
         {"1:\\TOP.TXT", 3},
-        {"Q:\\TOP.TXT", 15},                  // no such drive
+        {"Q:\\TOP.TXT", 15}, // no such drive
     };
     for (const Case& c : cases)
         EXPECT_EQ(host(c.path), "error " + std::to_string(c.error)) << c.path;

@@ -83,7 +83,8 @@ TEST_F(DiskTest, WriteTruncatesAnExistingFileUnderItsOwnName) {
 
 TEST_F(DiskTest, OpenFailsWhereThereIsNoFileToStreamOrNoRightToWrite) {
     fs::path locked = temp_.file("c/locked.txt", "keep");
-    fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(locked,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     temp_.dir("c/dir");
     ASSERT_EQ(mkfifo((c_ / "pipe").c_str(), 0644), 0);
@@ -128,7 +129,8 @@ TEST_F(DiskTest, StreamsRefuseTheWrongDirection) {
 
 TEST_F(DiskTest, TextModeReadsLineEndsAsLineFeedsAndStopsAtControlZ) {
     std::string text = "one\r\ntwo\rthree\n";
-    text += std::string(65535 - text.size(), 'x') + "\r\nafter\x1A" "hidden";
+    text += std::string(65535 - text.size(), 'x') + "\r\nafter\x1A"
+                                                    "hidden";
     temp_.file("c/text.txt", text);
     DOSFILE* in = dos_fopen("TEXT.TXT", "r");
     ASSERT_NE(in, nullptr);
@@ -224,7 +226,7 @@ TEST_F(DiskTest, AFileOfFourGibibytesHasNoLength) {
 
 // A file system of 1 MiB, mounted for the test and gone after it.
 class FullDisk : public DiskTest {
-protected:
+  protected:
     void SetUp() override {
         if (geteuid() != 0)
             GTEST_SKIP() << "mounting a 1 MiB tmpfs to fill needs root; not running as root";

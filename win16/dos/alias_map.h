@@ -30,7 +30,7 @@ struct FolderEntry {
 };
 
 class AliasMap {
-public:
+  public:
     AliasMap() = default;
     // O(n log n) in the number of entries, whatever their names.
     explicit AliasMap(std::vector<HostEntry> entries);
@@ -42,7 +42,7 @@ public:
     const FolderEntry* find(std::string_view dos_name) const;
     const FolderEntry* find_host(std::string_view host_name) const;
 
-private:
+  private:
     std::size_t slot_of(std::string_view dos_name) const;
     bool claim(std::uint32_t index);
 

@@ -98,7 +98,7 @@ Disk::Disk(DriveMap map) : map_(std::move(map)) {}
 Disk::~Disk() = default;
 
 Expected<std::unique_ptr<Disk>, std::string> Disk::create(const std::vector<DriveSpec>& drives,
-                                                         std::string host_cwd) {
+                                                          std::string host_cwd) {
     try {
         Expected<DriveMap, std::string> map = DriveMap::make(drives);
         if (!map)
@@ -169,7 +169,9 @@ int Disk::select_drive(int drive) {
     return drive_count();
 }
 
-std::string Disk::current_directory() const { return current_directory(current_); }
+std::string Disk::current_directory() const {
+    return current_directory(current_);
+}
 
 std::string Disk::current_directory(int drive) const {
     return dos_text(drive, current_dirs_[drive]);
@@ -208,7 +210,7 @@ Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
         std::string_view component = components[i];
         bool last = i + 1 == components.size() && !parsed->trailing_separator;
         if (component == "." || component == "..") {
-            if (component == ".." ) {
+            if (component == "..") {
                 if (path.steps.empty())
                     return failure(DosError::path_not_found); // above the drive's root
                 path.steps.pop_back();

@@ -78,13 +78,13 @@ struct ResolvedPath {
 };
 
 class Disk {
-public:
+  public:
     // The drive map and the start drive and directory: the DOS form of host_cwd when it
     // lies in a mapped folder (the most specific one) and fits a current directory,
     // otherwise the root of C: or of the first drive. An empty host_cwd means the
     // process's working directory. The error is a message for the user.
     static Expected<std::unique_ptr<Disk>, std::string> create(const std::vector<DriveSpec>& drives,
-                                                              std::string host_cwd = {});
+                                                               std::string host_cwd = {});
     ~Disk();
     Disk(const Disk&) = delete;
     Disk& operator=(const Disk&) = delete;
@@ -121,8 +121,7 @@ public:
     // select, "." and ".." first in a subdirectory, then in the byte order of the host
     // names.
     Expected<std::vector<DirEntry>, DosError> list(std::string_view pattern,
-                                                   std::uint16_t attribute_mask,
-                                                   ListDetail detail);
+                                                   std::uint16_t attribute_mask, ListDetail detail);
     DosError find_first(std::string_view pattern, std::uint16_t attribute_mask, DOSFIND& find);
     DosError find_next(DOSFIND& find);
 
@@ -138,7 +137,7 @@ public:
     // display can refresh a busy mark during a long copy; it rate-limits itself.
     void set_io_tick(std::function<void()> tick) { io_tick_ = std::move(tick); }
 
-private:
+  private:
     struct Search;
 
     explicit Disk(DriveMap map);

@@ -73,7 +73,8 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
     } else {
         if (!writing)
             return failure(DosError::file_not_found);
-        fd = UniqueFd(::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+        fd = UniqueFd(
+            ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
         int error = errno;
         cache_.forget(path->folder_host());
         if (!fd.valid())
@@ -122,8 +123,8 @@ Expected<long, DosError> Disk::file_length(int handle) {
     if (::fstat(open_stream->fd(), &st) != 0)
         return failure(DosError::access_denied);
     // The length travels in 32 bits; a longer file has no length that would not mislead.
-    if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) >
-                              std::numeric_limits<std::uint32_t>::max())
+    if (st.st_size < 0 ||
+        static_cast<unsigned long long>(st.st_size) > std::numeric_limits<std::uint32_t>::max())
         return failure(DosError::access_denied);
     return static_cast<long>(st.st_size);
 }

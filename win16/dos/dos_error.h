@@ -22,6 +22,8 @@ enum class DosError : std::uint16_t {
     file_exists = 80,
 };
 
-constexpr unsigned code(DosError error) { return static_cast<unsigned>(error); }
+constexpr unsigned code(DosError error) {
+    return static_cast<unsigned>(error);
+}
 
 } // namespace win16::dos

@@ -4,7 +4,9 @@ namespace win16::dos {
 
 namespace {
 
-bool is_separator(char c) { return c == '\\' || c == '/'; }
+bool is_separator(char c) {
+    return c == '\\' || c == '/';
+}
 
 } // namespace
 

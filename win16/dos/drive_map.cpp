@@ -26,7 +26,9 @@ std::string home_folder() {
     return {};
 }
 
-std::string describe(char letter) { return std::string("drive ") + letter + ":"; }
+std::string describe(char letter) {
+    return std::string("drive ") + letter + ":";
+}
 
 } // namespace
 
@@ -73,8 +75,7 @@ Expected<DriveMap, std::string> DriveMap::make(const std::vector<DriveSpec>& dri
         }
         struct stat st;
         if (::stat(resolved.get(), &st) != 0 || !S_ISDIR(st.st_mode))
-            return failure(describe(drive.letter) + " folder " + drive.folder +
-                           " is not a folder");
+            return failure(describe(drive.letter) + " folder " + drive.folder + " is not a folder");
         map.folders_[index] = std::string(resolved.get());
     }
     return map;

@@ -24,7 +24,7 @@ struct DriveSpec {
 Expected<DriveSpec, std::string> parse_drive_option(std::string_view text);
 
 class DriveMap {
-public:
+  public:
     // Checks every folder: one that does not exist, or is not a folder, is an error whose
     // message names the drive and the folder. No drives at all gives the default map.
     static Expected<DriveMap, std::string> make(const std::vector<DriveSpec>& drives);
@@ -32,11 +32,13 @@ public:
     // The host folder of a drive (0 for A), in the canonical form the host resolves it to:
     // absolute, without links or a trailing "/" (but "/" itself).
     const std::optional<std::string>& folder(int drive) const { return folders_[drive]; }
-    bool mapped(int drive) const { return drive >= 0 && drive < drive_count_max && folders_[drive]; }
+    bool mapped(int drive) const {
+        return drive >= 0 && drive < drive_count_max && folders_[drive];
+    }
     int count() const;
     int first() const;
 
-private:
+  private:
     std::array<std::optional<std::string>, drive_count_max> folders_;
 };
 

@@ -15,7 +15,8 @@ PackedTime pack_local_time(std::time_t when) {
     // A leap second (60) still has to fit the five bits of seconds ÷ 2.
     int seconds = local.tm_sec > 59 ? 59 : local.tm_sec;
     return PackedTime{
-        static_cast<std::uint16_t>(((year - 1980) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday),
+        static_cast<std::uint16_t>(((year - 1980) << 9) | ((local.tm_mon + 1) << 5) |
+                                   local.tm_mday),
         static_cast<std::uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (seconds / 2))};
 }
 

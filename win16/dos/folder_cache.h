@@ -25,7 +25,7 @@ using FolderNames = std::shared_ptr<const AliasMap>;
 Expected<std::vector<HostEntry>, DosError> read_host_folder(const std::string& host_folder);
 
 class FolderCache {
-public:
+  public:
     explicit FolderCache(std::size_t capacity = 16) : capacity_(capacity) {}
 
     // The DOS names of a host folder; the host resolves the path, following links.
@@ -36,7 +36,7 @@ public:
     void forget(const std::string& host_folder);
     void clear() { slots_.clear(); }
 
-private:
+  private:
     struct Stamp {
         dev_t device = 0;
         ino_t inode = 0;

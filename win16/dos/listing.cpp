@@ -35,7 +35,6 @@ void fill_details(DirEntry& out, const struct stat& st) {
 
 } // namespace
 
-
 Expected<Disk::Search, DosError> Disk::start_search(std::string_view text,
                                                     std::uint16_t attribute_mask) {
     std::size_t cut = text.find_last_of("\\/:");
@@ -88,8 +87,8 @@ std::optional<DirEntry> Disk::next_match(Search& search, ListDetail detail) {
         if (detail == ListDetail::full) {
             struct stat st;
             if (::fstatat(search.folder_fd.get(), out.name.c_str(), &st, 0) == 0) {
-                out.attributes = static_cast<std::uint8_t>(attributes_of(st.st_mode, {}) &
-                                                           ~DOS_A_HIDDEN);
+                out.attributes =
+                    static_cast<std::uint8_t>(attributes_of(st.st_mode, {}) & ~DOS_A_HIDDEN);
                 fill_details(out, st);
             }
         }
@@ -122,9 +121,8 @@ std::optional<DirEntry> Disk::next_match(Search& search, ListDetail detail) {
     return std::nullopt;
 }
 
-Expected<std::vector<DirEntry>, DosError> Disk::list(std::string_view pattern,
-                                                     std::uint16_t attribute_mask,
-                                                     ListDetail detail) {
+Expected<std::vector<DirEntry>, DosError>
+Disk::list(std::string_view pattern, std::uint16_t attribute_mask, ListDetail detail) {
     Expected<Search, DosError> search = start_search(pattern, attribute_mask);
     if (!search)
         return failure(search.error());

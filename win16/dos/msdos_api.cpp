@@ -30,7 +30,9 @@ template <class Result, class Service> Result with_disk(Result failed, Service&&
     }
 }
 
-int zero_or_minus_one(DosError error) { return error == DosError::none ? 0 : -1; }
+int zero_or_minus_one(DosError error) {
+    return error == DosError::none ? 0 : -1;
+}
 
 // Copies text into a caller's buffer of size bytes, cut to fit, always terminated.
 void copy_bounded(char* buffer, std::size_t size, const std::string& text) {
@@ -166,7 +168,8 @@ DOSFILE* dos_fopen(const char* path, const char* mode) {
 }
 
 int dos_fclose(DOSFILE* stream) {
-    return with_disk(EOF, [&](Disk& disk) { return disk.close(stream) == DosError::none ? 0 : EOF; });
+    return with_disk(EOF,
+                     [&](Disk& disk) { return disk.close(stream) == DosError::none ? 0 : EOF; });
 }
 
 int dos_fileno(DOSFILE* stream) {

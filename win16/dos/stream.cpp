@@ -30,7 +30,9 @@ Stream::Stream(UniqueFd fd, Mode mode, int handle, const std::function<void()>* 
     }
 }
 
-Stream::~Stream() { close(); }
+Stream::~Stream() {
+    close();
+}
 
 void Stream::tick() const {
     if (tick_ != nullptr && *tick_)
