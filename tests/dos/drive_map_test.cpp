@@ -9,10 +9,10 @@ namespace win16::dos {
 namespace {
 
 TEST(DriveOption, ParsesLetterAndFolder) {
-    auto spec = parse_drive_option("d:=/tmp/x");
-    ASSERT_TRUE(spec.ok());
-    EXPECT_EQ(spec->letter, 'D');
-    EXPECT_EQ(spec->folder, "/tmp/x");
+    auto drive = parse_drive_option("d:=/tmp/x");
+    ASSERT_TRUE(drive.ok());
+    EXPECT_EQ(drive->letter, 'D');
+    EXPECT_EQ(drive->folder, "/tmp/x");
     for (const char* bad : {"", "C:", "C:=", "C=/tmp", "1:=/tmp", "CC:=/tmp", "C:/tmp"}) {
         auto refused = parse_drive_option(bad);
         ASSERT_FALSE(refused.ok()) << bad;
