@@ -41,6 +41,50 @@ bool copy_file(const char* source, const char* target) {
     return dos_fclose(out) == 0 && ok;
 }
 
+// The same copy with the four cursors held in locals and written back only around the slow
+// paths: the code a compiler could make of the loop above if it could move the cursors'
+// stores out of a loop that calls the slow paths, which GCC does not. For comparison only.
+bool copy_file_by_hand(const char* source, const char* target) {
+    DOSFILE* in = dos_fopen(source, "rb");
+    DOSFILE* out = in == nullptr ? nullptr : dos_fopen(target, "wb");
+    if (out == nullptr) {
+        if (in != nullptr)
+            dos_fclose(in);
+        return false;
+    }
+    const DOSBYTE* next = in->read_next;
+    const DOSBYTE* end = in->read_end;
+    DOSBYTE* put = out->write_next;
+    DOSBYTE* room = out->write_end;
+    bool ok = true;
+    for (;;) {
+        if (next == end) {
+            in->read_next = next;
+            DOSREADSPAN span = dos_refill(in);
+            if (span.next == span.end)
+                break;
+            next = span.next;
+            end = span.end;
+        }
+        DOSBYTE byte = *next++;
+        if (put == room) {
+            out->write_next = put;
+            DOSWRITESPAN span = dos_flushbuf(out);
+            if (span.next == span.end) {
+                ok = false;
+                break;
+            }
+            put = span.next;
+            room = span.end;
+        }
+        *put++ = byte;
+    }
+    out->write_next = put;
+    out->write_end = room;
+    dos_fclose(in);
+    return dos_fclose(out) == 0 && ok;
+}
+
 bool write_source(const std::string& path, std::size_t bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
@@ -108,7 +152,7 @@ int main(int argc, char** argv) {
     bench::run_quietly({"cat", source});
     auto environment = bench::environment_on(folder);
 
-    std::vector<double> stream_times, cp_times;
+    std::vector<double> stream_times, cp_times, by_hand_times;
     for (int round = 0; round < rounds; ++round) {
         ::unlink(streamed.c_str());
         bool ok = true;
@@ -128,10 +172,22 @@ int main(int argc, char** argv) {
             return 1;
         }
         ::unlink(copied.c_str());
+        by_hand_times.push_back(bench::seconds_of(
+            [&] { ok = copy_file_by_hand("C:\\source.bin", "C:\\streamed.bin"); }));
+        if (!ok || (round == 0 && !same_contents(source, streamed))) {
+            std::fprintf(stderr, "copy_vs_cp: the copy by hand failed or differs\n");
+            return 1;
+        }
+        ::unlink(streamed.c_str());
     }
+    double by_hand = bench::median(by_hand_times);
     double stream = bench::median(stream_times), cp = bench::median(cp_times);
     std::fprintf(stderr, "copy_vs_cp: %zu MiB, %d rounds: streams %.3f s, cp %.3f s (medians)\n",
                  mib, rounds, stream, cp);
+    std::fprintf(stderr,
+                 "copy_vs_cp: for comparison, the loop with its cursors in locals, stored only "
+                 "around the slow paths: %.3f s, %.2f x cp\n",
+                 by_hand, by_hand / cp);
     std::printf("figure copy_vs_cp %.2f\n", stream / cp);
     ::unlink(source.c_str());
     return 0;
