@@ -134,7 +134,8 @@ class Disk {
     Expected<std::pair<std::uint16_t, std::uint16_t>, DosError> file_time(int handle);
 
     // Called on the slow path of every stream (each buffer refilled or written out), so a
-    // display can refresh a busy mark during a long copy; it rate-limits itself.
+    // display can refresh a busy mark during a long copy; it rate-limits itself. It runs
+    // in the middle of a stream call and must not use the disk.
     void set_io_tick(std::function<void()> tick) { io_tick_ = std::move(tick); }
 
   private:
