@@ -3,6 +3,8 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -55,14 +57,31 @@ inline bool run_quietly(std::vector<std::string> args) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// An environment whose only drive, C:, is the folder.
-inline std::unique_ptr<win16::Environment> environment_on(const std::string& folder) {
+// A folder of empty files f0000000.txt, f0000001.txt, ...
+inline bool make_files(const std::string& folder, int files) {
+    if (::mkdir(folder.c_str(), 0755) != 0)
+        return false;
+    char name[32];
+    for (int i = 0; i < files; ++i) {
+        std::snprintf(name, sizeof name, "/f%07d.txt", i);
+        int fd = ::open((folder + name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+    }
+    return true;
+}
+
+// An environment whose only drive, C:, is the folder, on the display given (none: the
+// disk only).
+inline std::unique_ptr<win16::Environment> environment_on(
+    const std::string& folder, std::unique_ptr<win16::user::Driver> display = nullptr) {
     auto disk = win16::dos::Disk::create({win16::dos::DriveSpec{'C', folder}}, folder);
     if (!disk) {
         std::fprintf(stderr, "%s\n", disk.error().c_str());
         std::exit(2);
     }
-    return std::make_unique<win16::Environment>(std::move(*disk));
+    return std::make_unique<win16::Environment>(std::move(*disk), std::move(display));
 }
 
 inline const char* option(int argc, char** argv, const char* name, const char* fallback) {

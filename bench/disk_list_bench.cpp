@@ -17,20 +17,6 @@
 
 namespace {
 
-bool make_files(const std::string& folder, int files) {
-    if (::mkdir(folder.c_str(), 0755) != 0)
-        return false;
-    char name[32];
-    for (int i = 0; i < files; ++i) {
-        std::snprintf(name, sizeof name, "/f%07d.txt", i);
-        int fd = ::open((folder + name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (fd < 0)
-            return false;
-        ::close(fd);
-    }
-    return true;
-}
-
 std::size_t find_all(const std::string& root) {
     auto environment = bench::environment_on(root);
     std::size_t count = 0;
@@ -59,7 +45,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string folder = root + "/many";
-    if (!make_files(folder, files)) {
+    if (!bench::make_files(folder, files)) {
         std::fprintf(stderr, "list_vs_ls: cannot make %d files in %s\n", files, folder.c_str());
         return 1;
     }

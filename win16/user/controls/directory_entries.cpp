@@ -38,7 +38,13 @@ std::vector<std::string> directory_entries(std::string_view spec, UINT attribute
                     continue;
                 if (directory && !(attributes & DDL_DIRECTORY))
                     continue;
-                entries.push_back(directory ? "[" + lower(e.name) + "]" : lower(e.name));
+                std::string entry;
+                if (directory)
+                    entry += '[';
+                entry.append(lower(e.name));
+                if (directory)
+                    entry += ']';
+                entries.push_back(std::move(entry));
             }
         }
     }
