@@ -27,22 +27,19 @@ int width_of(const MenuItemLook& item) {
     return shown_length(split_tab(item.text).first) + 2;
 }
 
-// Bar entries in cells: a row of its own for what does not fit; the right-aligned entries
-// at the right end of the last row. Gives one cell rectangle per entry (on rows counted
-// from 0) and the number of rows.
+// Bar entries in cells: each entry has a blank on either side of its text; what does not
+// fit goes on a row of its own; the right-aligned entries stand at the right end of the last
+// row. Gives one cell rectangle per entry (rows counted from 0) and the number of rows.
 std::pair<std::vector<CellRect>, int> bar_cells(int left, int right, std::span<const MenuItemLook> items) {
     std::vector<CellRect> cells(items.size());
-    int start = left + 1;
-    if (!items.empty() && items.front().kind == MenuItemLook::Kind::system_box)
-        start = left; // the box stands flush with the bar's left end
-    int x = start, row = 0;
+    int x = left, row = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (right_aligned(items[i]))
             continue;
         int width = width_of(items[i]);
-        if (x + width > right && x > start) {
+        if (x + width > right && x > left) {
             ++row;
-            x = left + 1;
+            x = left;
         }
         cells[i] = CellRect{x, row, x + width, row + 1};
         x += width;
@@ -52,17 +49,14 @@ std::pair<std::vector<CellRect>, int> bar_cells(int left, int right, std::span<c
         if (right_aligned(item))
             group += width_of(item);
     }
-    if (group > 0 && x + group + 1 > right && x > left + 1) {
+    if (group > 0 && x + group > right && x > left) {
         ++row;
-        x = left + 1;
+        x = left;
     }
     int edge = right;
     for (std::size_t i = items.size(); i-- > 0;) {
         if (!right_aligned(items[i]))
             continue;
-        // A restore box stands flush with the right end; texts keep a blank beside it.
-        if (edge == right && items[i].kind != MenuItemLook::Kind::restore_box)
-            --edge;
         int width = width_of(items[i]);
         int from = std::max(x, edge - width);
         cells[i] = CellRect{from, row, edge, row + 1};

@@ -65,7 +65,17 @@ std::string shown_menu_text(std::string_view text) {
 }
 
 bool same_menu_text(std::string_view a, std::string_view b) {
-    return without_backspace(a) == without_backspace(b) || shown_menu_text(a) == shown_menu_text(b);
+    a = without_backspace(a);
+    b = without_backspace(b);
+    if (a == b || shown_menu_text(a) == shown_menu_text(b))
+        return true;
+    // An item's accelerator ("&Close\tAlt+F4") may be left out.
+    auto label = [](std::string_view t) { return t.substr(0, t.find('\t')); };
+    if (a.find('\t') != std::string_view::npos && b.find('\t') == std::string_view::npos)
+        return label(a) == b || shown_menu_text(label(a)) == shown_menu_text(b);
+    if (b.find('\t') != std::string_view::npos && a.find('\t') == std::string_view::npos)
+        return label(b) == a || shown_menu_text(label(b)) == shown_menu_text(a);
+    return false;
 }
 
 MenuRegistry::MenuRegistry(System& system, kernel::HandleTable& handles)
