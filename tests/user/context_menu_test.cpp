@@ -42,8 +42,19 @@ TEST_F(MenuTest, ContextMenuGreyedByInitMenuCannotBeChosen) {
         choose "Copy"
     )");
     EXPECT_TRUE(r.failed);
-    EXPECT_NE(r.report.find("\"Copy\" is greyed in the pop-up menu"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("\"Copy\" is greyed in the pop-up menu"), std::string::npos)
+        << r.report;
     EXPECT_TRUE(heard.commands.empty());
+}
+
+TEST_F(MenuTest, MenuStepWhileAContextMenuIsOpenFailsAtOnce) {
+    heard.track_right = true;
+    auto r = run(R"(
+        rclick "Target"
+        menu "&File" "&Copy"
+    )");
+    EXPECT_TRUE(r.failed);
+    EXPECT_NE(r.report.find("another menu is open"), std::string::npos) << r.report;
 }
 
 TEST_F(MenuTest, ContextMenuOpensAtThePointAndAPressOutsideClosesIt) {

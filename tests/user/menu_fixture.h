@@ -24,8 +24,15 @@
 
 namespace menu_test {
 
-enum : UINT { ID_ABOUT = 100, ID_WINDOW = 101, ID_COPY = 102, ID_DELETE = 103, ID_EXIT = 106,
-              ID_MKDIR = 109, ID_RMDIR = 110 };
+enum : UINT {
+    ID_ABOUT = 100,
+    ID_WINDOW = 101,
+    ID_COPY = 102,
+    ID_DELETE = 103,
+    ID_EXIT = 106,
+    ID_MKDIR = 109,
+    ID_RMDIR = 110
+};
 
 inline constexpr MENUITEMRESOURCE bar_items[] = {
     {MF_POPUP, 0, "&File"},
@@ -46,9 +53,9 @@ inline constexpr RESOURCETABLE resources = {menu_resources, {}, {}};
 
 // What the host window heard.
 struct Heard {
-    bool grey_copy = false;        // WM_INITMENU greys "&Copy" (else enables it)
-    bool grey_at_start = false;    // "&Copy" starts greyed
-    std::vector<UINT> commands;    // WM_COMMAND from menus
+    bool grey_copy = false;     // WM_INITMENU greys "&Copy" (else enables it)
+    bool grey_at_start = false; // "&Copy" starts greyed
+    std::vector<UINT> commands; // WM_COMMAND from menus
     std::vector<UINT> system_commands;
     std::vector<HMENU> init_menus; // wParam of each WM_INITMENU
     int init_popups = 0;
@@ -66,7 +73,8 @@ inline LRESULT host_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     switch (message) {
     case WM_INITMENU:
         heard.init_menus.push_back(static_cast<HMENU>(wParam));
-        EnableMenuItem(static_cast<HMENU>(wParam), ID_COPY, heard.grey_copy ? MF_GRAYED : MF_ENABLED);
+        EnableMenuItem(static_cast<HMENU>(wParam), ID_COPY,
+                       heard.grey_copy ? MF_GRAYED : MF_ENABLED);
         return 0;
     case WM_INITMENUPOPUP:
         ++heard.init_popups;
@@ -87,7 +95,8 @@ inline LRESULT host_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
             AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
             AppendMenu(menu, MF_STRING, ID_COPY, "Copy");
             AppendMenu(menu, MF_STRING, ID_DELETE, "Delete");
-            heard.tracked = TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_LEFTBUTTON, at.x, at.y, 0, hwnd, nullptr);
+            heard.tracked =
+                TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_LEFTBUTTON, at.x, at.y, 0, hwnd, nullptr);
             DestroyMenu(menu);
         }
         return 0;
@@ -101,9 +110,9 @@ inline LRESULT host_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 
 // A point inside a bar entry (by kind and position) of a window, and inside an item of the
 // innermost open pop-up; nothing when it is not on screen.
-inline std::optional<win16::user::Point> bar_point(HWND frame, int position,
-                                                   win16::user::BarEntry::Kind kind =
-                                                       win16::user::BarEntry::Kind::item) {
+inline std::optional<win16::user::Point>
+bar_point(HWND frame, int position,
+          win16::user::BarEntry::Kind kind = win16::user::BarEntry::Kind::item) {
     auto& s = win16::user::system();
     for (const auto& e : win16::user::menu_bar_entries(s, *s.window(frame))) {
         if (e.kind == kind && e.position == position)
@@ -135,7 +144,7 @@ inline std::optional<win16::user::Point> item_point(int item) {
 }
 
 class MenuTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         heard = Heard{};
         instance = env.environment().kernel().start_instance("MENUS", &resources);
@@ -152,8 +161,9 @@ protected:
     // The host fills the screen; a static text "Target" lets presses through to it.
     HWND make_host() {
         HMENU bar = LoadMenu(instance, "TestMenu");
-        HWND w = CreateWindow("Host", "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, bar, instance, nullptr);
+        HWND w =
+            CreateWindow("Host", "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, bar, instance, nullptr);
         if (heard.grey_at_start)
             EnableMenuItem(bar, ID_COPY, MF_GRAYED);
         CreateWindow("static", "Target", WS_CHILD | WS_VISIBLE | SS_LEFT, 80, 96, 80, 16, w, 0,
@@ -173,8 +183,8 @@ protected:
     }
 
     win16::user::script::ScriptOutcome run(const char* script) {
-        return win16::user::script::run_script(system(), script, [this] { return program(); },
-                                               std::chrono::milliseconds(1000));
+        return win16::user::script::run_script(
+            system(), script, [this] { return program(); }, std::chrono::milliseconds(1000));
     }
 
     win16::test::Headless env{80, 25};
@@ -185,8 +195,10 @@ protected:
 // Acts each time the window system is idle, one action at a time; when none is left it
 // ends every loop, so a test cannot hang.
 class IdleActions final : public win16::user::Automation {
-public:
-    explicit IdleActions(win16::user::System& system) : system_(system) { system_.set_automation(this); }
+  public:
+    explicit IdleActions(win16::user::System& system) : system_(system) {
+        system_.set_automation(this);
+    }
     ~IdleActions() override { system_.set_automation(nullptr); }
     IdleActions(const IdleActions&) = delete;
     IdleActions& operator=(const IdleActions&) = delete;
@@ -202,7 +214,8 @@ public:
     }
     bool finished() const { return next_ >= actions_.size(); }
 
-    void press(win16::user::Point at, win16::user::MouseButton button = win16::user::MouseButton::left) {
+    void press(win16::user::Point at,
+               win16::user::MouseButton button = win16::user::MouseButton::left) {
         using win16::user::MouseEvent;
         clock_ += 1000;
         system_.inject({MouseEvent{MouseEvent::Action::move, button, at, 0, {}}, clock_});
@@ -213,26 +226,36 @@ public:
     void down(win16::user::Point at) {
         using win16::user::MouseEvent;
         clock_ += 1000;
-        system_.inject({MouseEvent{MouseEvent::Action::move, win16::user::MouseButton::left, at, 0, {}}, clock_});
-        system_.inject({MouseEvent{MouseEvent::Action::press, win16::user::MouseButton::left, at, 0, {}}, clock_ + 1});
+        system_.inject(
+            {MouseEvent{MouseEvent::Action::move, win16::user::MouseButton::left, at, 0, {}},
+             clock_});
+        system_.inject(
+            {MouseEvent{MouseEvent::Action::press, win16::user::MouseButton::left, at, 0, {}},
+             clock_ + 1});
     }
     void up(win16::user::Point at) {
         using win16::user::MouseEvent;
         clock_ += 10;
-        system_.inject({MouseEvent{MouseEvent::Action::move, win16::user::MouseButton::left, at, 0, {}}, clock_});
-        system_.inject({MouseEvent{MouseEvent::Action::release, win16::user::MouseButton::left, at, 0, {}}, clock_ + 1});
+        system_.inject(
+            {MouseEvent{MouseEvent::Action::move, win16::user::MouseButton::left, at, 0, {}},
+             clock_});
+        system_.inject(
+            {MouseEvent{MouseEvent::Action::release, win16::user::MouseButton::left, at, 0, {}},
+             clock_ + 1});
     }
     void move(win16::user::Point at) {
         using win16::user::MouseEvent;
         clock_ += 10;
-        system_.inject({MouseEvent{MouseEvent::Action::move, win16::user::MouseButton::left, at, 0, {}}, clock_});
+        system_.inject(
+            {MouseEvent{MouseEvent::Action::move, win16::user::MouseButton::left, at, 0, {}},
+             clock_});
     }
     void key(const char* name) {
         clock_ += 10;
         system_.inject({*win16::user::script::ScriptedUser::key_named(name), clock_});
     }
 
-private:
+  private:
     win16::user::System& system_;
     std::vector<std::function<void()>> actions_;
     std::size_t next_ = 0;

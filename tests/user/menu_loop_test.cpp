@@ -150,7 +150,9 @@ struct KeyCase {
     std::vector<UINT> commands;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name << ": " << c.script; }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.script;
+}
 
 class KeyboardMenus : public MenuTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -171,13 +173,25 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"UpWrapsToTheLast", false, "key Alt+F\nkey Up\nkey Enter", {ID_EXIT}},
         KeyCase{"ItemMnemonic", false, "key Alt+F\nkey D", {ID_DELETE}},
         KeyCase{"MnemonicWithAltHeld", false, "key Alt+D\nkey Alt+R", {ID_RMDIR}},
-        KeyCase{"LeftMovesToThePreviousPopup", false, "key Alt+D\nkey Left\nkey Enter", {ID_WINDOW}},
-        KeyCase{"RightWrapsAlongTheBar", false, "key Alt+H\nkey Right\nkey Right\nkey Enter", {ID_WINDOW}},
-        KeyCase{"EscapeTwiceLeaves", false, "key Alt+F\nkey Escape\nkey Escape\nkey F10\nkey Escape", {}},
-        KeyCase{"EscapeBackToTheBarThenDown", false, "key Alt+F\nkey Escape\nkey Right\nkey Down\nkey Enter", {ID_MKDIR}},
+        KeyCase{
+            "LeftMovesToThePreviousPopup", false, "key Alt+D\nkey Left\nkey Enter", {ID_WINDOW}},
+        KeyCase{"RightWrapsAlongTheBar",
+                false,
+                "key Alt+H\nkey Right\nkey Right\nkey Enter",
+                {ID_WINDOW}},
+        KeyCase{"EscapeTwiceLeaves",
+                false,
+                "key Alt+F\nkey Escape\nkey Escape\nkey F10\nkey Escape",
+                {}},
+        KeyCase{"EscapeBackToTheBarThenDown",
+                false,
+                "key Alt+F\nkey Escape\nkey Right\nkey Down\nkey Enter",
+                {ID_MKDIR}},
         KeyCase{"UnknownMnemonicOpensNothing", false, "key Alt+Q\nkey Alt+F\nkey C", {ID_COPY}},
-        KeyCase{"GreyedRefusedByEnterAndMnemonic", true,
-                "key Alt+F\nkey Down\nkey Enter\nkey C\nkey Escape\nkey Escape\nkey Alt+F\nkey D", {ID_DELETE}}),
+        KeyCase{"GreyedRefusedByEnterAndMnemonic",
+                true,
+                "key Alt+F\nkey Down\nkey Enter\nkey C\nkey Escape\nkey Escape\nkey Alt+F\nkey D",
+                {ID_DELETE}}),
     [](const ::testing::TestParamInfo<KeyCase>& c) { return std::string(c.param.name); });
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(MenuTest, ItemsAreAddedChangedAndTakenAway) {
     ASSERT_TRUE(AppendMenu(menu, MF_SEPARATOR, 0, nullptr));
     ASSERT_TRUE(AppendMenu(menu, MF_STRING | MF_CHECKED, 3, "Three"));
     ASSERT_TRUE(InsertMenu(menu, 0, MF_BYPOSITION | MF_STRING, 0, "Zero"));
-    ASSERT_TRUE(InsertMenu(menu, 3, MF_BYCOMMAND | MF_STRING, 2, "Two")); // before "Three"
+    ASSERT_TRUE(InsertMenu(menu, 3, MF_BYCOMMAND | MF_STRING, 2, "Two"));        // before "Three"
     ASSERT_TRUE(InsertMenu(menu, 0xFFFF, MF_BYPOSITION | MF_STRING, 4, "Four")); // at the end
     EXPECT_FALSE(InsertMenu(menu, 99, MF_BYCOMMAND | MF_STRING, 5, "Five"));
     std::vector<std::string> texts;
@@ -115,6 +115,12 @@ TEST_F(MenuTest, DestroyMenuTakesItsPopupsWithIt) {
     EXPECT_EQ(GetMenuItemCount(file), -1);
     EXPECT_EQ(GetMenuItemCount(help), -1);
     EXPECT_FALSE(DestroyMenu(bar));
+    // A window's menu bar goes with the window.
+    HWND w = make_host();
+    HMENU own = GetMenu(w);
+    ASSERT_NE(GetMenuItemCount(own), -1);
+    DestroyWindow(w);
+    EXPECT_EQ(GetMenuItemCount(own), -1);
 }
 
 TEST_F(MenuTest, BarShowsTitlesWithHelpAtTheRightEnd) {
@@ -173,9 +179,9 @@ TEST_F(MenuTest, PopupShowsItsItemsAndSeparatorsUnderItsTitle) {
     ASSERT_GT(rows.size(), 10u) << r.transcript;
     EXPECT_EQ(rows[0], "menu \"&File\"");
     // Under the title, which starts at the bar's left end, inside the active frame.
-    const std::vector<std::string> expected = {
-        "║┌──────────┐", "║│  Window  │", "║├──────────┤", "║│  Copy    │",
-        "║│  Delete  │", "║├──────────┤", "║│  Exit    │", "║└──────────┘"};
+    const std::vector<std::string> expected = {"║┌──────────┐", "║│  Window  │", "║├──────────┤",
+                                               "║│  Copy    │", "║│  Delete  │", "║├──────────┤",
+                                               "║│  Exit    │", "║└──────────┘"};
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(rows[3 + i].rfind(expected[i], 0), 0u) << r.transcript;
 }

@@ -22,7 +22,9 @@ std::vector<std::string> texts_of(HMENU menu) {
     return out;
 }
 
-bool grey(HMENU menu, UINT command) { return (GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED) != 0; }
+bool grey(HMENU menu, UINT command) {
+    return (GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED) != 0;
+}
 
 TEST_F(MenuTest, SystemMenuGreysWhatTheWindowsStateRulesOut) {
     HWND w = make_host();
@@ -54,7 +56,8 @@ TEST_F(MenuTest, SystemMenuGreysWhatTheWindowsStateRulesOut) {
 
     HWND box = CreateWindow("Host", "Box", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0,
                             200, 100, w, 0, instance, nullptr);
-    EXPECT_EQ(texts_of(GetSystemMenu(box, FALSE)), (std::vector<std::string>{"&Move", "", "&Close\tAlt+F4"}));
+    EXPECT_EQ(texts_of(GetSystemMenu(box, FALSE)),
+              (std::vector<std::string>{"&Move", "", "&Close\tAlt+F4"}));
     HWND plain = CreateWindow("Host", "", WS_CHILD, 0, 0, 10, 10, w, 0, instance, nullptr);
     EXPECT_EQ(GetSystemMenu(plain, FALSE), 0);
 }
@@ -104,7 +107,8 @@ LRESULT client_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT document_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) != SC_KEYMENU && (wParam & 0xFFF0) != SC_MOUSEMENU) {
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) != SC_KEYMENU &&
+        (wParam & 0xFFF0) != SC_MOUSEMENU) {
         g_document_commands.push_back(static_cast<UINT>(wParam & 0xFFF0));
         return 0;
     }
@@ -112,7 +116,7 @@ LRESULT document_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 class DocumentMenus : public MenuTest {
-protected:
+  protected:
     void SetUp() override {
         MenuTest::SetUp();
         g_document = 0;
@@ -134,8 +138,8 @@ protected:
         GetClientRect(host, &r);
         HWND client = CreateWindow("MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
                                    r.right, r.bottom, host, 0, instance, nullptr);
-        g_document = CreateWindow("Document", "Doc", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, 0, 0,
-                                  320, 160, client, 0, instance, nullptr);
+        g_document = CreateWindow("Document", "Doc", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, 0,
+                                  0, 320, 160, client, 0, instance, nullptr);
     }
 
     int document_program() {
@@ -192,9 +196,9 @@ TEST_F(DocumentMenus, AltMinusOpensTheDocumentSystemMenu) {
         SCOPED_TRACE(maximized);
         g_maximized = maximized;
         g_document_commands.clear();
-        auto r = win16::user::script::run_script(system(), "key Alt+-\nchoose \"Next\"\n",
-                                                 [this] { return document_program(); },
-                                                 std::chrono::milliseconds(1000));
+        auto r = win16::user::script::run_script(
+            system(), "key Alt+-\nchoose \"Next\"\n", [this] { return document_program(); },
+            std::chrono::milliseconds(1000));
         EXPECT_EQ(r.status, 0) << r.report;
         EXPECT_EQ(g_document_commands, std::vector<UINT>{SC_NEXTWINDOW});
     }

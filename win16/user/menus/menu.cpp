@@ -196,6 +196,8 @@ void MenuRegistry::window_gone(HWND hwnd, HMENU menu_bar) {
         destroy(menu_bar);
 }
 
-MenuRegistry& menus() { return system().menus(); }
+MenuRegistry& menus() {
+    return system().menus();
+}
 
 } // namespace win16::user

@@ -24,8 +24,8 @@ class MenuSession;
 
 // The item flags that describe what an item is and how it shows, as GetMenuState gives them.
 inline constexpr UINT menu_state_flags = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP |
-                                         MF_MENUBARBREAK | MF_MENUBREAK | MF_SEPARATOR |
-                                         MF_HILITE | MF_HELP;
+                                         MF_MENUBARBREAK | MF_MENUBREAK | MF_SEPARATOR | MF_HILITE |
+                                         MF_HELP;
 
 struct MenuItem {
     std::string text; // with its '&' mnemonic; a leading '\b' places a bar item at the right end
@@ -39,7 +39,9 @@ struct MenuItem {
     bool inactive() const { return (flags & (MF_GRAYED | MF_DISABLED)) != 0; }
     bool opens_popup() const { return popup != 0; }
     // Whether a bar item stands at the bar's right end.
-    bool right_aligned() const { return (flags & MF_HELP) != 0 || (!text.empty() && text[0] == '\b'); }
+    bool right_aligned() const {
+        return (flags & MF_HELP) != 0 || (!text.empty() && text[0] == '\b');
+    }
     // The key that chooses it: the character after its '&', else its first character.
     char mnemonic() const;
 };
@@ -64,7 +66,7 @@ std::string shown_menu_text(std::string_view text);
 bool same_menu_text(std::string_view a, std::string_view b);
 
 class MenuRegistry {
-public:
+  public:
     MenuRegistry(System& system, kernel::HandleTable& handles);
     ~MenuRegistry();
     MenuRegistry(const MenuRegistry&) = delete;
@@ -98,7 +100,7 @@ public:
     MenuSession* session() const { return session_; }
     void set_session(MenuSession* session) { session_ = session; }
 
-private:
+  private:
     void destroy_tree(HMENU handle, int depth);
 
     System& system_;

@@ -19,7 +19,9 @@ using win16::user::Window;
 
 namespace {
 
-System& sys() { return win16::user::system(); }
+System& sys() {
+    return win16::user::system();
+}
 
 constexpr UINT no_item = 0xFFFF; // (UINT)-1: what the platform answers for "no such item"
 
@@ -60,11 +62,17 @@ void refresh_bar(HWND hwnd) {
 
 } // namespace
 
-HMENU CreateMenu() { return menus().create(false); }
+HMENU CreateMenu() {
+    return menus().create(false);
+}
 
-HMENU CreatePopupMenu() { return menus().create(true); }
+HMENU CreatePopupMenu() {
+    return menus().create(true);
+}
 
-BOOL DestroyMenu(HMENU menu) { return menus().destroy(menu) ? TRUE : FALSE; }
+BOOL DestroyMenu(HMENU menu) {
+    return menus().destroy(menu) ? TRUE : FALSE;
+}
 
 HMENU GetMenu(HWND hwnd) {
     Window* w = sys().window(hwnd);
@@ -80,7 +88,9 @@ BOOL SetMenu(HWND hwnd, HMENU menu) {
     return TRUE;
 }
 
-void DrawMenuBar(HWND hwnd) { refresh_bar(hwnd); }
+void DrawMenuBar(HWND hwnd) {
+    refresh_bar(hwnd);
+}
 
 HMENU GetSubMenu(HMENU menu, int position) {
     const Menu* m = menus().find(menu);
@@ -190,9 +200,13 @@ BOOL take_item(HMENU menu, UINT position, UINT flags, bool destroy_popup) {
 
 } // namespace
 
-BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) { return take_item(menu, position, flags, true); }
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) {
+    return take_item(menu, position, flags, true);
+}
 
-BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) { return take_item(menu, position, flags, false); }
+BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
+    return take_item(menu, position, flags, false);
+}
 
 BOOL EnableMenuItem(HMENU menu, UINT id, UINT enable) {
     auto ref = menus().item(menu, id, enable);
@@ -213,7 +227,8 @@ BOOL CheckMenuItem(HMENU menu, UINT id, UINT check) {
         return -1;
     MenuItem& item = ref->item();
     UINT previous = item.flags & MF_CHECKED;
-    item.flags = static_cast<UINT>((item.flags & ~static_cast<UINT>(MF_CHECKED)) | (check & MF_CHECKED));
+    item.flags =
+        static_cast<UINT>((item.flags & ~static_cast<UINT>(MF_CHECKED)) | (check & MF_CHECKED));
     menus().changed(ref->menu->handle);
     return static_cast<BOOL>(previous);
 }
@@ -223,7 +238,8 @@ BOOL HiliteMenuItem(HWND hwnd, HMENU menu, UINT id, UINT hilite) {
     if (!ref || sys().window(hwnd) == nullptr)
         return FALSE;
     MenuItem& item = ref->item();
-    item.flags = static_cast<UINT>((item.flags & ~static_cast<UINT>(MF_HILITE)) | (hilite & MF_HILITE));
+    item.flags =
+        static_cast<UINT>((item.flags & ~static_cast<UINT>(MF_HILITE)) | (hilite & MF_HILITE));
     menus().changed(ref->menu->handle);
     return TRUE;
 }

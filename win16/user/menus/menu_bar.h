@@ -18,8 +18,8 @@ class System;
 // One thing the menu loop can highlight along a window's bar.
 struct BarEntry {
     enum class Kind : std::uint8_t {
-        item,        // an item of the menu bar
-        child_menu,  // the maximized child's system-menu box
+        item,       // an item of the menu bar
+        child_menu, // the maximized child's system-menu box
         child_restore,
         system_menu, // the window's own system menu, behind its caption box
     };

@@ -1,5 +1,5 @@
-// The menu loop's state and its mouse: what is open, opening and closing pop-ups, choosing,
-// and the loop itself. The keyboard is in menu_loop_keys.cpp.
+// The menu loop's state: what is open, opening and closing pop-ups, choosing, and the loop
+// itself. The mouse is in menu_loop_mouse.cpp, the keyboard in menu_loop_keys.cpp.
 #include "win16/user/menus/menu_loop.h"
 
 #include "win16/kernel/environment.h"
@@ -17,13 +17,6 @@ bool is_mouse_message(UINT m) {
            (m >= WM_NCMOUSEMOVE && m <= WM_NCMOUSEMOVE + 9);
 }
 
-// The client-area message for a non-client one: the menu loop reads the screen point only.
-UINT client_message(UINT m) {
-    if (m >= WM_NCMOUSEMOVE && m <= WM_NCMOUSEMOVE + 9)
-        return static_cast<UINT>(m - WM_NCMOUSEMOVE + WM_MOUSEMOVE);
-    return m;
-}
-
 std::string without_backspace(const std::string& text) {
     return !text.empty() && text.front() == '\b' ? text.substr(1) : text;
 }
@@ -39,7 +32,9 @@ MenuLoop::MenuLoop(System& system, HWND owner, HWND bar_window) : system_(system
     button_down_ = system_.key_state(VK_LBUTTON) != 0;
 }
 
-MenuLoop::~MenuLoop() { close_everything(); }
+MenuLoop::~MenuLoop() {
+    close_everything();
+}
 
 void MenuLoop::close_everything() {
     if (closed_)
@@ -69,7 +64,8 @@ bool MenuLoop::start_at_bar_entry(const BarEntry& entry, bool open, bool by_keyb
     Window* bar = system_.window(session_.bar_window);
     if (bar != nullptr && system_.menus().find(bar->menu) != nullptr) {
         init_menu(bar->menu);
-    } else if (Window* of = system_.window(entry.window); of != nullptr && entry.kind != BarEntry::Kind::item) {
+    } else if (Window* of = system_.window(entry.window);
+               of != nullptr && entry.kind != BarEntry::Kind::item) {
         init_menu(system_menu_of(system_, *of));
     }
     if (system_.window(session_.owner) == nullptr)
@@ -135,7 +131,8 @@ bool MenuLoop::open_bar_entry(const BarEntry& entry, bool by_keyboard) {
             return false;
         popup = item->popup;
         title = without_backspace(item->text);
-    } else if (entry.kind == BarEntry::Kind::system_menu || entry.kind == BarEntry::Kind::child_menu) {
+    } else if (entry.kind == BarEntry::Kind::system_menu ||
+               entry.kind == BarEntry::Kind::child_menu) {
         Window* of = system_.window(entry.window);
         if (of == nullptr)
             return false;
@@ -149,13 +146,15 @@ bool MenuLoop::open_bar_entry(const BarEntry& entry, bool by_keyboard) {
     Size screen = system_.driver().screen_size();
     Rect anchor = entry.rect;
     auto below = [screen, anchor](Size size) {
-        return place_popup(size, screen, Point{anchor.left, anchor.bottom}, std::nullopt, anchor.top);
+        return place_popup(size, screen, Point{anchor.left, anchor.bottom}, std::nullopt,
+                           anchor.top);
     };
     return open_popup(popup, below, title, system_of, position, by_keyboard);
 }
 
-bool MenuLoop::open_popup(HMENU menu, const std::function<Rect(Size)>& place, const std::string& title,
-                          HWND system_of, int position, bool by_keyboard) {
+bool MenuLoop::open_popup(HMENU menu, const std::function<Rect(Size)>& place,
+                          const std::string& title, HWND system_of, int position,
+                          bool by_keyboard) {
     system_.send(session_.owner, WM_INITMENUPOPUP, menu,
                  MAKELPARAM(position < 0 ? 0 : position, system_of != 0 ? 1 : 0));
     if (system_.window(session_.owner) == nullptr || system_.menus().find(menu) == nullptr)
@@ -188,7 +187,8 @@ bool MenuLoop::open_cascade(std::size_t level, int item, bool by_keyboard) {
     int top = rects[static_cast<std::size_t>(item)].top - system_.metrics().cell.height;
     Size screen = system_.driver().screen_size();
     auto beside = [screen, parent_rect, top](Size size) {
-        return place_popup(size, screen, Point{parent_rect.right, top}, parent_rect.left, std::nullopt);
+        return place_popup(size, screen, Point{parent_rect.right, top}, parent_rect.left,
+                           std::nullopt);
     };
     return open_popup(opener->popup, beside, opener->text, session_.popups[level].system_of, item,
                       by_keyboard);
@@ -285,95 +285,6 @@ std::vector<BarEntry> MenuLoop::navigable_entries() const {
         }
     }
     return entries;
-}
-
-MenuLoop::Hit MenuLoop::hit_at(Point screen) const {
-    Hit hit;
-    Point at = cell_origin(system_.metrics().cell, screen);
-    for (std::size_t level = session_.popups.size(); level-- > 0;) {
-        Window* w = system_.window(session_.popups[level].window);
-        if (w != nullptr && system_.screen_rect(w).contains(at)) {
-            hit.kind = Hit::Kind::popup;
-            hit.level = level;
-            hit.item = popup_item_at(system_, w->handle, screen);
-            return hit;
-        }
-    }
-    if (Window* bar = system_.window(session_.bar_window)) {
-        std::optional<BarEntry> entry = bar_entry_at(system_, *bar, screen);
-        if (!entry) {
-            if (auto own = system_menu_entry(); own && own->rect.contains(at))
-                entry = own;
-        }
-        if (entry) {
-            hit.kind = Hit::Kind::bar;
-            hit.entry = *entry;
-        }
-    }
-    return hit;
-}
-
-void MenuLoop::on_mouse(UINT message, Point at) {
-    message = client_message(message);
-    bool press = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK ||
-                 message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK ||
-                 message == WM_MBUTTONDOWN || message == WM_MBUTTONDBLCLK;
-    bool release = message == WM_LBUTTONUP || message == WM_RBUTTONUP;
-    bool left = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_LBUTTONUP;
-    bool right = message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK || message == WM_RBUTTONUP;
-    bool choosing = left || (right && right_button_);
-    if (message != WM_MOUSEMOVE && !press && !release)
-        return;
-    Hit hit = hit_at(at);
-
-    if (press && hit.kind == Hit::Kind::none) {
-        end(); // a press outside closes the menu; the press itself goes nowhere
-        return;
-    }
-    if ((press || release) && !choosing)
-        return;
-    if (press)
-        button_down_ = true;
-    if (release)
-        button_down_ = false;
-
-    if (hit.kind == Hit::Kind::popup) {
-        if (hit.item < 0)
-            return;
-        const MenuItem* item = item_at(hit.level, hit.item);
-        bool holds_open_cascade = hit.level + 1 < session_.popups.size() &&
-                                  session_.popups[hit.level + 1].position == hit.item;
-        if (!holds_open_cascade)
-            close_popups_from(hit.level + 1);
-        select(hit.level, hit.item, true);
-        if (item != nullptr && item->popup != 0)
-            open_cascade(hit.level, hit.item, false);
-        else if (release)
-            choose(hit.level, hit.item, false);
-        return;
-    }
-    if (hit.kind == Hit::Kind::bar) {
-        bool current = session_.bar_selected && hit.entry.same_as(*session_.bar_selected);
-        if (press) {
-            if (hit.entry.kind == BarEntry::Kind::child_restore) {
-                choose_bar_command(hit.entry);
-            } else if (current && !session_.popups.empty()) {
-                end(); // a second press on an open title closes it
-            } else {
-                open_bar_entry(hit.entry, false);
-            }
-            return;
-        }
-        if (release) {
-            if (current && bar_item(hit.entry) != nullptr && bar_item(hit.entry)->popup == 0)
-                choose_bar_command(hit.entry);
-            return;
-        }
-        // Moving along the bar switches pop-ups while one is open or the button is held.
-        if (!current && hit.entry.kind != BarEntry::Kind::child_restore &&
-            (button_down_ || !session_.popups.empty()))
-            open_bar_entry(hit.entry, false);
-    }
 }
 
 void MenuLoop::run() {

@@ -62,7 +62,8 @@ void register_menu_classes(ClassRegistry& classes) {
     classes.register_system_class(menu_popup_class_name, CS_SAVEBITS, popup_proc, 0);
 }
 
-Rect place_popup(Size size, Size screen, Point at, std::optional<int> flip_x, std::optional<int> flip_y) {
+Rect place_popup(Size size, Size screen, Point at, std::optional<int> flip_x,
+                 std::optional<int> flip_y) {
     int x = place_along(at.x, size.width, screen.width, flip_x);
     int y = place_along(at.y, size.height, screen.height, flip_y);
     return Rect::from_size(x, y, size.width, size.height);

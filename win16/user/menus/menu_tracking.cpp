@@ -136,7 +136,8 @@ using namespace win16::user;
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
     System& s = system();
-    if (s.menus().find(menu) == nullptr || s.window(owner) == nullptr || s.menus().session() != nullptr)
+    if (s.menus().find(menu) == nullptr || s.window(owner) == nullptr ||
+        s.menus().session() != nullptr)
         return FALSE;
     Size screen = s.driver().screen_size();
     auto place = [flags, x, y, screen](Size size) {

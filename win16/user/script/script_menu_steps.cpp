@@ -3,7 +3,12 @@
 //
 // `menu` works in two goes, as a person does: it presses the title where it shows and waits;
 // at the next idle, inside the menu loop, the pop-up is open and it presses the item. A
-// greyed title or item fails the step at once, naming what it found.
+// greyed title or item fails the step at once, naming what it found. Items after the
+// second open cascading pop-ups on the way: `menu "&View" "&Sort" "By &Name"`.
+//
+// The transcript's `menu "TITLE"` line comes from the menu loop each time a pop-up opens:
+// TITLE is the text of the bar title (or cascading item) that opened it, without a leading
+// backspace; a context menu and a system menu write `menu ""`.
 #include "win16/user/menus/menu.h"
 #include "win16/user/menus/menu_bar.h"
 #include "win16/user/menus/menu_popup.h"
@@ -44,6 +49,8 @@ Window* step_frame(ScriptedUser& user, const Step& step) {
     if (const MenuSession* session = s.menus().session(); session != nullptr && !step.in_title) {
         if (Window* bar = s.window(session->bar_window))
             return bar;
+        // A pop-up alone is open (a context menu): the bar is its owner's.
+        return s.top_level_of(s.window(session->owner));
     }
     return s.top_level_of(s.window(user.target(step)));
 }
@@ -65,8 +72,8 @@ std::optional<StepResult> find_title(ScriptedUser& user, const Step& step, std::
         return StepResult::wait(quote(out.frame->text) + " has no menu bar");
     out.position = find_item(*out.bar, title);
     if (out.position < 0)
-        return StepResult::fail("no menu " + quote(title) + " on the bar of " + quote(out.frame->text) +
-                                ": " + describe_items(*out.bar));
+        return StepResult::fail("no menu " + quote(title) + " on the bar of " +
+                                quote(out.frame->text) + ": " + describe_items(*out.bar));
     return std::nullopt;
 }
 
@@ -136,7 +143,8 @@ StepResult menu_step(ScriptedUser& user, const Step& step) {
         if (auto problem = check_choosable(*menu, index, text, where))
             return *problem;
         bool last = k + 1 == step.tokens.size();
-        if (!last && level + 1 < session->popups.size() && session->popups[level + 1].position == index) {
+        if (!last && level + 1 < session->popups.size() &&
+            session->popups[level + 1].position == index) {
             where = quote(text);
             continue;
         }
@@ -177,7 +185,8 @@ StepResult expect_state(ScriptedUser& user, const Step& step, bool want_grey) {
     const std::string& title = step.tokens[2].text;
     BarMenu bar;
     if (auto problem = find_title(user, step, title, bar))
-        return problem->outcome == StepResult::Outcome::failed ? StepResult::wait(problem->found) : *problem;
+        return problem->outcome == StepResult::Outcome::failed ? StepResult::wait(problem->found)
+                                                               : *problem;
     const MenuSession* session = s.menus().session();
     if (session == nullptr) {
         HWND frame = bar.frame->handle;
@@ -198,8 +207,8 @@ StepResult expect_state(ScriptedUser& user, const Step& step, bool want_grey) {
             return StepResult::wait(where + " opens no pop-up");
         int index = find_item(*menu, step.tokens[k].text);
         if (index < 0)
-            return StepResult::wait("no item " + quote(step.tokens[k].text) + " in " + where + ": " +
-                                    describe_items(*menu));
+            return StepResult::wait("no item " + quote(step.tokens[k].text) + " in " + where +
+                                    ": " + describe_items(*menu));
         item = &menu->items[static_cast<std::size_t>(index)];
         current = item->popup;
         where = quote(step.tokens[k].text);
@@ -215,7 +224,8 @@ StepResult expect_state(ScriptedUser& user, const Step& step, bool want_grey) {
 void register_menu_steps(StepRegistry& r) {
     r.add("menu", menu_step);
     r.add("choose", choose_step);
-    r.add("expect grey", [](ScriptedUser& user, const Step& step) { return expect_state(user, step, true); });
+    r.add("expect grey",
+          [](ScriptedUser& user, const Step& step) { return expect_state(user, step, true); });
     r.add("expect enabled",
           [](ScriptedUser& user, const Step& step) { return expect_state(user, step, false); });
 }
