@@ -142,6 +142,20 @@ TEST_F(MenuTest, BarShowsTitlesWithHelpAtTheRightEnd) {
     EXPECT_EQ(origin.y, 2 * 16);
 }
 
+TEST_F(MenuTest, ItemsAfterARightAlignedOneFollowItToTheRight) {
+    HWND w = make_host();
+    HMENU bar = GetMenu(w);
+    HMENU extra = CreatePopupMenu();
+    AppendMenu(extra, MF_STRING, 1, "One");
+    ASSERT_TRUE(AppendMenu(bar, MF_POPUP, extra, "&Extra"));
+    ASSERT_TRUE(
+        InsertMenu(bar, 1, MF_BYPOSITION | MF_POPUP | MF_HELP, CreatePopupMenu(), "&Tools"));
+    DrawMenuBar(w);
+    std::vector<std::string> rows = rows_of(env.screen());
+    EXPECT_EQ(rows[1].rfind("║ File ", 0), 0u) << rows[1];
+    EXPECT_NE(rows[1].find(" Tools  Disk  Help  Extra ║"), std::string::npos) << rows[1];
+}
+
 TEST_F(MenuTest, BarWrapsOntoAnotherRowWhenNarrow) {
     win16::test::Headless narrow(16, 10);
     HINSTANCE inst = narrow.environment().kernel().start_instance("MENUS", &resources);

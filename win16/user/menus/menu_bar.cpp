@@ -30,9 +30,13 @@ BarModel bar_model(System& system, const Window& w) {
         look.has_popup = true;
         model.looks.push_back(look);
     }
+    // A right-aligned item takes every item after it to the right end too.
+    bool right = false;
     for (std::size_t i = 0; i < menu->items.size(); ++i) {
         model.entries.push_back(BarEntry{BarEntry::Kind::item, static_cast<int>(i), 0, {}});
         model.looks.push_back(look_of(menu->items[i], false));
+        right = right || menu->items[i].right_aligned();
+        model.looks.back().right_aligned = right;
     }
     if (child != 0) {
         model.entries.push_back(BarEntry{BarEntry::Kind::child_restore, -1, child, {}});
