@@ -1,15 +1,32 @@
 #include "tests/support/headless.h"
 
+#include <stdexcept>
+
 #include "win16/dos/disk.h"
+#include "win16/dos/drive_map.h"
 #include "win16/kernel/kernel.h"
 #include "win16/user/system.h"
 
 namespace win16::test {
 
-Headless::Headless(int columns, int rows) {
+Headless::Headless(int columns, int rows, std::vector<std::string> drives, std::string host_cwd) {
+    if (drives.empty())
+        drives.push_back("C:=" + folder_.path().string());
+    std::vector<dos::DriveSpec> specs;
+    for (const std::string& text : drives) {
+        auto spec = dos::parse_drive_option(text);
+        if (!spec)
+            throw std::runtime_error(spec.error());
+        specs.push_back(*spec);
+    }
+    if (host_cwd.empty())
+        host_cwd = specs.front().folder;
+    auto disk = dos::Disk::create(specs, host_cwd);
+    if (!disk)
+        throw std::runtime_error(disk.error());
     auto driver = std::make_unique<display::HeadlessDriver>(columns, rows);
     driver_ = driver.get();
-    environment_ = std::make_unique<Environment>(std::make_unique<dos::Disk>(), std::move(driver));
+    environment_ = std::make_unique<Environment>(std::move(*disk), std::move(driver));
     instance_ = environment_->kernel().start_instance("TEST", nullptr);
 }
 

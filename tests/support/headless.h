@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
+#include "tests/support/temp_dir.h"
 #include "win16/display/headless/headless_driver.h"
 #include "win16/kernel/environment.h"
 
@@ -14,7 +16,9 @@ namespace win16::test {
 
 class Headless {
 public:
-    explicit Headless(int columns = 80, int rows = 25);
+    // Drives are "C:=DIR" texts; with none, C: is a fresh empty folder of the test's own.
+    explicit Headless(int columns = 80, int rows = 25, std::vector<std::string> drives = {},
+                      std::string host_cwd = {});
     ~Headless();
     Headless(const Headless&) = delete;
     Headless& operator=(const Headless&) = delete;
@@ -22,12 +26,15 @@ public:
     Environment& environment() { return *environment_; }
     display::HeadlessDriver& driver() { return *driver_; }
     HINSTANCE instance() const { return instance_; }
+    // The folder of drive C: when the test gave no drives.
+    const TempDir& folder() const { return folder_; }
 
     // Handles every message that is waiting, paints, and returns when nothing is left.
     void run_until_idle();
     std::string screen();
 
 private:
+    TempDir folder_;
     display::HeadlessDriver* driver_ = nullptr;
     std::unique_ptr<Environment> environment_;
     HINSTANCE instance_ = 0;

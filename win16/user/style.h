@@ -3,6 +3,7 @@
 // its canvas (in character cells, or later in pixels). All rectangles are screen pixels.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,12 +54,18 @@ struct FrameLook {
 };
 
 struct MenuItemLook {
+    // What a menu bar entry is: an item with a text, or one of the boxes that a maximized
+    // child window lends to the bar (its system menu at the left end, its restore box at
+    // the right end).
+    enum class Kind : std::uint8_t { text, system_box, restore_box };
     std::string_view text; // with its '&' mnemonic; a leading '\b' puts it at the bar's right end
+    Kind kind = Kind::text;
     bool separator = false;
     bool grayed = false;
     bool checked = false;
     bool highlighted = false;
     bool has_popup = false;
+    bool right_aligned = false; // stands at the bar's right end (MF_HELP, a leading '\b')
 };
 
 struct ButtonLook {

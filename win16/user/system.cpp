@@ -7,6 +7,7 @@
 #include "win16/gdi/objects.h"
 #include "win16/kernel/environment.h"
 #include "win16/kernel/handles.h"
+#include "win16/user/menus/menu.h"
 #include "win16/user/system_classes.h"
 
 namespace win16::user {
@@ -14,7 +15,8 @@ namespace win16::user {
 System& system() { return Environment::current().user(); }
 
 System::System(Environment& environment)
-    : environment_(environment), driver_(environment.driver()) {
+    : environment_(environment), driver_(environment.driver()),
+      menus_(std::make_unique<MenuRegistry>(*this, environment.handles())) {
     gdi().set_canvas(&driver_.canvas());
     cursor_ = gdi().cursor_handle(gdi::CursorShape::arrow);
     register_system_classes();
@@ -379,6 +381,7 @@ void System::forget_window(Window& w) {
         if (other->owner == &w)
             other->owner = nullptr;
     }
+    menus_->window_gone(w.handle, w.is_child() ? 0 : w.menu);
     auto it = windows_.find(w.handle);
     environment_.handles().release(w.handle);
     if (it != windows_.end()) {

@@ -31,6 +31,7 @@ class Objects;
 namespace win16::user {
 
 class Style;
+class MenuRegistry;
 
 // Something that acts for the user while the queue is idle: the scripted user. It is asked
 // for its next step each time the window system has nothing left to do, in the main loop
@@ -78,6 +79,7 @@ public:
     const Metrics& metrics() const { return driver_.metrics(); }
     gdi::Objects& gdi();
     ClassRegistry& classes() { return classes_; }
+    MenuRegistry& menus() { return *menus_; }
 
     // Windows.
     Window* window(HWND handle) const;
@@ -213,6 +215,7 @@ private:
     Environment& environment_;
     Driver& driver_;
     ClassRegistry classes_;
+    std::unique_ptr<MenuRegistry> menus_;
     std::map<HWND, std::unique_ptr<Window>> windows_;
     std::vector<std::unique_ptr<Window>> graveyard_; // destroyed, freed when no call uses them
     Window* desktop_ = nullptr;

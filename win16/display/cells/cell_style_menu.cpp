@@ -17,37 +17,75 @@ std::pair<std::string_view, std::string_view> split_tab(std::string_view text) {
     return {text.substr(0, tab), text.substr(tab + 1)};
 }
 
-bool right_aligned(const MenuItemLook& item) { return !item.text.empty() && item.text[0] == '\b'; }
+bool right_aligned(const MenuItemLook& item) {
+    return item.right_aligned || (!item.text.empty() && item.text[0] == '\b');
+}
+
+int width_of(const MenuItemLook& item) {
+    if (item.kind != MenuItemLook::Kind::text)
+        return 3;
+    return shown_length(split_tab(item.text).first) + 2;
+}
+
+// Bar entries in cells: each entry has a blank on either side of its text; what does not
+// fit goes on a row of its own; the right-aligned entries stand at the right end of the last
+// row. Gives one cell rectangle per entry (rows counted from 0) and the number of rows.
+std::pair<std::vector<CellRect>, int> bar_cells(int left, int right, std::span<const MenuItemLook> items) {
+    std::vector<CellRect> cells(items.size());
+    int x = left, row = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (right_aligned(items[i]))
+            continue;
+        int width = width_of(items[i]);
+        if (x + width > right && x > left) {
+            ++row;
+            x = left;
+        }
+        cells[i] = CellRect{x, row, x + width, row + 1};
+        x += width;
+    }
+    int group = 0;
+    for (const MenuItemLook& item : items) {
+        if (right_aligned(item))
+            group += width_of(item);
+    }
+    if (group > 0 && x + group > right && x > left) {
+        ++row;
+        x = left;
+    }
+    int edge = right;
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (!right_aligned(items[i]))
+            continue;
+        int width = width_of(items[i]);
+        int from = std::max(x, edge - width);
+        cells[i] = CellRect{from, row, edge, row + 1};
+        edge = from;
+    }
+    return {cells, row + 1};
+}
 
 } // namespace
 
 std::vector<Rect> CellStyle::layout_menu_bar(const Rect& bar,
                                              std::span<const MenuItemLook> items) const {
     const int cw = metrics_.cell.width;
-    std::vector<Rect> rects(items.size());
+    const int mh = metrics_.menu_height;
     CellRect cells = canvas_.cells(bar);
-    int x = cells.left + 1;
+    auto [placed, rows] = bar_cells(cells.left, cells.right, items);
+    std::vector<Rect> rects(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (right_aligned(items[i]))
+        const CellRect& c = placed[i];
+        if (c.empty())
             continue;
-        int width = shown_length(items[i].text) + 2;
-        rects[i] = Rect{x * cw, bar.top, (x + width) * cw, bar.bottom};
-        x += width;
-    }
-    int right = cells.right - 1;
-    for (std::size_t i = items.size(); i-- > 0;) {
-        if (!right_aligned(items[i]))
-            continue;
-        int width = shown_length(items[i].text) + 2;
-        int left = std::max(x, right - width);
-        rects[i] = Rect{left * cw, bar.top, right * cw, bar.bottom};
-        right = left;
+        rects[i] = Rect{c.left * cw, bar.top + c.top * mh, c.right * cw, bar.top + c.bottom * mh};
     }
     return rects;
 }
 
-int CellStyle::menu_bar_height(int, std::span<const MenuItemLook>) const {
-    return metrics_.menu_height;
+int CellStyle::menu_bar_height(int width, std::span<const MenuItemLook> items) const {
+    int rows = bar_cells(0, std::max(0, width / metrics_.cell.width), items).second;
+    return rows * metrics_.menu_height;
 }
 
 void CellStyle::paint_menu_bar(gdi::Canvas&, const Rect& clip, const Rect& bar,
@@ -60,15 +98,25 @@ void CellStyle::paint_menu_bar(gdi::Canvas&, const Rect& clip, const Rect& bar,
         CellRect r = canvas_.cells(item_rects[i]);
         if (r.empty())
             continue;
+        if (item.kind != MenuItemLook::Kind::text) {
+            // The boxes look like the caption's own boxes.
+            COLORREF box_fg = system_colour(item.highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
+            COLORREF box_bg = system_colour(item.highlighted ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
+            char32_t mark = item.kind == MenuItemLook::Kind::system_box ? U'▬' : U'↕';
+            for (int c = r.left; c < r.right; ++c)
+                canvas_.put(c, r.top, Cell{c == r.left + 1 ? mark : U' ', box_fg, box_bg, 0}, clip);
+            continue;
+        }
         COLORREF fg = item.grayed ? system_colour(COLOR_GRAYTEXT) : system_colour(COLOR_MENUTEXT);
         COLORREF ibg = bg;
         if (item.highlighted) {
             fg = item.grayed ? system_colour(COLOR_GRAYTEXT) : system_colour(COLOR_HIGHLIGHTTEXT);
             ibg = system_colour(COLOR_HIGHLIGHT);
         }
+        std::uint8_t attributes = item.grayed ? cell_dim : 0;
         for (int c = r.left; c < r.right; ++c)
             canvas_.put(c, r.top, Cell{U' ', fg, ibg, 0}, clip);
-        put_mnemonic_text(r.left + 1, r.top, split_tab(item.text).first, fg, ibg, 0, clip);
+        put_mnemonic_text(r.left + 1, r.top, split_tab(item.text).first, fg, ibg, attributes, clip);
     }
 }
 
@@ -132,15 +180,16 @@ void CellStyle::paint_popup(gdi::Canvas&, const Rect& clip, const Rect& popup,
             fg = item.grayed ? system_colour(COLOR_GRAYTEXT) : system_colour(COLOR_HIGHLIGHTTEXT);
             ibg = system_colour(COLOR_HIGHLIGHT);
         }
+        std::uint8_t attributes = item.grayed ? cell_dim : 0;
         for (int c = r.left; c < r.right; ++c)
             canvas_.put(c, r.top, Cell{U' ', fg, ibg, 0}, clip);
         if (item.checked)
             canvas_.put(r.left, r.top, Cell{U'√', fg, ibg, 0}, clip);
         auto [label, accelerator] = split_tab(item.text);
-        put_mnemonic_text(r.left + 2, r.top, label, fg, ibg, 0, clip);
+        put_mnemonic_text(r.left + 2, r.top, label, fg, ibg, attributes, clip);
         if (!accelerator.empty()) {
             int start = r.right - 2 - shown_length(accelerator, false);
-            canvas_.put_text(start, r.top, accelerator, fg, ibg, 0, clip);
+            canvas_.put_text(start, r.top, accelerator, fg, ibg, attributes, clip);
         }
         if (item.has_popup)
             canvas_.put(r.right - 1, r.top, Cell{U'►', fg, ibg, 0}, clip);

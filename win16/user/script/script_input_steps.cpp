@@ -48,8 +48,10 @@ int find_list_entry(HWND list, std::string_view entry) {
 
 std::string describe_list(const std::vector<std::string>& entries) {
     std::string out = std::to_string(entries.size()) + " entries:";
-    for (std::size_t i = 0; i < entries.size() && i < 40; ++i)
-        out += " " + quote(entries[i]);
+    for (std::size_t i = 0; i < entries.size() && i < 40; ++i) {
+        out += ' ';
+        out.append(quote(entries[i]));
+    }
     if (entries.size() > 40)
         out += " ...";
     return out;

@@ -130,8 +130,14 @@ std::string quote(std::string_view text) {
         if (c == '"' || static_cast<unsigned char>(c) < 0x20)
             plain = false;
     }
-    if (plain)
-        return "\"" + std::string(text) + "\"";
+    if (plain) {
+        std::string out;
+        out.reserve(text.size() + 2);
+        out += '"';
+        out.append(text);
+        out += '"';
+        return out;
+    }
     std::string out = "'";
     for (char c : text) {
         switch (c) {

@@ -1,0 +1,143 @@
+// Opening and closing the environment's streams, and what their handles tell.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+
+#include "win16/dos/disk.h"
+#include "win16/dos/file_time.h"
+#include "win16/dos/host_errors.h"
+#include "win16/dos/stream.h"
+
+namespace win16::dos {
+
+namespace {
+
+constexpr std::size_t max_open_streams = 255;
+
+bool blocking_again(int fd) {
+    int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+} // namespace
+
+Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view mode_text) {
+    Stream::Mode mode;
+    if (mode_text == "rb")
+        mode = Stream::Mode::read_binary;
+    else if (mode_text == "r")
+        mode = Stream::Mode::read_text;
+    else if (mode_text == "wb")
+        mode = Stream::Mode::write_binary;
+    else
+        return failure(DosError::invalid_access);
+    if (streams_.size() >= max_open_streams)
+        return failure(DosError::too_many_open_files);
+
+    Expected<ResolvedPath, DosError> path = resolve(text);
+    if (!path)
+        return failure(path.error());
+    if (!path->final || path->ends_in_dots)
+        return failure(DosError::access_denied);
+    std::string host = path->host_path();
+    bool writing = mode == Stream::Mode::write_binary;
+
+    UniqueFd fd;
+    if (path->exists()) {
+        // Opened without waiting, so that a pipe or device cannot hang the program; only
+        // regular files make streams.
+        fd = UniqueFd(::open(host.c_str(),
+                             (writing ? O_WRONLY : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+        if (!fd.valid())
+            return failure(from_errno(errno, DosError::file_not_found));
+        struct stat st;
+        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+            return failure(DosError::access_denied);
+        if (writing) {
+            // A read-only file is not replaced, even for a user the host would let; nor is
+            // a file that a stream has open, which is what a copy onto itself would do.
+            if ((st.st_mode & S_IWUSR) == 0)
+                return failure(DosError::access_denied);
+            for (const auto& [handle, open_stream] : streams_) {
+                if (open_stream->device() == st.st_dev && open_stream->inode() == st.st_ino)
+                    return failure(DosError::access_denied);
+            }
+            if (::ftruncate(fd.get(), 0) != 0)
+                return failure(from_errno(errno));
+        }
+        if (!blocking_again(fd.get()))
+            return failure(DosError::access_denied);
+    } else {
+        if (!writing)
+            return failure(DosError::file_not_found);
+        fd = UniqueFd(
+            ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+        int error = errno;
+        cache_.forget(path->folder_host());
+        if (!fd.valid())
+            return failure(from_errno(error, DosError::path_not_found));
+    }
+    if (!writing)
+        ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+
+    int handle = next_handle_;
+    while (streams_.count(handle) != 0 || handle < 5)
+        handle = handle == std::numeric_limits<int>::max() ? 5 : handle + 1;
+    next_handle_ = handle == std::numeric_limits<int>::max() ? 5 : handle + 1;
+    auto stream = std::make_unique<Stream>(std::move(fd), mode, handle, &io_tick_);
+    DOSFILE* result = stream.get();
+    streams_.emplace(handle, std::move(stream));
+    return result;
+}
+
+Stream* Disk::stream(DOSFILE* file) {
+    for (const auto& [handle, open_stream] : streams_) {
+        if (static_cast<DOSFILE*>(open_stream.get()) == file)
+            return open_stream.get();
+    }
+    return nullptr;
+}
+
+Stream* Disk::stream_of_handle(int handle) {
+    auto it = streams_.find(handle);
+    return it == streams_.end() ? nullptr : it->second.get();
+}
+
+DosError Disk::close(DOSFILE* file) {
+    Stream* open_stream = stream(file);
+    if (open_stream == nullptr)
+        return DosError::invalid_handle;
+    bool ok = open_stream->close();
+    streams_.erase(open_stream->handle());
+    return ok ? DosError::none : DosError::access_denied;
+}
+
+Expected<long, DosError> Disk::file_length(int handle) {
+    Stream* open_stream = stream_of_handle(handle);
+    if (open_stream == nullptr)
+        return failure(DosError::invalid_handle);
+    struct stat st;
+    if (::fstat(open_stream->fd(), &st) != 0)
+        return failure(DosError::access_denied);
+    // The length travels in 32 bits; a longer file has no length that would not mislead.
+    if (st.st_size < 0 ||
+        static_cast<unsigned long long>(st.st_size) > std::numeric_limits<std::uint32_t>::max())
+        return failure(DosError::access_denied);
+    return static_cast<long>(st.st_size);
+}
+
+Expected<std::pair<std::uint16_t, std::uint16_t>, DosError> Disk::file_time(int handle) {
+    Stream* open_stream = stream_of_handle(handle);
+    if (open_stream == nullptr)
+        return failure(DosError::invalid_handle);
+    struct stat st;
+    if (::fstat(open_stream->fd(), &st) != 0)
+        return failure(DosError::access_denied);
+    PackedTime packed = pack_local_time(st.st_mtime);
+    return std::pair<std::uint16_t, std::uint16_t>(packed.date, packed.time);
+}
+
+} // namespace win16::dos

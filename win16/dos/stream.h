@@ -1,0 +1,68 @@
+// The environment's buffered byte streams. The cursors the inline byte calls move live in
+// the DOSFILE base; this class holds the file, the buffer and the state of the slow paths,
+// which refill or write out a whole buffer at a time.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+#include <msdos.h>
+
+#include "win16/dos/unique_fd.h"
+
+namespace win16::dos {
+
+class Stream final : public DOSFILE {
+  public:
+    enum class Mode { read_binary, read_text, write_binary };
+    static constexpr std::size_t default_buffer_size = 64 * 1024;
+
+    // Takes an open host file. The tick, when set, is called on every refill and every
+    // write-out, so a display can show that a long byte loop is busy.
+    Stream(UniqueFd fd, Mode mode, int handle, const std::function<void()>* tick,
+           std::size_t buffer_size = default_buffer_size);
+    ~Stream();
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    static Stream& of(DOSFILE* stream) { return static_cast<Stream&>(*stream); }
+
+    DOSREADSPAN refill();
+    DOSWRITESPAN flush_buffer();
+    // Writes out what is buffered and closes the file; false when that, or any earlier
+    // write, failed. The stream takes no bytes after.
+    bool close();
+
+    int handle() const { return handle_; }
+    int fd() const { return fd_.get(); }
+    bool failed() const { return failed_; }
+    dev_t device() const { return device_; }
+    ino_t inode() const { return inode_; }
+    bool writing() const { return mode_ == Mode::write_binary; }
+
+  private:
+    bool fill_buffer();
+    bool write_out();
+    void tick() const;
+    DOSREADSPAN next_text_byte();
+
+    UniqueFd fd_;
+    Mode mode_;
+    int handle_;
+    const std::function<void()>* tick_;
+    std::size_t capacity_;
+    std::unique_ptr<DOSBYTE[]> buffer_;
+    // What a read put in the buffer, and how far the text reader has got in it.
+    DOSBYTE* filled_end_ = nullptr;
+    DOSBYTE* text_next_ = nullptr;
+    DOSBYTE text_byte_{};
+    bool at_end_ = false;
+    bool failed_ = false;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+};
+
+} // namespace win16::dos

@@ -1,0 +1,233 @@
+// The menu steps: menu (a bar pop-up's item, with the mouse), choose (an item of the open
+// pop-up menu), expect grey and expect enabled (an item's state as it shows on opening).
+//
+// `menu` works in two goes, as a person does: it presses the title where it shows and waits;
+// at the next idle, inside the menu loop, the pop-up is open and it presses the item. A
+// greyed title or item fails the step at once, naming what it found. Items after the
+// second open cascading pop-ups on the way: `menu "&View" "&Sort" "By &Name"`.
+//
+// The transcript's `menu "TITLE"` line comes from the menu loop each time a pop-up opens:
+// TITLE is the text of the bar title (or cascading item) that opened it, without a leading
+// backspace; a context menu and a system menu write `menu ""`.
+#include "win16/user/menus/menu.h"
+#include "win16/user/menus/menu_bar.h"
+#include "win16/user/menus/menu_popup.h"
+#include "win16/user/menus/menu_session.h"
+#include "win16/user/script/script_steps.h"
+
+namespace win16::user::script {
+
+namespace {
+
+std::string describe_items(const Menu& menu) {
+    std::string out;
+    for (const MenuItem& item : menu.items) {
+        if (item.separator())
+            continue;
+        if (!out.empty())
+            out += " ";
+        std::string_view text = item.text;
+        if (!text.empty() && text.front() == '\b')
+            text.remove_prefix(1);
+        out += quote(text);
+    }
+    return out.empty() ? "no items" : "items " + out;
+}
+
+int find_item(const Menu& menu, std::string_view text) {
+    for (std::size_t i = 0; i < menu.items.size(); ++i) {
+        if (!menu.items[i].separator() && same_menu_text(menu.items[i].text, text))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The frame whose bar a step works: the one being worked, while a menu is open; else the
+// top-level window of the step's target.
+Window* step_frame(ScriptedUser& user, const Step& step) {
+    System& s = user.system();
+    if (const MenuSession* session = s.menus().session(); session != nullptr && !step.in_title) {
+        if (Window* bar = s.window(session->bar_window))
+            return bar;
+        // A pop-up alone is open (a context menu): the bar is its owner's.
+        return s.top_level_of(s.window(session->owner));
+    }
+    return s.top_level_of(s.window(user.target(step)));
+}
+
+struct BarMenu {
+    Window* frame = nullptr;
+    Menu* bar = nullptr;
+    int position = -1; // the title's place on the bar
+};
+
+// The frame's bar and the title on it; a failure or wait when either is missing.
+std::optional<StepResult> find_title(ScriptedUser& user, const Step& step, std::string_view title,
+                                     BarMenu& out) {
+    out.frame = step_frame(user, step);
+    if (out.frame == nullptr)
+        return StepResult::wait("no window to act on");
+    out.bar = user.system().menus().find(out.frame->menu);
+    if (out.bar == nullptr)
+        return StepResult::wait(quote(out.frame->text) + " has no menu bar");
+    out.position = find_item(*out.bar, title);
+    if (out.position < 0)
+        return StepResult::fail("no menu " + quote(title) + " on the bar of " +
+                                quote(out.frame->text) + ": " + describe_items(*out.bar));
+    return std::nullopt;
+}
+
+StepResult press_item(ScriptedUser& user, const OpenPopup& popup, int index) {
+    std::vector<Rect> rects = popup_item_rects(user.system(), popup.window);
+    if (index < 0 || static_cast<std::size_t>(index) >= rects.size())
+        return StepResult::fail("the item is not on screen");
+    user.press(user.press_point(rects[static_cast<std::size_t>(index)]));
+    return StepResult::ok();
+}
+
+// An item of an open pop-up, by its text; greyed items cannot be chosen.
+std::optional<StepResult> check_choosable(const Menu& menu, int index, std::string_view text,
+                                          std::string_view where) {
+    if (index < 0)
+        return StepResult::fail("no item " + quote(text) + " in " + std::string(where) + ": " +
+                                describe_items(menu));
+    const MenuItem& item = menu.items[static_cast<std::size_t>(index)];
+    if (item.inactive())
+        return StepResult::fail(quote(text) + " is " + (item.grayed() ? "greyed" : "disabled") +
+                                " in " + std::string(where) + ", so it cannot be chosen");
+    return std::nullopt;
+}
+
+// menu "TITLE" "ITEM" ["ITEM" ...]: the items after the first open cascades.
+StepResult menu_step(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 3)
+        return StepResult::fail("menu needs a title and an item");
+    System& s = user.system();
+    const std::string& title = step.tokens[1].text;
+    BarMenu bar;
+    if (auto problem = find_title(user, step, title, bar))
+        return *problem;
+    const MenuItem& title_item = bar.bar->items[static_cast<std::size_t>(bar.position)];
+    if (title_item.inactive())
+        return StepResult::fail("the menu " + quote(title) + " is greyed");
+    if (title_item.popup == 0)
+        return StepResult::fail(quote(title) + " opens no pop-up");
+
+    const MenuSession* session = s.menus().session();
+    bool open = session != nullptr && session->bar_window == bar.frame->handle &&
+                session->bar_selected && session->bar_selected->kind == BarEntry::Kind::item &&
+                session->bar_selected->position == bar.position && !session->popups.empty();
+    if (session != nullptr && session->bar_window != bar.frame->handle)
+        return StepResult::fail("another menu is open");
+    if (!open) {
+        for (const BarEntry& entry : menu_bar_entries(s, *bar.frame)) {
+            if (entry.kind == BarEntry::Kind::item && entry.position == bar.position) {
+                user.press(user.press_point(entry.rect));
+                return StepResult::wait("the menu " + quote(title) + " did not open");
+            }
+        }
+        return StepResult::wait("the menu " + quote(title) + " is not on screen");
+    }
+    // Down the path of items: each but the last opens the next pop-up.
+    std::string where = quote(title);
+    for (std::size_t k = 2; k < step.tokens.size(); ++k) {
+        std::size_t level = k - 2;
+        if (level >= session->popups.size())
+            return StepResult::wait("the pop-up of " + where + " did not open");
+        const OpenPopup& popup = session->popups[level];
+        const Menu* menu = s.menus().find(popup.menu);
+        if (menu == nullptr)
+            return StepResult::fail("the menu " + where + " has gone");
+        const std::string& text = step.tokens[k].text;
+        int index = find_item(*menu, text);
+        if (auto problem = check_choosable(*menu, index, text, where))
+            return *problem;
+        bool last = k + 1 == step.tokens.size();
+        if (!last && level + 1 < session->popups.size() &&
+            session->popups[level + 1].position == index) {
+            where = quote(text);
+            continue;
+        }
+        StepResult pressed = press_item(user, popup, index);
+        if (!last && pressed.outcome == StepResult::Outcome::done)
+            return StepResult::wait("the pop-up of " + quote(text) + " did not open");
+        return pressed;
+    }
+    return StepResult::ok();
+}
+
+StepResult choose_step(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 2)
+        return StepResult::fail("choose which item?");
+    System& s = user.system();
+    const MenuSession* session = s.menus().session();
+    const OpenPopup* popup = session != nullptr ? session->innermost() : nullptr;
+    if (popup == nullptr)
+        return StepResult::wait("no pop-up menu is open");
+    const Menu* menu = s.menus().find(popup->menu);
+    if (menu == nullptr)
+        return StepResult::wait("no pop-up menu is open");
+    const std::string& text = step.tokens[1].text;
+    int index = find_item(*menu, text);
+    std::string where = popup->title.empty() ? std::string("the pop-up menu") : quote(popup->title);
+    if (auto problem = check_choosable(*menu, index, text, where))
+        return *problem;
+    return press_item(user, *popup, index);
+}
+
+// The state of an item as the user would see it on opening its menu: while that pop-up is
+// open, what it shows; else what the owner makes of it in WM_INITMENU and WM_INITMENUPOPUP,
+// sent exactly as opening the menu sends them.
+StepResult expect_state(ScriptedUser& user, const Step& step, bool want_grey) {
+    if (step.tokens.size() < 4)
+        return StepResult::fail("expect the state of which menu item?");
+    System& s = user.system();
+    const std::string& title = step.tokens[2].text;
+    BarMenu bar;
+    if (auto problem = find_title(user, step, title, bar))
+        return problem->outcome == StepResult::Outcome::failed ? StepResult::wait(problem->found)
+                                                               : *problem;
+    const MenuSession* session = s.menus().session();
+    if (session == nullptr) {
+        HWND frame = bar.frame->handle;
+        HMENU bar_menu = bar.frame->menu;
+        s.send(frame, WM_INITMENU, bar_menu, 0);
+        HMENU popup = GetSubMenu(bar_menu, bar.position);
+        if (popup != 0)
+            s.send(frame, WM_INITMENUPOPUP, popup, MAKELPARAM(bar.position, 0));
+        if (s.window(frame) == nullptr || s.menus().find(bar_menu) == nullptr)
+            return StepResult::wait("the window has gone");
+    }
+    HMENU current = GetSubMenu(bar.frame->menu, bar.position);
+    std::string where = quote(title);
+    const MenuItem* item = nullptr;
+    for (std::size_t k = 3; k < step.tokens.size(); ++k) {
+        const Menu* menu = s.menus().find(current);
+        if (menu == nullptr)
+            return StepResult::wait(where + " opens no pop-up");
+        int index = find_item(*menu, step.tokens[k].text);
+        if (index < 0)
+            return StepResult::wait("no item " + quote(step.tokens[k].text) + " in " + where +
+                                    ": " + describe_items(*menu));
+        item = &menu->items[static_cast<std::size_t>(index)];
+        current = item->popup;
+        where = quote(step.tokens[k].text);
+    }
+    bool grey = item != nullptr && item->grayed();
+    bool enabled = item != nullptr && !item->inactive();
+    std::string found = where + " is " + (grey ? "greyed" : enabled ? "enabled" : "disabled");
+    return StepResult::check(want_grey ? grey : enabled, found);
+}
+
+} // namespace
+
+void register_menu_steps(StepRegistry& r) {
+    r.add("menu", menu_step);
+    r.add("choose", choose_step);
+    r.add("expect grey",
+          [](ScriptedUser& user, const Step& step) { return expect_state(user, step, true); });
+    r.add("expect enabled",
+          [](ScriptedUser& user, const Step& step) { return expect_state(user, step, false); });
+}
+
+} // namespace win16::user::script
