@@ -13,9 +13,10 @@
 #define CALLBACK
 #define EXPORT
 
-#ifndef NULL
+// Handles are numbers here, as on the platform, so NULL is the number 0 that programs
+// pass for "no window" or "no menu"; pointers take nullptr.
+#undef NULL
 #define NULL 0
-#endif
 #ifndef TRUE
 #define TRUE 1
 #endif
