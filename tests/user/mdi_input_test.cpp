@@ -22,14 +22,16 @@ using win16::user::script::ScriptedUser;
 using Strings = std::vector<std::string>;
 
 std::string show(const RECT& r) {
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom);
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
+           "," + std::to_string(r.bottom);
 }
 
 class MdiInput : public ::testing::Test {
-protected:
+  protected:
     win16::user::System& system() { return env.environment().user(); }
-    win16::user::FrameParts parts(HWND hwnd) { return win16::user::frame_parts(system(), *system().window(hwnd)); }
+    win16::user::FrameParts parts(HWND hwnd) {
+        return win16::user::frame_parts(system(), *system().window(hwnd));
+    }
     std::string rect(HWND hwnd) const { return show(program.rect_in_parent(hwnd)); }
 
     win16::test::Headless env;
@@ -54,7 +56,9 @@ TEST_F(MdiInput, SystemMenuKeysCycleAndCloseChildren) {
         expect-not window "C"
         expect active "B"
     )",
-                              [&] { return program.run({"A", "B", "C"}); });
+                              [&] {
+                                  return program.run({"A", "B", "C"});
+                              });
     EXPECT_EQ(outcome.status, 0) << outcome.report;
     EXPECT_EQ(program.notes().destroyed, (Strings{"A", "C", "B"}));
     const Strings& seen = program.notes().activations;
@@ -75,7 +79,9 @@ TEST_F(MdiInput, ClicksActivateTheChildTheyLandIn) {
         in "C" rclick #5
         expect active "C"
     )",
-                              [&] { return program.run({"A", "B", "C"}, true); });
+                              [&] {
+                                  return program.run({"A", "B", "C"}, true);
+                              });
     EXPECT_EQ(outcome.status, 0) << outcome.report;
 }
 
@@ -112,6 +118,21 @@ TEST_F(MdiInput, AltF4FromInsideAChildClosesTheFrame) {
     program.pump();
     EXPECT_FALSE(IsWindow(program.frame()));
     EXPECT_EQ(program.notes().destroyed, (Strings{"B", "A"}));
+}
+
+TEST_F(MdiInput, AnIconAloneKeepsTheKeyboard) {
+    program.start();
+    HWND a = program.open("A");
+    SetFocus(GetDlgItem(a, 5));
+    SendMessage(a, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_EQ(program.active(), a);
+    EXPECT_EQ(GetFocus(), a);
+    ScriptedUser user(system(), {});
+    user.key(*ScriptedUser::key_named("Ctrl+F4"));
+    program.pump();
+    EXPECT_FALSE(IsWindow(a));
+    EXPECT_EQ(program.active(), 0);
+    EXPECT_EQ(GetFocus(), program.client());
 }
 
 TEST_F(MdiInput, CaptionDragMovesAndBorderDragSizesInWholeCells) {

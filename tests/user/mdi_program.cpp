@@ -25,9 +25,9 @@ LRESULT frame_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: {
         CLIENTCREATESTRUCT ccs{0, first_child_id};
-        p->client_ = CreateWindow("MDICLIENT", nullptr,
-                                  WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0, 0,
-                                  0, hwnd, static_cast<HMENU>(1), p->env_.instance(), &ccs);
+        p->client_ = CreateWindow(
+            "MDICLIENT", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL,
+            0, 0, 0, 0, hwnd, static_cast<HMENU>(1), p->env_.instance(), &ccs);
         return 0;
     }
     case WM_SIZE:
@@ -52,15 +52,18 @@ LRESULT doc_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         const auto* mcs = static_cast<const MDICREATESTRUCT*>(cs->lpCreateParams);
         p->notes_.created.push_back(mcs != nullptr && mcs->szTitle != nullptr ? mcs->szTitle : "?");
         if (p->with_lists_) {
-            HWND list = CreateWindow("listbox", nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOTIFY, 0, 0,
-                                     160, 64, hwnd, static_cast<HMENU>(5), p->env_.instance(), nullptr);
+            HWND list =
+                CreateWindow("listbox", nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOTIFY, 0,
+                             0, 160, 64, hwnd, static_cast<HMENU>(5), p->env_.instance(), nullptr);
             for (const char* s : {"one", "two"})
                 SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
         }
         return 0;
     }
     case WM_MDIACTIVATE: {
-        std::string flag = wParam == TRUE ? "+" : wParam == FALSE ? "-" : "?" + std::to_string(wParam);
+        std::string flag = wParam == TRUE    ? "+"
+                           : wParam == FALSE ? "-"
+                                             : "?" + std::to_string(wParam);
         p->notes_.activations.push_back(title_or_zero(hwnd) + flag + " " +
                                         title_or_zero(static_cast<HWND>(LOWORD(lParam))) + "," +
                                         title_or_zero(static_cast<HWND>(HIWORD(lParam))));
@@ -68,7 +71,8 @@ LRESULT doc_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SIZE:
         p->notes_.sizes.push_back(title_or_zero(hwnd) + " " + std::to_string(wParam) + " " +
-                                  std::to_string(LOWORD(lParam)) + "x" + std::to_string(HIWORD(lParam)));
+                                  std::to_string(LOWORD(lParam)) + "x" +
+                                  std::to_string(HIWORD(lParam)));
         break;
     case WM_DESTROY:
         p->notes_.destroyed.push_back(title_or_zero(hwnd));
@@ -79,7 +83,8 @@ LRESULT doc_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefMDIChildProc(hwnd, message, wParam, lParam);
 }
 
-MdiProgram::MdiProgram(win16::test::Headless& env, bool with_lists) : env_(env), with_lists_(with_lists) {
+MdiProgram::MdiProgram(win16::test::Headless& env, bool with_lists)
+    : env_(env), with_lists_(with_lists) {
     current = this;
     WNDCLASS frame{};
     frame.lpfnWndProc = frame_proc;
@@ -104,8 +109,9 @@ MdiProgram::~MdiProgram() {
 }
 
 void MdiProgram::start() {
-    frame_ = CreateWindow("Frame", "Frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, env_.instance(), nullptr);
+    frame_ =
+        CreateWindow("Frame", "Frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, env_.instance(), nullptr);
     ShowWindow(frame_, SW_SHOWNORMAL);
     UpdateWindow(frame_);
 }
@@ -150,11 +156,17 @@ int MdiProgram::run(const std::vector<const char*>& titles, bool tile) {
     return loop();
 }
 
-HWND MdiProgram::active() const { return LOWORD(SendMessage(client_, WM_MDIGETACTIVE, 0, 0)); }
+HWND MdiProgram::active() const {
+    return LOWORD(SendMessage(client_, WM_MDIGETACTIVE, 0, 0));
+}
 
-bool MdiProgram::active_maximized() const { return HIWORD(SendMessage(client_, WM_MDIGETACTIVE, 0, 0)) != 0; }
+bool MdiProgram::active_maximized() const {
+    return HIWORD(SendMessage(client_, WM_MDIGETACTIVE, 0, 0)) != 0;
+}
 
-std::string MdiProgram::text(HWND hwnd) const { return title_or_zero(hwnd); }
+std::string MdiProgram::text(HWND hwnd) const {
+    return title_or_zero(hwnd);
+}
 
 RECT MdiProgram::rect_in_parent(HWND hwnd) const {
     RECT r;

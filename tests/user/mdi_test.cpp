@@ -7,21 +7,24 @@
 
 #include "tests/support/headless.h"
 #include "tests/user/mdi_program.h"
+#include "win16/user/system.h"
 
 namespace {
 
 using mdi_test::MdiProgram;
 using Strings = std::vector<std::string>;
 
-bool same(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != 0; }
+bool same(const RECT& a, const RECT& b) {
+    return EqualRect(&a, &b) != 0;
+}
 
 std::string show(const RECT& r) {
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom);
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
+           "," + std::to_string(r.bottom);
 }
 
 class Mdi : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { program.start(); }
 
     RECT client_area() const {
@@ -46,10 +49,12 @@ TEST_F(Mdi, ChildrenGetIdentifiersInOrderAndEachCreationActivates) {
     EXPECT_EQ(GetDlgCtrlID(b), 201);
     EXPECT_EQ(GetDlgCtrlID(c), 202);
     EXPECT_EQ(GetParent(a), program.client());
-    EXPECT_EQ(program.notes().created, (Strings{"A", "B", "C"})) << "WM_CREATE sees the MDICREATESTRUCT";
+    EXPECT_EQ(program.notes().created, (Strings{"A", "B", "C"}))
+        << "WM_CREATE sees the MDICREATESTRUCT";
     // The one losing activation hears first, so a program that keeps the active window in
     // a variable ends with the new one.
-    EXPECT_EQ(program.notes().activations, (Strings{"A+ A,0", "A- B,A", "B+ B,A", "B- C,B", "C+ C,B"}));
+    EXPECT_EQ(program.notes().activations,
+              (Strings{"A+ A,0", "A- B,A", "B+ B,A", "B- C,B", "C+ C,B"}));
     EXPECT_EQ(GetFocus(), c);
     LONG style = GetWindowLong(c, GWL_STYLE);
     for (DWORD bit : {WS_CHILD, WS_VISIBLE, WS_CLIPSIBLINGS, WS_CAPTION, WS_SYSMENU, WS_THICKFRAME,
@@ -66,20 +71,23 @@ TEST_F(Mdi, ActivationFlagsAndTheActiveChildUntilTheLastCloses) {
     SendMessage(program.client(), WM_MDIACTIVATE, a, 0);
     EXPECT_EQ(program.active(), a);
     SendMessage(program.client(), WM_MDIACTIVATE, a, 0);
-    EXPECT_EQ(program.notes().activations, (Strings{"C- A,C", "A+ A,C"})) << "activating it again says nothing";
+    EXPECT_EQ(program.notes().activations, (Strings{"C- A,C", "A+ A,C"}))
+        << "activating it again says nothing";
 
     program.notes().activations.clear();
     SendMessage(program.client(), WM_MDIDESTROY, a, 0);
     EXPECT_FALSE(IsWindow(a));
     EXPECT_EQ(program.active(), c) << "the next one down the z-order";
-    EXPECT_EQ(GetDlgCtrlID(c), 200) << "the last child takes the gap, so the identifiers stay a run";
+    EXPECT_EQ(GetDlgCtrlID(c), 200)
+        << "the last child takes the gap, so the identifiers stay a run";
     EXPECT_EQ(GetDlgCtrlID(b), 201);
 
     SendMessage(program.client(), WM_MDIDESTROY, c, 0);
     EXPECT_EQ(program.active(), b);
     SendMessage(program.client(), WM_MDIDESTROY, b, 0);
     EXPECT_EQ(SendMessage(program.client(), WM_MDIGETACTIVE, 0, 0), 0);
-    EXPECT_EQ(program.notes().activations, (Strings{"A- C,A", "C+ C,A", "C- B,C", "B+ B,C", "B- 0,B"}));
+    EXPECT_EQ(program.notes().activations,
+              (Strings{"A- C,A", "C+ C,A", "C- B,C", "B+ B,C", "B- 0,B"}));
     EXPECT_EQ(program.notes().destroyed, (Strings{"A", "C", "B"}));
 
     HWND d = program.open("D");
@@ -210,7 +218,8 @@ TEST_F(Mdi, MaximizedChildFillsTheClientAndJoinsTheFrameCaption) {
     EXPECT_NE(screen.find("Frame - [B]"), std::string::npos) << screen;
 
     SetWindowText(b, "B2");
-    EXPECT_EQ(program.text(program.frame()), "Frame - [B2]") << "the caption follows the child's title";
+    EXPECT_EQ(program.text(program.frame()), "Frame - [B2]")
+        << "the caption follows the child's title";
 
     // Activating another keeps the maximized state: it passes to the new one.
     SendMessage(program.client(), WM_MDIACTIVATE, a, 0);
@@ -286,6 +295,22 @@ TEST_F(Mdi, DestroyingTheFrameTakesTheClientAndAllUnderIt) {
     for (HWND h : {program.frame(), program.client(), a, b, helper})
         EXPECT_FALSE(IsWindow(h)) << h;
     EXPECT_EQ(program.notes().destroyed.size(), 2u);
+}
+
+TEST_F(Mdi, ActiveChildCaptionShowsActiveOnlyWhileItsFrameIs) {
+    HWND a = program.open("A");
+    HWND b = program.open("B");
+    auto shows_active = [&](HWND h) { return env.environment().user().window(h)->frame_active; };
+    EXPECT_TRUE(shows_active(b));
+    EXPECT_FALSE(shows_active(a));
+    HWND other = CreateWindow("Doc", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, 0,
+                              0, env.instance(), nullptr);
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_FALSE(shows_active(b));
+    EXPECT_EQ(program.active(), b) << "the client's active child does not change";
+    SetActiveWindow(program.frame());
+    EXPECT_TRUE(shows_active(b));
+    EXPECT_EQ(GetFocus(), b);
 }
 
 TEST_F(Mdi, FocusOnTheFrameGoesToTheActiveChild) {

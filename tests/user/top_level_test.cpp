@@ -32,8 +32,9 @@ LRESULT top_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SIZE:
         if (g_sizes != nullptr)
-            g_sizes->push_back(title(hwnd) + " " + std::to_string(wParam) + " " + std::to_string(LOWORD(lParam)) +
-                               "x" + std::to_string(HIWORD(lParam)));
+            g_sizes->push_back(title(hwnd) + " " + std::to_string(wParam) + " " +
+                               std::to_string(LOWORD(lParam)) + "x" +
+                               std::to_string(HIWORD(lParam)));
         return 0;
     case WM_GETMINMAXINFO:
         if (g_min_width > 0)
@@ -49,12 +50,12 @@ LRESULT top_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 std::string show(const RECT& r) {
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom);
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
+           "," + std::to_string(r.bottom);
 }
 
 class TopLevel : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_sizes = &sizes;
         g_min_width = 0;
@@ -69,7 +70,8 @@ protected:
     void TearDown() override { g_sizes = nullptr; }
 
     HWND make(const char* name, int x, int y, int width, int height) {
-        HWND hwnd = CreateWindow("Top", name, WS_OVERLAPPEDWINDOW, x, y, width, height, 0, 0, env.instance(), nullptr);
+        HWND hwnd = CreateWindow("Top", name, WS_OVERLAPPEDWINDOW, x, y, width, height, 0, 0,
+                                 env.instance(), nullptr);
         ShowWindow(hwnd, SW_SHOWNORMAL);
         env.run_until_idle();
         return hwnd;
@@ -160,7 +162,8 @@ TEST_F(TopLevel, MaximizeRestoreAndMinimizeToAnIcon) {
     HWND hwnd = make("Main", 80, 48, 320, 160);
     SendMessage(hwnd, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     EXPECT_TRUE(IsZoomed(hwnd));
-    EXPECT_EQ(rect(hwnd), "-8,0,648,416") << "the caption at the top, the other borders beyond the screen";
+    EXPECT_EQ(rect(hwnd), "-8,0,648,416")
+        << "the caption at the top, the other borders beyond the screen";
     RECT client;
     GetClientRect(hwnd, &client);
     EXPECT_EQ(show(client), "0,0,640,384");
@@ -205,27 +208,38 @@ TEST_F(TopLevel, CloseDestroysAndAltF4ClosesTheActiveWindowOnly) {
     EXPECT_FALSE(IsWindow(other));
 }
 
+TEST_F(TopLevel, AWindowAloneStaysActiveAsAnIcon) {
+    HWND hwnd = make("Alone", 80, 48, 320, 160);
+    ShowWindow(hwnd, SW_MINIMIZE);
+    EXPECT_EQ(GetActiveWindow(), hwnd);
+    ScriptedUser user(system(), {});
+    user.key(*ScriptedUser::key_named("Alt+F4"));
+    env.run_until_idle();
+    EXPECT_FALSE(IsWindow(hwnd));
+}
+
 TEST_F(TopLevel, ScreenResizeTakesAlongWindowsThatFillIt) {
-    auto outcome = run_script(system(), R"(
+    auto outcome =
+        run_script(system(), R"(
         resize 100 30
         expect window "Full"
     )",
-                              [&] {
-                                  // The first window left to the system fills the screen.
-                                  HWND main = CreateWindow("Top", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                                           CW_USEDEFAULT, 0, 0, env.instance(), nullptr);
-                                  HWND zoomed = CreateWindow("Top", "Zoomed", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
-                                                             0, 0, env.instance(), nullptr);
-                                  ShowWindow(zoomed, SW_SHOWMAXIMIZED);
-                                  CreateWindow("Top", "Small", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 200, 100,
-                                               0, 0, env.instance(), nullptr);
-                                  CreateWindow("Top", "Full", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640,
-                                                           400, 0, 0, env.instance(), nullptr);
-                                  SetActiveWindow(main); // the one the script closes at its end
-                                  sizes.clear();
-                                  return loop();
-                              });
+                   [&] {
+                       // The first window left to the system fills the screen.
+                       HWND main = CreateWindow("Top", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                                CW_USEDEFAULT, 0, 0, env.instance(), nullptr);
+                       HWND zoomed = CreateWindow("Top", "Zoomed", WS_OVERLAPPEDWINDOW, 0, 0, 200,
+                                                  100, 0, 0, env.instance(), nullptr);
+                       ShowWindow(zoomed, SW_SHOWMAXIMIZED);
+                       CreateWindow("Top", "Small", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 200,
+                                    100, 0, 0, env.instance(), nullptr);
+                       CreateWindow("Top", "Full", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 400,
+                                    0, 0, env.instance(), nullptr);
+                       SetActiveWindow(main); // the one the script closes at its end
+                       sizes.clear();
+                       return loop();
+                   });
     EXPECT_EQ(outcome.status, 0) << outcome.report;
     std::sort(sizes.begin(), sizes.end());
     EXPECT_EQ(sizes, (Strings{"Full 0 784x448", "Main 0 784x448", "Zoomed 2 800x464"}))

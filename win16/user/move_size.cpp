@@ -44,7 +44,7 @@ int floor_div(int value, int divisor) {
 }
 
 class Tracker {
-public:
+  public:
     Tracker(System& system, Window& w, bool sizing)
         : system_(system), hwnd_(w.handle), original_(w.rect), sizing_(sizing) {
         const Metrics& m = system.metrics();
@@ -53,10 +53,12 @@ public:
         MINMAXINFO info{};
         Size screen = system.driver().screen_size();
         info.ptMinTrackSize = POINT{m.min_track_width, m.min_track_height};
-        info.ptMaxTrackSize = POINT{screen.width + 2 * m.frame_width, screen.height + 2 * m.frame_height};
+        info.ptMaxTrackSize =
+            POINT{screen.width + 2 * m.frame_width, screen.height + 2 * m.frame_height};
         system.send(hwnd_, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
         min_ = Size{std::max(1, info.ptMinTrackSize.x), std::max(1, info.ptMinTrackSize.y)};
-        max_ = Size{std::max(min_.width, info.ptMaxTrackSize.x), std::max(min_.height, info.ptMaxTrackSize.y)};
+        max_ = Size{std::max(min_.width, info.ptMaxTrackSize.x),
+                    std::max(min_.height, info.ptMaxTrackSize.y)};
         if (Window* again = system.window(hwnd_); again != nullptr && again->parent != nullptr)
             area_ = Rect{0, 0, again->parent->client.width(), again->parent->client.height()};
     }
@@ -71,18 +73,24 @@ public:
             // The caption stays reachable: its row inside the parent, and a little of the
             // window on either side.
             int margin = 2 * cell_.width;
-            dx = clamp_offset(dx, area_.left + margin - original_.right, area_.right - margin - original_.left);
-            dy = clamp_offset(dy, area_.top - original_.top, area_.bottom - caption_ - original_.top);
+            dx = clamp_offset(dx, area_.left + margin - original_.right,
+                              area_.right - margin - original_.left);
+            dy = clamp_offset(dy, area_.top - original_.top,
+                              area_.bottom - caption_ - original_.top);
             return original_.offset(dx, dy);
         }
         if (edges_.left)
-            r.left = std::clamp(original_.left + dx, original_.right - max_.width, original_.right - min_.width);
+            r.left = std::clamp(original_.left + dx, original_.right - max_.width,
+                                original_.right - min_.width);
         if (edges_.right)
-            r.right = std::clamp(original_.right + dx, original_.left + min_.width, original_.left + max_.width);
+            r.right = std::clamp(original_.right + dx, original_.left + min_.width,
+                                 original_.left + max_.width);
         if (edges_.top)
-            r.top = std::clamp(original_.top + dy, original_.bottom - max_.height, original_.bottom - min_.height);
+            r.top = std::clamp(original_.top + dy, original_.bottom - max_.height,
+                               original_.bottom - min_.height);
         if (edges_.bottom)
-            r.bottom = std::clamp(original_.bottom + dy, original_.top + min_.height, original_.top + max_.height);
+            r.bottom = std::clamp(original_.bottom + dy, original_.top + min_.height,
+                                  original_.top + max_.height);
         return r;
     }
 
@@ -101,7 +109,7 @@ public:
     }
     void cancel() { show(original_); }
 
-private:
+  private:
     System& system_;
     HWND hwnd_;
     Rect original_;

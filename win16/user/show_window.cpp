@@ -17,9 +17,11 @@ Rect minimized_slot(System& system, const Window& w) {
                                system.style().minimized_size().height);
     for (int index = 0;; ++index) {
         Rect slot = icon_slot(system, *w.parent, index);
-        bool taken = std::any_of(w.parent->children.begin(), w.parent->children.end(), [&](const Window* sibling) {
-            return sibling != &w && sibling->minimized() && sibling->visible() && sibling->rect.intersects(slot);
-        });
+        bool taken = std::any_of(w.parent->children.begin(), w.parent->children.end(),
+                                 [&](const Window* sibling) {
+                                     return sibling != &w && sibling->minimized() &&
+                                            sibling->visible() && sibling->rect.intersects(slot);
+                                 });
         if (!taken)
             return slot;
         // Every row up to the top is full: the icons pile up on the first place.
@@ -106,7 +108,13 @@ bool System::show_window(Window& w, int command) {
                 focus_ = nullptr;
                 send(lost, WM_KILLFOCUS, 0, 0);
             }
-            if (command == SW_MINIMIZE && active_ == again)
+            // Activation moves on to another window; a window alone stays active as an
+            // icon, so the keyboard still reaches it (Alt+Space, Alt+F4).
+            auto others = top_level_windows();
+            bool another = std::any_of(others.begin(), others.end(), [&](const Window* top) {
+                return top != again && top->visible() && top->enabled();
+            });
+            if (command == SW_MINIMIZE && active_ == again && another)
                 activate_another(again);
         }
         break;

@@ -22,7 +22,8 @@ void System::register_system_classes() {
     register_desktop_class(classes_);
     register_control_classes(classes_);
     register_mdi_classes(classes_);
-    add_press_hook([this](Window& target, const MouseEvent&) { mdi_activate_on_press(*this, target); });
+    add_press_hook(
+        [this](Window& target, const MouseEvent&) { mdi_activate_on_press(*this, target); });
 }
 
 } // namespace win16::user

@@ -13,7 +13,8 @@ constexpr WPARAM first_system_command = 0xF000;
 
 LRESULT frame_command(System& s, Window& client, WPARAM id, LPARAM lParam) {
     MdiClientData& data = *client.data_as<MdiClientData>();
-    if (id >= data.first_child_id && static_cast<std::size_t>(id - data.first_child_id) < data.children.size()) {
+    if (id >= data.first_child_id &&
+        static_cast<std::size_t>(id - data.first_child_id) < data.children.size()) {
         // An entry of the window menu: that child comes up, out of its icon if need be.
         HWND child = data.children[static_cast<std::size_t>(id - data.first_child_id)];
         Window* c = s.window(child);
@@ -63,7 +64,8 @@ LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARA
         break;
     case WM_SYSCOMMAND:
         // Alt+- opens the active child's system menu, wherever the focus is.
-        if ((wParam & 0xFFF0) == SC_KEYMENU && LOWORD(lParam) == '-' && s.window(data->active) != nullptr) {
+        if ((wParam & 0xFFF0) == SC_KEYMENU && LOWORD(lParam) == '-' &&
+            s.window(data->active) != nullptr) {
             s.send(data->active, WM_SYSCOMMAND, SC_KEYMENU, '-');
             return 0;
         }

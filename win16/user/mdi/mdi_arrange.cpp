@@ -21,7 +21,9 @@ namespace {
 // A new child left to the client goes to one of these many cascade places.
 constexpr int default_places = 4;
 
-bool is_default(int value) { return value == CW_USEDEFAULT || value == 0x8000; }
+bool is_default(int value) {
+    return value == CW_USEDEFAULT || value == 0x8000;
+}
 
 Size cascade_step(System& s) {
     int step = s.metrics().caption_height;
@@ -116,13 +118,15 @@ bool mdi_cascade(System& s, Window& client) {
         int place_index = i % places;
         HWND child = kids[static_cast<std::size_t>(n - 1 - i)];
         place(s, child,
-              Rect::from_size(area.left + place_index * step.width, area.top + place_index * step.height,
-                              size.width, size.height));
+              Rect::from_size(area.left + place_index * step.width,
+                              area.top + place_index * step.height, size.width, size.height));
     }
     return true;
 }
 
-void mdi_arrange_icons(System& s, Window& client) { arrange_icons(s, client); }
+void mdi_arrange_icons(System& s, Window& client) {
+    arrange_icons(s, client);
+}
 
 Rect mdi_default_rect(System& s, Window& client, const MDICREATESTRUCT& mcs) {
     Rect area = arrange_area(s, client);
@@ -130,7 +134,8 @@ Rect mdi_default_rect(System& s, Window& client, const MDICREATESTRUCT& mcs) {
     Size size{mcs.cx, mcs.cy};
     if (is_default(mcs.cx) || is_default(mcs.cy)) {
         size.width = std::max(area.width() - (default_places - 1) * step.width, area.width() / 2);
-        size.height = std::max(area.height() - (default_places - 1) * step.height, area.height() / 2);
+        size.height =
+            std::max(area.height() - (default_places - 1) * step.height, area.height() / 2);
     }
     if (!is_default(mcs.x) && !is_default(mcs.y))
         return Rect::from_size(mcs.x, mcs.y, size.width, size.height);
@@ -147,8 +152,8 @@ Rect mdi_default_rect(System& s, Window& client, const MDICREATESTRUCT& mcs) {
             break;
         }
     }
-    return Rect::from_size(area.left + chosen * step.width, area.top + chosen * step.height, size.width,
-                           size.height);
+    return Rect::from_size(area.left + chosen * step.width, area.top + chosen * step.height,
+                           size.width, size.height);
 }
 
 } // namespace win16::user

@@ -15,7 +15,9 @@ constexpr DWORD child_frame = WS_CHILD | WS_CLIPSIBLINGS | WS_VISIBLE | WS_CAPTI
 // What a program's style may add to it.
 constexpr DWORD child_extras = WS_HSCROLL | WS_VSCROLL | WS_DISABLED;
 
-MdiClientData& data_of(Window& client) { return *client.data_as<MdiClientData>(); }
+MdiClientData& data_of(Window& client) {
+    return *client.data_as<MdiClientData>();
+}
 
 bool frame_is_active(System& s, Window& client) {
     Window* top = s.top_level_of(&client);
@@ -124,7 +126,8 @@ std::vector<Window*> mdi_children_in_z_order(System& s, Window& client) {
     std::vector<Window*> out;
     const MdiClientData& data = data_of(client);
     for (Window* w : client.children) {
-        bool listed = std::find(data.children.begin(), data.children.end(), w->handle) != data.children.end();
+        bool listed =
+            std::find(data.children.begin(), data.children.end(), w->handle) != data.children.end();
         if (listed && w->visible())
             out.push_back(w);
     }
@@ -212,16 +215,20 @@ void mdi_forget_child(System& s, HWND client_handle, HWND child) {
     mdi_update_window_menu(s, *client);
 }
 
-void mdi_activate_child(System& s, Window& client, HWND child) { activate(s, client.handle, child, false); }
+void mdi_activate_child(System& s, Window& client, HWND child) {
+    activate(s, client.handle, child, false);
+}
 
 void mdi_next_child(System& s, Window& client, HWND from, bool previous) {
     std::vector<Window*> kids = mdi_children_in_z_order(s, client);
-    kids.erase(std::remove_if(kids.begin(), kids.end(), [](const Window* w) { return !w->enabled(); }),
-               kids.end());
+    kids.erase(
+        std::remove_if(kids.begin(), kids.end(), [](const Window* w) { return !w->enabled(); }),
+        kids.end());
     if (kids.empty())
         return;
     HWND current = from != 0 ? from : data_of(client).active;
-    auto it = std::find_if(kids.begin(), kids.end(), [&](const Window* w) { return w->handle == current; });
+    auto it = std::find_if(kids.begin(), kids.end(),
+                           [&](const Window* w) { return w->handle == current; });
     if (it == kids.end()) {
         activate(s, client.handle, kids.front()->handle, false);
         return;

@@ -58,7 +58,8 @@ Window* mdi_client_of(System& system, const Window& child) {
     MdiClientData* data = parent->data_as<MdiClientData>();
     if (data == nullptr)
         return nullptr;
-    bool listed = std::find(data->children.begin(), data->children.end(), child.handle) != data->children.end();
+    bool listed = std::find(data->children.begin(), data->children.end(), child.handle) !=
+                  data->children.end();
     return listed ? parent : nullptr;
 }
 

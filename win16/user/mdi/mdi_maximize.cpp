@@ -65,14 +65,21 @@ void mdi_minimize_child(System& s, Window& client, HWND child) {
     Window* cl = s.window(client_handle);
     if (cl == nullptr)
         return;
-    // Activation moves on to a child that is not an icon, if there is one.
+    // Activation moves on to a child that is not an icon, if there is one; else the icon
+    // keeps it, and the focus, so that Ctrl+F6 and the system menu still reach it.
     if (cl->data_as<MdiClientData>()->active == child) {
+        HWND next = 0;
         for (Window* w : mdi_children_in_z_order(s, *cl)) {
             if (w->handle != child && !w->minimized() && w->enabled()) {
-                mdi_activate_child(s, *cl, w->handle);
+                next = w->handle;
                 break;
             }
         }
+        Window* top = s.top_level_of(cl);
+        if (next != 0)
+            mdi_activate_child(s, *cl, next);
+        else if (top != nullptr && s.active() == top->handle)
+            s.set_focus(child);
     }
     if ((cl = s.window(client_handle)) != nullptr)
         mdi_sync_frame(s, *cl);
