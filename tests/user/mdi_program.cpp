@@ -61,9 +61,8 @@ LRESULT doc_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_MDIACTIVATE: {
-        std::string flag = wParam == TRUE    ? "+"
-                           : wParam == FALSE ? "-"
-                                             : "?" + std::to_string(wParam);
+        // Any other value shows as itself.
+        std::string flag = wParam == TRUE ? "+" : wParam == FALSE ? "-" : std::to_string(wParam);
         p->notes_.activations.push_back(title_or_zero(hwnd) + flag + " " +
                                         title_or_zero(static_cast<HWND>(LOWORD(lParam))) + "," +
                                         title_or_zero(static_cast<HWND>(HIWORD(lParam))));

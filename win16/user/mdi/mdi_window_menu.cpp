@@ -27,7 +27,9 @@ void mdi_update_window_menu(System& s, Window& client) {
             continue;
         WindowMenuEntry entry;
         entry.id = static_cast<UINT>(data->first_child_id + i);
-        entry.text = "&" + std::to_string(i + 1) + " " + child->text;
+        entry.text = std::to_string(i + 1);
+        entry.text.insert(0, 1, '&');
+        entry.text.append(1, ' ').append(child->text);
         entry.checked = data->children[i] == data->active;
         entries.push_back(std::move(entry));
     }
