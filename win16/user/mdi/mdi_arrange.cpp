@@ -99,9 +99,9 @@ bool mdi_tile(System& s, Window& client, UINT how) {
     return true;
 }
 
-bool mdi_cascade(System& s, Window& client) {
+bool mdi_cascade(System& s, Window& client, UINT how) {
     HWND client_handle = client.handle;
-    std::vector<HWND> kids = arrangeable(s, client, false);
+    std::vector<HWND> kids = arrangeable(s, client, (how & MDITILE_SKIPDISABLED) != 0);
     Window* cl = s.window(client_handle);
     if (kids.empty() || cl == nullptr)
         return false;

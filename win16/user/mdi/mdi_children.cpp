@@ -69,13 +69,15 @@ void activate(System& s, HWND client_handle, HWND child, bool old_going) {
     if (child != 0) {
         if (Window* c = s.window(child))
             s.bring_to_top(*c);
-        if (keep_maximized && !old_going) {
-            if (Window* o = s.window(old))
-                s.show_window(*o, SW_RESTORE);
-        }
+        // The new one is maximized before the old one is restored, so the frame goes on
+        // showing a maximized child throughout.
         if (keep_maximized) {
             if (Window* c = s.window(child))
                 s.show_window(*c, SW_SHOWMAXIMIZED);
+        }
+        if (keep_maximized && !old_going) {
+            if (Window* o = s.window(old))
+                s.show_window(*o, SW_RESTORE);
         }
         client = s.window(client_handle);
         if (client == nullptr)

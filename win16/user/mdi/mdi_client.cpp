@@ -110,7 +110,7 @@ LRESULT mdi_client_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MDITILE:
         return mdi_tile(s, *w, wParam) ? TRUE : FALSE;
     case WM_MDICASCADE:
-        return mdi_cascade(s, *w) ? TRUE : FALSE;
+        return mdi_cascade(s, *w, wParam) ? TRUE : FALSE;
     case WM_MDIICONARRANGE:
         mdi_arrange_icons(s, *w);
         return 0;

@@ -65,9 +65,10 @@ void mdi_sync_frame(System& system, Window& client);
 // The frame's title was set while a child is maximized: keep it and show it combined.
 bool mdi_set_frame_title(System& system, Window& client, const char* title);
 
-// Arranging (mdi_arrange.cpp). Both return whether anything was arranged.
+// Arranging (mdi_arrange.cpp), with the MDITILE_* flags. Both return whether anything was
+// arranged.
 bool mdi_tile(System& system, Window& client, UINT how);
-bool mdi_cascade(System& system, Window& client);
+bool mdi_cascade(System& system, Window& client, UINT how);
 void mdi_arrange_icons(System& system, Window& client);
 // Where a child goes that asked for the default place or size.
 Rect mdi_default_rect(System& system, Window& client, const MDICREATESTRUCT& mcs);
