@@ -211,7 +211,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCLBUTTONDOWN:
         return nonclient_press(s, *w, static_cast<int>(wParam), lParam);
     case WM_NCLBUTTONDBLCLK:
-        if (wParam == HTCAPTION && (w->style & WS_MAXIMIZEBOX)) {
+        // A double click on a caption maximizes or restores; on an icon it always restores.
+        if (wParam == HTCAPTION && (w->minimized() || (w->style & WS_MAXIMIZEBOX))) {
             bool restore = w->maximized() || w->minimized();
             return s.send(hwnd, WM_SYSCOMMAND, restore ? SC_RESTORE : SC_MAXIMIZE, lParam);
         }

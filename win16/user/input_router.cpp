@@ -4,6 +4,7 @@
 // timing; keys go to the focus.
 #include <cstdlib>
 
+#include "win16/user/icon_arrange.h"
 #include "win16/user/system.h"
 
 namespace win16::user {
@@ -234,11 +235,21 @@ void System::route_resize(const ResizeEvent& r) {
     desktop_->rect = screen;
     desktop_->client = screen;
     invalidate_screen(screen);
-    // A window that filled the screen follows it.
-    for (Window* top : top_level_windows()) {
-        if (top->maximized() || top->rect == old_screen)
+    // A window that filled the screen follows it; each gets WM_SIZE as its client changes,
+    // and passes the change on to its own children.
+    std::vector<HWND> tops;
+    for (Window* top : top_level_windows())
+        tops.push_back(top->handle);
+    for (HWND handle : tops) {
+        Window* top = window(handle);
+        if (top == nullptr)
+            continue;
+        if (top->maximized())
+            set_window_rect(*top, maximized_rect(*this, *top), true);
+        else if (top->rect == old_screen)
             set_window_rect(*top, screen, true);
     }
+    keep_icons_in_view(*this, *desktop_);
 }
 
 int System::key_state(int virtual_key) const {

@@ -1,8 +1,233 @@
-// Provisional: windows are not moved or sized by the user yet.
+// Moving and sizing windows. The window follows as it goes, in whole cells on a display of
+// cells. A move keeps the caption within the parent's client area; sizing keeps to the
+// window's track sizes (WM_GETMINMAXINFO). With the mouse the loop lasts while the button
+// is held; from the keyboard, arrows step a cell, Enter keeps the place and Escape goes
+// back to where the window was. Sizing by keyboard takes the side of the first arrow of
+// each direction: Right then Down sizes by the bottom right corner.
 #include "win16/user/move_size.h"
+
+#include <algorithm>
+
+#include "win16/user/system.h"
+#include "win16/user/tracking.h"
 
 namespace win16::user {
 
-void move_size_loop(System&, HWND, WPARAM, Point) {}
+namespace {
+
+struct Edges {
+    bool left = false, right = false, top = false, bottom = false;
+};
+
+// The sides that SC_SIZE's low bits name: 1 left, 2 right, 3 top, 4 top left, 5 top right,
+// 6 bottom, 7 bottom left, 8 bottom right.
+Edges edges_of(int side) {
+    Edges e;
+    e.left = side == 1 || side == 4 || side == 7;
+    e.right = side == 2 || side == 5 || side == 8;
+    e.top = side >= 3 && side <= 5;
+    e.bottom = side >= 6 && side <= 8;
+    return e;
+}
+
+// Clamps to [low, high] widened to take in 0, so a window never jumps at the start and one
+// already beyond a limit may still come back.
+int clamp_offset(int value, int low, int high) {
+    return std::clamp(value, std::min(low, 0), std::max(high, 0));
+}
+
+int floor_div(int value, int divisor) {
+    int q = value / divisor;
+    if (value % divisor != 0 && value < 0)
+        --q;
+    return q;
+}
+
+class Tracker {
+  public:
+    Tracker(System& system, Window& w, bool sizing)
+        : system_(system), hwnd_(w.handle), original_(w.rect), sizing_(sizing) {
+        const Metrics& m = system.metrics();
+        cell_ = m.cell;
+        caption_ = m.caption_height;
+        MINMAXINFO info{};
+        Size screen = system.driver().screen_size();
+        info.ptMinTrackSize = POINT{m.min_track_width, m.min_track_height};
+        info.ptMaxTrackSize =
+            POINT{screen.width + 2 * m.frame_width, screen.height + 2 * m.frame_height};
+        system.send(hwnd_, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+        min_ = Size{std::max(1, info.ptMinTrackSize.x), std::max(1, info.ptMinTrackSize.y)};
+        max_ = Size{std::max(min_.width, info.ptMaxTrackSize.x),
+                    std::max(min_.height, info.ptMaxTrackSize.y)};
+        if (Window* again = system.window(hwnd_); again != nullptr && again->parent != nullptr)
+            area_ = Rect{0, 0, again->parent->client.width(), again->parent->client.height()};
+    }
+
+    Size cell() const { return cell_; }
+    Edges& edges() { return edges_; }
+
+    // The window's rectangle for an offset of the pointer (or of the keys) from the start.
+    Rect rect_for(int dx, int dy) const {
+        Rect r = original_;
+        if (!sizing_) {
+            // The caption stays reachable: its row inside the parent, and a little of the
+            // window on either side.
+            int margin = 2 * cell_.width;
+            dx = clamp_offset(dx, area_.left + margin - original_.right,
+                              area_.right - margin - original_.left);
+            dy = clamp_offset(dy, area_.top - original_.top,
+                              area_.bottom - caption_ - original_.top);
+            return original_.offset(dx, dy);
+        }
+        if (edges_.left)
+            r.left = std::clamp(original_.left + dx, original_.right - max_.width,
+                                original_.right - min_.width);
+        if (edges_.right)
+            r.right = std::clamp(original_.right + dx, original_.left + min_.width,
+                                 original_.left + max_.width);
+        if (edges_.top)
+            r.top = std::clamp(original_.top + dy, original_.bottom - max_.height,
+                               original_.bottom - min_.height);
+        if (edges_.bottom)
+            r.bottom = std::clamp(original_.bottom + dy, original_.top + min_.height,
+                                  original_.top + max_.height);
+        return r;
+    }
+
+    // The offset that gives a rectangle, so keys pressed against a limit do not pile up.
+    Point offset_of(const Rect& r) const {
+        if (!sizing_)
+            return r.origin() - original_.origin();
+        return Point{edges_.left ? r.left - original_.left : r.right - original_.right,
+                     edges_.top ? r.top - original_.top : r.bottom - original_.bottom};
+    }
+
+    void show(const Rect& r) {
+        Window* w = system_.window(hwnd_);
+        if (w != nullptr && !(w->rect == r))
+            system_.set_window_rect(*w, r, true);
+    }
+    void cancel() { show(original_); }
+
+  private:
+    System& system_;
+    HWND hwnd_;
+    Rect original_;
+    bool sizing_;
+    Edges edges_;
+    Size cell_{1, 1};
+    int caption_ = 0;
+    Size min_;
+    Size max_;
+    Rect area_;
+};
+
+void track_by_mouse(System& system, HWND hwnd, Tracker& tracker, Point start) {
+    Size cell = tracker.cell();
+    track_mouse(system, hwnd, [&](TrackEvent event, Point at) {
+        switch (event) {
+        case TrackEvent::move:
+        case TrackEvent::release: {
+            // Whole cells between the cell pressed and the cell under the pointer.
+            int dx = (floor_div(at.x, cell.width) - floor_div(start.x, cell.width)) * cell.width;
+            int dy = (floor_div(at.y, cell.height) - floor_div(start.y, cell.height)) * cell.height;
+            tracker.show(tracker.rect_for(dx, dy));
+            break;
+        }
+        case TrackEvent::cancel:
+            tracker.cancel();
+            break;
+        case TrackEvent::tick:
+            break;
+        }
+    });
+}
+
+bool is_press(UINT message) {
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
+           message == WM_NCLBUTTONDOWN || message == WM_NCRBUTTONDOWN;
+}
+
+bool is_input(UINT message) {
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+           (message >= WM_MOUSEFIRST && message <= WM_MOUSEWHEEL) ||
+           (message >= WM_NCMOUSEMOVE && message <= WM_NCRBUTTONDBLCLK);
+}
+
+void track_by_keys(System& system, HWND hwnd, Tracker& tracker, bool sizing) {
+    Size cell = tracker.cell();
+    Point offset;
+    MSG msg;
+    for (;;) {
+        if (system.window(hwnd) == nullptr)
+            return;
+        system.next_message(msg, 0, 0, 0, true, true);
+        if (msg.message == WM_QUIT) {
+            system.post_quit(static_cast<int>(msg.wParam));
+            tracker.cancel();
+            return;
+        }
+        if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+            Edges& edges = tracker.edges();
+            switch (msg.wParam) {
+            case VK_RETURN:
+                return;
+            case VK_ESCAPE:
+                tracker.cancel();
+                return;
+            case VK_LEFT:
+            case VK_RIGHT: {
+                bool right = msg.wParam == VK_RIGHT;
+                if (sizing && !edges.left && !edges.right)
+                    (right ? edges.right : edges.left) = true;
+                offset.x += right ? cell.width : -cell.width;
+                break;
+            }
+            case VK_UP:
+            case VK_DOWN: {
+                bool down = msg.wParam == VK_DOWN;
+                if (sizing && !edges.top && !edges.bottom)
+                    (down ? edges.bottom : edges.top) = true;
+                offset.y += down ? cell.height : -cell.height;
+                break;
+            }
+            default:
+                continue;
+            }
+            Rect r = tracker.rect_for(offset.x, offset.y);
+            offset = tracker.offset_of(r);
+            tracker.show(r);
+            continue;
+        }
+        // A click ends it where it is; other input waits.
+        if (is_press(msg.message))
+            return;
+        if (is_input(msg.message))
+            continue;
+        DispatchMessage(&msg);
+    }
+}
+
+} // namespace
+
+void move_size_loop(System& system, HWND hwnd, WPARAM command, Point start) {
+    Window* w = system.window(hwnd);
+    if (w == nullptr || w->maximized())
+        return;
+    bool sizing = (command & 0xFFF0) == SC_SIZE;
+    int low = static_cast<int>(command & 0x000F);
+    if (sizing && (w->minimized() || !(w->style & WS_THICKFRAME) || low > 8))
+        return;
+    Tracker tracker(system, *w, sizing);
+    if (system.window(hwnd) == nullptr)
+        return;
+    if (sizing)
+        tracker.edges() = edges_of(low);
+    bool by_mouse = low != 0;
+    if (by_mouse)
+        track_by_mouse(system, hwnd, tracker, start);
+    else
+        track_by_keys(system, hwnd, tracker, sizing);
+}
 
 } // namespace win16::user

@@ -1,6 +1,7 @@
 // Showing, hiding, maximizing, minimizing and restoring windows.
 #include <algorithm>
 
+#include "win16/user/icon_arrange.h"
 #include "win16/user/style.h"
 #include "win16/user/system.h"
 
@@ -8,40 +9,41 @@ namespace win16::user {
 
 namespace {
 
-// Where the next minimized window goes in its parent: along the bottom, left to right.
+// Where the next minimized window goes in its parent: the first free place in the row of
+// icons along the bottom.
 Rect minimized_slot(System& system, const Window& w) {
-    Size icon = system.style().minimized_size();
-    Rect area = w.parent ? Rect{0, 0, w.parent->client.width(), w.parent->client.height()} : Rect{};
-    int x = 0;
-    int y = area.bottom - icon.height;
-    for (;;) {
-        Rect slot = Rect::from_size(x, y, icon.width, icon.height);
-        bool taken = false;
-        if (w.parent != nullptr) {
-            for (const Window* sibling : w.parent->children) {
-                if (sibling != &w && sibling->minimized() && sibling->visible() &&
-                    sibling->rect.intersects(slot))
-                    taken = true;
-            }
-        }
-        if (!taken || x + 2 * icon.width > area.right)
+    if (w.parent == nullptr)
+        return Rect::from_size(0, 0, system.style().minimized_size().width,
+                               system.style().minimized_size().height);
+    for (int index = 0;; ++index) {
+        Rect slot = icon_slot(system, *w.parent, index);
+        bool taken = std::any_of(w.parent->children.begin(), w.parent->children.end(),
+                                 [&](const Window* sibling) {
+                                     return sibling != &w && sibling->minimized() &&
+                                            sibling->visible() && sibling->rect.intersects(slot);
+                                 });
+        if (!taken)
             return slot;
-        x += icon.width;
+        // Every row up to the top is full: the icons pile up on the first place.
+        if (slot.top < 0)
+            return icon_slot(system, *w.parent, 0);
     }
 }
 
 } // namespace
 
-// A maximized window's client fills the parent's client; its frame lies beyond, except the
-// caption, which stays in view.
+// A maximized window's client fills the parent's client; its frame lies beyond. A top-level
+// window keeps its caption in view, since nothing else would show its title; a child's
+// title shows in its frame's caption instead (as the MDI client does it).
 Rect maximized_rect(System& system, const Window& w) {
     Rect area = w.parent ? Rect{0, 0, w.parent->client.width(), w.parent->client.height()} : Rect{};
     FrameSpec spec{area, w.style | WS_MAXIMIZE, w.ex_style, false, 0, false, true};
     FrameParts parts = system.style().layout_frame(spec);
     int left = parts.client.left - area.left;
+    int top = w.is_child() ? parts.client.top - area.top : 0;
     int right = area.right - parts.client.right;
     int bottom = area.bottom - parts.client.bottom;
-    return Rect{area.left - left, area.top, area.right + right, area.bottom + bottom};
+    return Rect{area.left - left, area.top - top, area.right + right, area.bottom + bottom};
 }
 
 bool System::show_window(Window& w, int command) {
@@ -106,7 +108,13 @@ bool System::show_window(Window& w, int command) {
                 focus_ = nullptr;
                 send(lost, WM_KILLFOCUS, 0, 0);
             }
-            if (command == SW_MINIMIZE && active_ == again)
+            // Activation moves on to another window; a window alone stays active as an
+            // icon, so the keyboard still reaches it (Alt+Space, Alt+F4).
+            auto others = top_level_windows();
+            bool another = std::any_of(others.begin(), others.end(), [&](const Window* top) {
+                return top != again && top->visible() && top->enabled();
+            });
+            if (command == SW_MINIMIZE && active_ == again && another)
                 activate_another(again);
         }
         break;

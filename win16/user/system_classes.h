@@ -11,5 +11,6 @@ inline constexpr const char* desktop_class_name = "#32769";
 void register_desktop_class(ClassRegistry& classes);
 void register_control_classes(ClassRegistry& classes);
 void register_menu_classes(ClassRegistry& classes);
+void register_mdi_classes(ClassRegistry& classes);
 
 } // namespace win16::user

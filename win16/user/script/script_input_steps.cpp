@@ -178,8 +178,25 @@ StepResult click_window_step(ScriptedUser& user, const Step& step) {
         title.right = std::min(title.right, parts.minimize_box.left);
     else if (!parts.maximize_box.empty())
         title.right = std::min(title.right, parts.maximize_box.left);
-    user.press(user.press_point(title.empty() ? caption : title));
-    return StepResult::ok();
+    if (title.empty())
+        title = caption;
+    // Where another window covers part of the caption (children cascaded over each other),
+    // the press goes to a cell of it that shows, as near the middle as there is one.
+    System& s = user.system();
+    Point middle = user.press_point(title);
+    int cell = s.metrics().cell.width;
+    for (int k = 0; k * cell <= title.width(); ++k) {
+        for (int sign : {1, -1}) {
+            Point at{middle.x + sign * k * cell, middle.y};
+            if (at.x < title.left || at.x >= title.right)
+                continue;
+            if (s.window_from_point(at) == w) {
+                user.press(at);
+                return StepResult::ok();
+            }
+        }
+    }
+    return StepResult::wait(quote(step.tokens[1].text) + " has its caption covered");
 }
 
 StepResult resize_step(ScriptedUser& user, const Step& step) {
