@@ -57,7 +57,8 @@ std::vector<Step> ScriptedUser::parse(std::string_view text, std::string& errors
     for (const ParseError& e : parse_errors)
         errors += "line " + std::to_string(e.line) + ": " + e.message + "\n";
     for (const Step& s : steps) {
-        if (all_steps().find(s) == nullptr)
+        bool call = s.tokens.size() == 2 && s.tokens[0].is_word("call");
+        if (!call && all_steps().find(s) == nullptr)
             errors += "line " + std::to_string(s.line) + ": unknown step: " + s.source + "\n";
     }
     return steps;
@@ -83,6 +84,10 @@ bool ScriptedUser::on_idle() {
         return false;
     }
     const StepHandler* handler = all_steps().find(step);
+    if (step.tokens.size() == 2 && step.tokens[0].is_word("call")) {
+        auto call = calls_.find(step.tokens[1].text);
+        handler = call == calls_.end() ? nullptr : &call->second;
+    }
     if (handler == nullptr) {
         fail(step, "no such step");
         return true;
@@ -490,7 +495,7 @@ std::optional<UINT> parse_message_box_style(std::string_view names) {
 }
 
 ScriptOutcome run_script(System& system, std::string_view script, const std::function<int()>& program,
-                         std::chrono::milliseconds budget) {
+                         std::chrono::milliseconds budget, std::map<std::string, StepHandler> calls) {
     ScriptOutcome outcome;
     std::string errors;
     std::vector<Step> steps = ScriptedUser::parse(script, errors);
@@ -502,6 +507,7 @@ ScriptOutcome run_script(System& system, std::string_view script, const std::fun
     }
     ScriptedUser user(system, std::move(steps));
     user.set_wait_budget(budget);
+    user.set_calls(std::move(calls));
     outcome.exit_code = program();
     user.finish(outcome.exit_code);
     outcome.failed = user.failed();

@@ -71,6 +71,9 @@ public:
     // How long a waiting step may wait while timers run; with no timer it fails at once,
     // since nothing can change any more.
     void set_wait_budget(std::chrono::milliseconds budget) { budget_ = budget; }
+    // Steps of a C++ test's own, played by `call NAME`: they look at what no script step
+    // shows (a window's place, the current directory) in the middle of a run.
+    void set_calls(std::map<std::string, StepHandler> calls) { calls_ = std::move(calls); }
 
     // What steps use.
     System& system() { return system_; }
@@ -122,6 +125,7 @@ private:
     std::chrono::milliseconds budget_{5000};
     std::optional<std::chrono::steady_clock::time_point> waiting_since_;
     std::uint32_t clock_ = 0;
+    std::map<std::string, StepHandler> calls_;
 };
 
 // Names of message box styles as scripts write them ("MB_ICONQUESTION|MB_OKCANCEL").
@@ -139,6 +143,7 @@ struct ScriptOutcome {
     std::string transcript;
 };
 ScriptOutcome run_script(System& system, std::string_view script, const std::function<int()>& program,
-                         std::chrono::milliseconds budget = std::chrono::milliseconds(5000));
+                         std::chrono::milliseconds budget = std::chrono::milliseconds(5000),
+                         std::map<std::string, StepHandler> calls = {});
 
 } // namespace win16::user::script

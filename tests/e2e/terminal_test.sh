@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Starts Zelvan in a detached tmux pane of a fixed size on a fixture drive, works it with
+# keys and mouse reports as a person would, and reads the pane.
+set -u
+binary=$1
+
+if ! command -v tmux >/dev/null 2>&1; then
+    echo "SKIP: tmux is not installed, so the terminal cannot be driven"
+    exit 77
+fi
+
+work=$(mktemp -d)
+socket="zelvan-e2e-$$"
+cleanup() {
+    tmux -L "$socket" kill-server >/dev/null 2>&1
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+drive="$work/c"
+mkdir -p "$drive/work/alpha" "$drive/work/beta"
+printf 'hello\n' >"$drive/work/notes.txt"
+printf 'x' >"$drive/work/setup.exe"
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    echo "---- screen ----"
+    screen
+    echo "----------------"
+    failures=$((failures + 1))
+}
+
+screen() { tmux -L "$socket" capture-pane -p -t zelvan 2>/dev/null; }
+
+# Waits until the screen holds the text (a fixed string), up to about ten seconds.
+wait_for() {
+    for _ in $(seq 1 100); do
+        if screen | grep -qF -- "$1"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+keys() { tmux -L "$socket" send-keys -t zelvan "$@"; }
+# A press and release of the left button at a cell (1-based column and row), in the
+# extended mouse reports the program asks for.
+click() {
+    keys -l $'\e[<0;'"$1;$2"'M'
+    keys -l $'\e[<0;'"$1;$2"'m'
+}
+
+tmux -L "$socket" -f /dev/null new-session -d -s zelvan -x 100 -y 30 \
+    "cd '$drive/work' && TERM=xterm-256color exec '$binary' --drive C:='$drive'; sleep 2"
+tmux -L "$socket" set -s escape-time 0 >/dev/null
+
+wait_for "Zelvan" || fail "the frame window's caption did not show"
+for title in File Disk Windows Help; do
+    screen | head -n 3 | grep -q "$title" || fail "the menu bar does not show $title"
+done
+
+# Open a directory window with the keyboard: Alt+F, then the mnemonic of "&Window".
+keys M-f
+wait_for "Deselect All" || fail "the File menu did not open"
+keys w
+wait_for "C:\\WORK" || fail "no directory window titled C:\\WORK"
+wait_for "[-c-]" || fail "no drive button"
+wait_for "[alpha]" || fail "the directory list does not show [alpha]"
+wait_for "[..]" || fail "the directory list does not show the parent"
+wait_for "notes.txt" || fail "the file list does not show notes.txt"
+wait_for "setup.exe" || fail "the file list does not show setup.exe"
+
+# Close it all from the menu bar with the mouse: the File title, then E&xit.
+row=$(screen | grep -n "File" | head -n 1 | cut -d: -f1)
+column=$(screen | sed -n "${row}p" | awk '{ print index($0, "File") }')
+click "$column" "$row"
+wait_for "Exit" || fail "the File menu did not open with the mouse"
+exit_row=$(screen | grep -n "Exit" | head -n 1 | cut -d: -f1)
+exit_column=$(screen | sed -n "${exit_row}p" | awk '{ print index($0, "Exit") }')
+click "$exit_column" "$exit_row"
+for _ in $(seq 1 50); do
+    screen | grep -qF "Zelvan" || break
+    sleep 0.1
+done
+screen | grep -qF "Zelvan" && fail "Exit did not end the program"
+
+if [ "$failures" -ne 0 ]; then
+    exit 1
+fi
+echo "PASS"

@@ -1,0 +1,289 @@
+// The program's start-up, frame window and directory windows, worked through the scripted
+// user over fixture drives.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <msdos.h>
+
+#include "tests/program/zelvan_run.h"
+#include "zelvan/dirwin/dirwin.h"
+#include "zelvan/shell/commands.h"
+#include "zelvan/shell/shell.h"
+
+namespace {
+
+using namespace zelvan_test;
+using win16::test::Headless;
+using win16::test::TempDir;
+
+std::string drive(char letter, const TempDir& dir) {
+    return std::string(1, letter) + ":=" + dir.path().string();
+}
+
+HWND frame() { return GetParent(hwndClient); }
+
+bool listed(HWND list, const char* entry) {
+    return SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry)) >= 0;
+}
+
+TEST(Spine, ThreeDrivesGiveThreeButtonsAtTheirPlacesInLetterOrder) {
+    TempDir a, b, c;
+    c.file("readme.txt");
+    c.dir("docs");
+    Headless env(80, 25, {drive('C', c), drive('A', a), drive('B', b)}, c.path().string());
+    auto r = run_zelvan(env, R"(
+        menu "&File" "&Window"
+        expect window "C:\"
+        expect text #0 "[-a-]"
+        expect text #1 "[-b-]"
+        expect text #2 "[-c-]"
+        expect list #11 "[docs]"
+        expect list #12 "readme.txt"
+        call buttons
+    )",
+                        {{"buttons", check([] {
+                              HWND w = directory_window("C:\\");
+                              ASSERT_NE(w, 0);
+                              for (int i = 0; i < 3; ++i) {
+                                  RECT r = rect_in_parent(GetDlgItem(w, i));
+                                  EXPECT_EQ(r.left, 10 + 60 * i);
+                                  EXPECT_EQ(r.top, 5);
+                                  EXPECT_EQ(r.right - r.left, 40);
+                                  EXPECT_EQ(r.bottom - r.top, 20);
+                              }
+                              EXPECT_EQ(GetDlgItem(w, 3), 0);
+                              EXPECT_EQ(static_cast<HWND>(GetWindowWord(w, WW_DIRLIST)), GetDlgItem(w, ID_DIRLIST));
+                              EXPECT_EQ(static_cast<HWND>(GetWindowWord(w, WW_FILELIST)), GetDlgItem(w, ID_FILELIST));
+                          })}});
+    EXPECT_EQ(r.status, 0) << r.report;
+}
+
+TEST(Spine, MoreThanTenDrivesGiveTenButtons) {
+    std::vector<std::unique_ptr<TempDir>> folders;
+    std::vector<std::string> drives;
+    for (char letter = 'C'; letter < 'C' + 12; ++letter) {
+        folders.push_back(std::make_unique<TempDir>());
+        drives.push_back(drive(letter, *folders.back()));
+    }
+    Headless env(100, 30, drives, folders.front()->path().string());
+    auto r = run_zelvan(env, R"(
+        menu "&File" "&Window"
+        expect text #9 "[-l-]"
+        call count
+    )",
+                        {{"count", check([] {
+                              HWND w = directory_window("C:\\");
+                              EXPECT_NE(GetDlgItem(w, 9), 0);
+                              EXPECT_EQ(rect_in_parent(GetDlgItem(w, 9)).left, 550);
+                              EXPECT_EQ(GetDlgItem(w, 10), GetDlgItem(w, ID_DRIVELIST))
+                                  << "no eleventh button";
+                          })}});
+    EXPECT_EQ(r.status, 0) << r.report;
+}
+
+TEST(Spine, ResizingMovesOnlyTheFileListsRightEdgeAndTheListsBottoms) {
+    TempDir c;
+    Headless env(100, 40, {drive('C', c)}, c.path().string());
+    auto layout = [](int width, int height) {
+        return check([=] {
+            HWND w = directory_window("C:\\");
+            MoveWindow(w, 0, 0, width, height, TRUE);
+            RECT client;
+            GetClientRect(w, &client);
+            RECT dirs = rect_in_parent(GetDlgItem(w, ID_DIRLIST));
+            RECT files = rect_in_parent(GetDlgItem(w, ID_FILELIST));
+            EXPECT_EQ(dirs.left, 0);
+            EXPECT_EQ(dirs.top, 30);
+            EXPECT_EQ(dirs.right, 150);
+            EXPECT_EQ(dirs.bottom, client.bottom);
+            EXPECT_EQ(files.left, 151);
+            EXPECT_EQ(files.top, 30);
+            EXPECT_EQ(files.right, client.right);
+            EXPECT_EQ(files.bottom, client.bottom);
+            EXPECT_EQ(rect_in_parent(GetDlgItem(w, 0)).left, 10) << "the buttons keep their places";
+        });
+    };
+    auto r = run_zelvan(env, R"(
+        menu "&File" "&Window"
+        expect window "C:\"
+        call small
+        call large
+    )",
+                        {{"small", layout(400, 300)}, {"large", layout(700, 500)}});
+    EXPECT_EQ(r.status, 0) << r.report;
+}
+
+TEST(Spine, ActivationMakesEachWindowsDirectoryCurrentSilently) {
+    TempDir c, d;
+    c.dir("WORK");
+    d.dir("DATA");
+    Headless env(80, 25, {drive('C', c), drive('D', d)}, (c.path() / "WORK").string());
+    std::string seen;
+    auto note = [&](const char* name) {
+        return std::make_pair(std::string(name), check([&seen] { seen += current_directory() + " "; }));
+    };
+    auto r = run_zelvan(env, R"(
+        menu "&File" "&Window"
+        expect window "C:\WORK"
+        call to_d
+        menu "&File" "&Window"
+        expect active "D:\DATA"
+        call note
+        click-window "C:\WORK"
+        expect active "C:\WORK"
+        call note
+        click-window "D:\DATA"
+        expect active "D:\DATA"
+        call note
+        call remove_data
+        click-window "C:\WORK"
+        expect active "C:\WORK"
+        click-window "D:\DATA"
+        expect active "D:\DATA"
+        call after_removal
+    )",
+                        {{"to_d", check([] {
+                              dos_setdrive(4);
+                              ASSERT_EQ(dos_chdir("D:\\DATA"), 0);
+                          })},
+                         note("note"),
+                         {"remove_data", check([&d] { std::filesystem::remove(d.path() / "DATA"); })},
+                         {"after_removal", check([] {
+                              EXPECT_EQ(current_directory().substr(0, 2), "D:") << "its drive is selected";
+                              char title[64];
+                              GetWindowText(hwndActiveDir, title, sizeof title);
+                              EXPECT_STREQ(title, "D:\\DATA") << "the title stays";
+                          })}});
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_EQ(seen, "D:\\DATA C:\\WORK D:\\DATA ");
+    EXPECT_EQ(r.transcript.find("box "), std::string::npos) << "nothing is shown: " << r.transcript;
+}
+
+TEST(Spine, TheLastDeactivationLeavesNoActiveDirectoryWindow) {
+    TempDir c;
+    Headless env(80, 25, {drive('C', c)}, c.path().string());
+    auto r = run_zelvan(env, R"(
+        menu "&File" "&Window"
+        expect window "C:\"
+        call active
+        key Ctrl+F4
+        expect-not window "C:\"
+        call none
+    )",
+                        {{"active", check([] { EXPECT_EQ(hwndActiveDir, directory_window("C:\\")); })},
+                         {"none", check([] { EXPECT_EQ(hwndActiveDir, 0); })}});
+    EXPECT_EQ(r.status, 0) << r.report;
+}
+
+TEST(Spine, SelectAllThenDeselectAll) {
+    TempDir c;
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        c.file(name);
+    Headless env(80, 25, {drive('C', c)}, c.path().string());
+    auto r = run_zelvan(env, R"(
+        menu "&File" "&Window"
+        menu "&File" "&Select All"
+        expect selected #12 "a.txt" "b.txt" "c.txt"
+        menu "&File" "Deselect &All"
+        expect selected #12
+    )");
+    EXPECT_EQ(r.status, 0) << r.report;
+}
+
+// Copy, move, make and rename subdirectory end with the list refresh; the other commands
+// go on to the default processing and leave the lists as they are.
+TEST(Spine, WhichCommandsRefreshTheLists) {
+    TempDir c;
+    c.file("first.txt");
+    Headless env(80, 25, {drive('C', c)}, c.path().string());
+    std::string refreshed;
+    auto r = run_zelvan(env, R"(
+        menu "&File" "&Window"
+        expect window "C:\"
+        call commands
+    )",
+                        {{"commands", check([&] {
+                              const int ids[] = {IDM_COPY,   IDM_DELETE,  IDM_MOVE,     IDM_RENAME,
+                                                 IDM_MKDIR,  IDM_RMDIR,   IDM_RENAMEDIR, IDM_RUN,
+                                                 IDM_FILEINFO, IDM_EDITFILE, IDM_SELECTALL,
+                                                 IDM_DESELECTALL, 999};
+                              HWND w = directory_window("C:\\");
+                              HWND files = GetDlgItem(w, ID_FILELIST);
+                              for (int id : ids) {
+                                  std::string name = "n" + std::to_string(id) + ".txt";
+                                  c.file(name);
+                                  SendMessage(frame(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+                                  if (listed(files, name.c_str()))
+                                      refreshed += std::to_string(id) + " ";
+                              }
+                          })}});
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_EQ(refreshed, "102 104 109 111 ");
+}
+
+TEST(Spine, AWindowOnADrivesRootIsTitledWithItsLetterColonAndBackslash) {
+    TempDir c;
+    Headless env(80, 25, {drive('C', c)}, c.path().string());
+    auto r = run_zelvan(env, R"(
+        menu "&Windows" "&Open"
+        expect active "C:\"
+        expect list #11
+    )");
+    EXPECT_EQ(r.status, 0) << r.report;
+}
+
+TEST(Spine, AForwardedCommandWithNoWindowOpenDoesNothing) {
+    TempDir c;
+    Headless env(80, 25, {drive('C', c)}, c.path().string());
+    auto r = run_zelvan(env, R"(
+        call forward
+        menu "&Windows" "&Tile"
+        menu "&Windows" "&Cascade"
+        expect window "Zelvan"
+    )",
+                        {{"forward", check([] {
+                              for (int id : {IDM_COPY, IDM_SELECTALL, IDM_DELETE})
+                                  SendMessage(frame(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+                              EXPECT_EQ(GetWindow(hwndClient, GW_CHILD), 0);
+                          })}});
+    EXPECT_EQ(r.status, 0) << r.report;
+}
+
+TEST(Spine, ExitAndTheSystemMenusCloseBothEndWithCodeZero) {
+    for (const char* ending : {"menu \"&File\" \"E&xit\"", "key Alt+Space\nchoose \"Close\""}) {
+        TempDir c;
+        Headless env(80, 25, {drive('C', c)}, c.path().string());
+        HWND first = 0, second = 0;
+        std::string script = std::string(R"(
+            menu "&File" "&Window"
+            menu "&File" "&Window"
+            call windows
+        )") + ending + "\nexpect exit 0\n";
+        auto r = run_zelvan(env, script, {{"windows", check([&] {
+                                                first = GetWindow(hwndClient, GW_CHILD);
+                                                second = GetWindow(first, GW_HWNDNEXT);
+                                            })}});
+        EXPECT_EQ(r.status, 0) << ending << "\n" << r.report;
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_FALSE(IsWindow(first));
+        EXPECT_FALSE(IsWindow(second));
+    }
+}
+
+TEST(Spine, ACurrentDirectoryTooLongForATitleOpensNoWindow) {
+    TempDir c;
+    std::string deep = "AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF/GGGGG";
+    c.dir(deep);
+    Headless env(80, 25, {drive('C', c)}, (c.path() / deep).string());
+    auto r = run_zelvan(env, R"(
+        menu "&File" "&Window"
+        expect box "Current directory too long" "ERROR" MB_ICONEXCLAMATION
+        answer OK
+        call none
+    )",
+                        {{"none", check([] { EXPECT_EQ(GetWindow(hwndClient, GW_CHILD), 0); })}});
+    EXPECT_EQ(r.status, 0) << r.report;
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+// Zelvan itself, run in a headless environment over fixture drives, under a user script.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "tests/support/headless.h"
+#include "win16/user/script/scripted_user.h"
+
+namespace zelvan_test {
+
+using win16::user::script::ScriptedUser;
+using win16::user::script::Step;
+using win16::user::script::StepResult;
+using Calls = std::map<std::string, win16::user::script::StepHandler>;
+
+// Runs WinMain as the real binary does, playing the script; C++ checks run at `call NAME`.
+win16::user::script::ScriptOutcome run_zelvan(win16::test::Headless& env, const std::string& script,
+                                              Calls calls = {});
+
+// A call that runs a check and goes on.
+inline win16::user::script::StepHandler check(std::function<void()> body) {
+    return [body = std::move(body)](ScriptedUser&, const Step&) {
+        body();
+        return StepResult::ok();
+    };
+}
+
+// The window's rectangle in its parent's client coordinates.
+RECT rect_in_parent(HWND hwnd);
+// The current directory as the disk gives it.
+std::string current_directory();
+// The directory window with this title.
+HWND directory_window(const std::string& title);
+
+} // namespace zelvan_test
