@@ -20,6 +20,7 @@ void register_desktop_class(ClassRegistry& classes) {
 void System::register_system_classes() {
     register_desktop_class(classes_);
     register_control_classes(classes_);
+    register_dialog_classes(classes_);
 }
 
 } // namespace win16::user

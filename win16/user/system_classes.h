@@ -10,5 +10,6 @@ inline constexpr const char* desktop_class_name = "#32769";
 // Each part of the window system registers its classes here.
 void register_desktop_class(ClassRegistry& classes);
 void register_control_classes(ClassRegistry& classes);
+void register_dialog_classes(ClassRegistry& classes);
 
 } // namespace win16::user

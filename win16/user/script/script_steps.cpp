@@ -7,6 +7,7 @@ const StepRegistry& all_steps() {
         StepRegistry r;
         register_input_steps(r);
         register_window_steps(r);
+        register_dialog_steps(r);
         return r;
     }();
     return registry;

@@ -1,0 +1,39 @@
+// Dialog templates: styles and places in dialog units turned into a dialog to build.
+#include "win16/user/dialogs/dialog_template.h"
+
+#include "win16/user/dialogs/dialog_placement.h"
+#include "win16/user/dialogs/dialog_units.h"
+#include "win16/user/system.h"
+
+namespace win16::user {
+
+DialogSpec spec_from_template(System& system, const DLGRESOURCE& t, HINSTANCE instance, HWND owner) {
+    DialogSpec spec;
+    spec.style = t.style;
+    if (t.style & DS_MODALFRAME)
+        spec.ex_style |= WS_EX_DLGMODALFRAME;
+    spec.caption = t.caption != nullptr ? t.caption : "";
+    if (t.class_name != nullptr && !IS_INTRESOURCE(t.class_name))
+        spec.class_name = t.class_name;
+    spec.instance = instance;
+
+    Rect client = dialog_to_pixels(system, Rect::from_size(t.x, t.y, t.cx, t.cy));
+    if (t.style & WS_CHILD) {
+        spec.window = window_for_client(system, t.style, spec.ex_style, client);
+    } else {
+        spec.window = place_dialog(system, t.style, spec.ex_style, owner, (t.style & DS_ABSALIGN) != 0,
+                                   client.origin(), client.size());
+    }
+    for (const DLGITEMRESOURCE& item : t.items) {
+        DialogItemSpec s;
+        s.class_name = item.class_name != nullptr && !IS_INTRESOURCE(item.class_name) ? item.class_name : "";
+        s.text = item.text != nullptr && !IS_INTRESOURCE(item.text) ? item.text : "";
+        s.id = item.id;
+        s.rect = dialog_to_pixels(system, Rect::from_size(item.x, item.y, item.cx, item.cy));
+        s.style = item.style;
+        spec.items.push_back(std::move(s));
+    }
+    return spec;
+}
+
+} // namespace win16::user
