@@ -186,16 +186,51 @@ void fit_text(Controls& cs, std::size_t self, Size client) {
         grow_rows(cs, self, client);
 }
 
+// Whether a text reaches its left or right edge, where it would touch a neighbour's.
+bool reaches_left(const FitControl& c) {
+    return c.align == FitControl::Align::left || c.natural_width >= c.cells.width() - 1;
+}
+
+bool reaches_right(const FitControl& c) {
+    return c.align == FitControl::Align::right || c.natural_width >= c.cells.width() - 1;
+}
+
+// Two texts side by side that would run into each other get a blank column between them:
+// from one that can spare it, else from a free column beyond the right one.
+void separate_texts(Controls& cs, Size client) {
+    for (std::size_t a = 0; a < cs.size(); ++a) {
+        for (std::size_t b = 0; b < cs.size(); ++b) {
+            FitControl& left = cs[a];
+            FitControl& right = cs[b];
+            if (a == b || !left.bare || !right.bare || left.cells.right != right.cells.left ||
+                !rows_meet(left.cells, right.cells) || !reaches_right(left) || !reaches_left(right))
+                continue;
+            if (can_give_column(right))
+                ++right.cells.left;
+            else if (can_give_column(left))
+                --left.cells.right;
+            else if (take_column(cs, b, Side::right, client))
+                ++cs[b].cells.left;
+            else if (take_column(cs, a, Side::left, client))
+                --cs[a].cells.right;
+        }
+    }
+}
+
 } // namespace
 
 void fit_controls(std::vector<FitControl>& controls, gdi::Size client) {
     if (client.width <= 0 || client.height <= 0)
         return;
-    for (FitControl& c : controls)
+    for (FitControl& c : controls) {
+        if (c.max_rows > 0 && c.cells.height() > c.max_rows)
+            c.cells.bottom = c.cells.top + c.max_rows;
         clip_to_client(c, client);
+    }
     resolve_overlaps(controls);
     for (std::size_t i = 0; i < controls.size(); ++i)
         fit_text(controls, i, client);
+    separate_texts(controls, client);
     resolve_overlaps(controls);
 }
 

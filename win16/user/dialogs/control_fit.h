@@ -21,14 +21,18 @@ struct FitControl {
     Text text = Text::none; // none: the control keeps its size (edit fields, lists, icons)
     Align align = Align::left;
     bool frames_others = false; // a group box: other controls lie inside it
+    // Its text lies on the dialog's own background (a static text), so it would run into a
+    // text beside it without a blank column between them.
+    bool bare = false;
+    int max_rows = 0; // a one-line field keeps one row; 0 for no limit
     int natural_width = 0;      // columns the text takes without wrapping
     // Rows the text takes when wrapped to a number of columns (wrapping texts only).
     std::function<int(int columns)> lines;
 };
 
 // Keeps every control inside the client (a size in cells) with at least one cell, takes
-// overlaps away (the later control in template order gives way) and gives each text the
-// room it needs where the room is free.
+// overlaps away (the later control in template order gives way), gives each text the room
+// it needs where the room is free, and keeps a blank between texts that would touch.
 void fit_controls(std::vector<FitControl>& controls, gdi::Size client);
 
 } // namespace win16::user

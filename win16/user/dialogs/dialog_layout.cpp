@@ -61,10 +61,12 @@ FitControl describe(System& s, const Window& c, Size cell) {
                                      : FitControl::Align::left;
         std::string text = c.text;
         if (kind == SS_LEFTNOWORDWRAP || kind == SS_SIMPLE) {
+            f.bare = true;
             f.text = FitControl::Text::single_line;
             f.natural_width = columns(text.substr(0, text.find('\n')));
             return f;
         }
+        f.bare = true;
         f.text = FitControl::Text::wrapping;
         // Its lines as written, each unwrapped; the style wraps the same way it paints.
         for (const std::string& line : style.wrap_text(text, 1 << 20))
@@ -73,6 +75,12 @@ FitControl describe(System& s, const Window& c, Size cell) {
         f.lines = [&style, text, cell_width](int width) {
             return static_cast<int>(style.wrap_text(text, width * cell_width).size());
         };
+        return f;
+    }
+    if (class_is(c, "edit")) {
+        // A one-line field shows its text on its first row only.
+        if (!(c.style & ES_MULTILINE))
+            f.max_rows = 1;
         return f;
     }
     if (class_is(c, "button")) {
