@@ -26,7 +26,8 @@ const DLGITEMRESOURCE about_items[] = {
     {"static", "Zelvan", -1, 38, 4, 60, 9, visible | SS_CENTER | WS_GROUP},
     {"static", "Version 1.1", -1, 33, 14, 73, 8, visible | SS_CENTER | WS_GROUP},
     {"button", "OK", IDOK, 53, 59, 32, 14, visible | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
-    {"static", "Kestal Software, 14 Harbour Row, Portmere", 112, 38, 29, 65, 27, visible | SS_CENTER},
+    {"static", "Kestal Software, 14 Harbour Row, Portmere", 112, 38, 29, 65, 27,
+     visible | SS_CENTER},
     {"static", "idZelvan", 123, 113, 26, 16, 16, visible | SS_ICON},
     {"static", "idKestal", 124, 13, 27, 16, 16, visible | SS_ICON},
 };
@@ -83,17 +84,20 @@ const DLGITEMRESOURCE rename_dir_items[] = {
 };
 
 const DLGRESOURCE templates[] = {
-    {"AboutBox", 0x80C80080, 25, 18, 144, 75, "About Zelvan", nullptr, nullptr, nullptr, 0, about_items},
-    {"CopyFile", dialog_style, 10, 28, 105, 114, "Copy files", nullptr, nullptr, nullptr, 0, copy_items},
-    {"MoveFile", dialog_style, 11, 28, 106, 117, "Move File", nullptr, nullptr, nullptr, 0, move_items},
-    {"RenameFile", dialog_style | DS_SYSMODAL, 11, 28, 107, 64, "Rename File", nullptr, nullptr, nullptr, 0,
-     rename_file_items},
-    {"FileInfo", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 11, 18, 198, 84, "File Information", nullptr, nullptr,
-     nullptr, 0, file_info_items},
-    {"MkDirdlg", dialog_style | DS_SYSMODAL, 11, 28, 107, 64, "New Sub-Directory", nullptr, nullptr, nullptr, 0,
-     mkdir_items},
-    {"RenameDir", dialog_style | DS_SYSMODAL, 11, 28, 117, 64, "Rename Sub-Directory", nullptr, nullptr, nullptr,
-     0, rename_dir_items},
+    {"AboutBox", 0x80C80080, 25, 18, 144, 75, "About Zelvan", nullptr, nullptr, nullptr, 0,
+     about_items},
+    {"CopyFile", dialog_style, 10, 28, 105, 114, "Copy files", nullptr, nullptr, nullptr, 0,
+     copy_items},
+    {"MoveFile", dialog_style, 11, 28, 106, 117, "Move File", nullptr, nullptr, nullptr, 0,
+     move_items},
+    {"RenameFile", dialog_style | DS_SYSMODAL, 11, 28, 107, 64, "Rename File", nullptr, nullptr,
+     nullptr, 0, rename_file_items},
+    {"FileInfo", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 11, 18, 198, 84, "File Information",
+     nullptr, nullptr, nullptr, 0, file_info_items},
+    {"MkDirdlg", dialog_style | DS_SYSMODAL, 11, 28, 107, 64, "New Sub-Directory", nullptr, nullptr,
+     nullptr, 0, mkdir_items},
+    {"RenameDir", dialog_style | DS_SYSMODAL, 11, 28, 117, 64, "Rename Sub-Directory", nullptr,
+     nullptr, nullptr, 0, rename_dir_items},
 };
 
 const RESOURCETABLE resources = {{}, templates, {}};
@@ -132,7 +136,9 @@ struct Shown {
 const std::vector<Filled>* g_filling = nullptr;
 Shown* g_shown = nullptr;
 
-int ceil_div(int v, int d) { return v > 0 ? (v + d - 1) / d : v / d; }
+int ceil_div(int v, int d) {
+    return v > 0 ? (v + d - 1) / d : v / d;
+}
 
 win16::gdi::Rect cells_of(const RECT& r) {
     return {ceil_div(r.left, 8), ceil_div(r.top, 16), ceil_div(r.right, 8), ceil_div(r.bottom, 16)};
@@ -196,10 +202,12 @@ TEST(DialogLayout, ProgramDialogsShowWholeOnAnEightyByTwentyFiveScreen) {
         Shown shown;
         g_shown = &shown;
         g_filling = &fillings[t];
-        std::string script = std::string("expect dialog \"") + resource.caption + "\"\ndump\nkey Escape\n";
+        std::string script =
+            std::string("expect dialog \"") + resource.caption + "\"\ndump\nkey Escape\n";
         auto r = run_script(env.environment().user(), script, [&] {
-            HWND frame = CreateWindow("Frame", "Zelvan", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, instance, nullptr);
+            HWND frame =
+                CreateWindow("Frame", "Zelvan", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, instance, nullptr);
             DialogBox(instance, resource.name, frame, filling_proc);
             MSG msg;
             while (GetMessage(&msg, 0, 0, 0)) {
@@ -230,7 +238,8 @@ TEST(DialogLayout, ProgramDialogsShowWholeOnAnEightyByTwentyFiveScreen) {
             EXPECT_LE(static_cast<int>(lines.size()), c.cells.height()) << "text cut: " << c.text;
             for (const std::string& line : lines) {
                 EXPECT_LE(static_cast<int>(line.size()), c.cells.width()) << "text cut: " << c.text;
-                EXPECT_NE(r.transcript.find(line), std::string::npos) << line << " not shown:\n" << r.transcript;
+                EXPECT_NE(r.transcript.find(line), std::string::npos) << line << " not shown:\n"
+                                                                      << r.transcript;
             }
         }
         env.environment().user().shutdown();

@@ -39,7 +39,9 @@ void clip_to_client(FitControl& c, Size client) {
     r.bottom = std::clamp(r.bottom, r.top + 1, std::max(r.top + 1, client.height));
 }
 
-long long area(const Rect& r) { return r.empty() ? 0 : static_cast<long long>(r.width()) * r.height(); }
+long long area(const Rect& r) {
+    return r.empty() ? 0 : static_cast<long long>(r.width()) * r.height();
+}
 
 // The later of two overlapping controls keeps its largest part beside the earlier one.
 void give_way(FitControl& later, const Rect& earlier) {
@@ -83,7 +85,8 @@ bool take_column(Controls& cs, std::size_t self, Side side, Size client) {
     std::vector<std::size_t> givers;
     for (std::size_t j = 0; j < cs.size(); ++j) {
         const Rect& o = cs[j].cells;
-        if (j == self || !occupies(cs[j]) || column < o.left || column >= o.right || !rows_meet(o, r))
+        if (j == self || !occupies(cs[j]) || column < o.left || column >= o.right ||
+            !rows_meet(o, r))
             continue;
         bool facing = side == Side::right ? o.left == column : o.right - 1 == column;
         if (!facing || !can_give_column(cs[j]))

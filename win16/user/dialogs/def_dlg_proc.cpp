@@ -115,7 +115,8 @@ void register_dialog_classes(ClassRegistry& classes) {
 
 LRESULT DefDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     win16::user::System& s = win16::user::system();
-    if (win16::user::DialogData* d = win16::user::dialog_data(s, hwnd); d != nullptr && d->proc != nullptr) {
+    if (win16::user::DialogData* d = win16::user::dialog_data(s, hwnd);
+        d != nullptr && d->proc != nullptr) {
         BOOL handled = d->proc(hwnd, message, wParam, lParam);
         if (handled)
             return handled;

@@ -24,7 +24,8 @@ HWND create_from_template(System& s, HINSTANCE instance, LPCSTR name, HWND owner
 
 } // namespace
 
-int DialogBoxParam(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC proc, LPARAM init_param) {
+int DialogBoxParam(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC proc,
+                   LPARAM init_param) {
     System& s = win16::user::system();
     win16::user::InputBefore before = win16::user::input_before(s);
     const DLGRESOURCE* t = nullptr;

@@ -16,7 +16,8 @@ DialogData* dialog_data(System& system, HWND hwnd) {
 namespace {
 
 bool is_default_push_button(const DialogItemSpec& item) {
-    return strcasecmp(item.class_name.c_str(), "button") == 0 && (item.style & 0x0F) == BS_DEFPUSHBUTTON;
+    return strcasecmp(item.class_name.c_str(), "button") == 0 &&
+           (item.style & 0x0F) == BS_DEFPUSHBUTTON;
 }
 
 } // namespace

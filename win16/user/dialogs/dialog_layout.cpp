@@ -126,7 +126,8 @@ void fit_dialog_to_cells(System& s, HWND dialog) {
         Window* c = s.window(controls[i]);
         if (c == nullptr || s.window(dialog) == nullptr)
             continue;
-        Rect placed = pixels_of(fit[i].cells.offset(cell_origin), cell).offset(Point{} - client_origin);
+        Rect placed =
+            pixels_of(fit[i].cells.offset(cell_origin), cell).offset(Point{} - client_origin);
         if (!(placed == c->rect))
             s.set_window_rect(*c, placed, true);
     }

@@ -56,7 +56,8 @@ Window* next_tab(const Window& dialog, Window* from, bool previous) {
     int n = static_cast<int>(controls.size());
     int start = index_of(controls, from);
     for (int k = 1; k <= n; ++k) {
-        int i = start < 0 ? (previous ? n - k : k - 1) : ((start + (previous ? -k : k)) % n + n) % n;
+        int i =
+            start < 0 ? (previous ? n - k : k - 1) : ((start + (previous ? -k : k)) % n + n) % n;
         Window* c = controls[static_cast<std::size_t>(i)];
         if ((c->style & WS_TABSTOP) && usable(*c))
             return c;
@@ -66,7 +67,8 @@ Window* next_tab(const Window& dialog, Window* from, bool previous) {
 
 // The next control of `from`'s group (which starts at a control with WS_GROUP and runs to
 // the next one), round the group; `from` itself when there is no other.
-Window* next_in_group(System& s, const Window& dialog, Window* from, bool previous, bool skip_statics) {
+Window* next_in_group(System& s, const Window& dialog, Window* from, bool previous,
+                      bool skip_statics) {
     const auto& controls = dialog.children;
     int n = static_cast<int>(controls.size());
     int at = index_of(controls, from);
@@ -303,7 +305,8 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     Window* d = s.window(dialog);
     if (d == nullptr)
         return 0;
-    Window* next = win16::user::next_tab(*d, win16::user::control_of(s, *d, control), previous != 0);
+    Window* next =
+        win16::user::next_tab(*d, win16::user::control_of(s, *d, control), previous != 0);
     return next != nullptr ? next->handle : 0;
 }
 

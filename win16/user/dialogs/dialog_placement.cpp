@@ -86,7 +86,8 @@ Rect place_dialog(System& system, DWORD style, DWORD ex_style, HWND owner, bool 
 
 Rect centre_on_screen(System& system, DWORD style, DWORD ex_style, Size client_size) {
     Size size = whole_cells(system, client_size);
-    Rect window = window_for_client(system, style, ex_style, Rect::from_size(0, 0, size.width, size.height));
+    Rect window =
+        window_for_client(system, style, ex_style, Rect::from_size(0, 0, size.width, size.height));
     Rect screen = system.desktop().rect;
     Point corner{(screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2};
     corner = on_cell_grid(system, corner);

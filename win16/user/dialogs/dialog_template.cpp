@@ -7,7 +7,8 @@
 
 namespace win16::user {
 
-DialogSpec spec_from_template(System& system, const DLGRESOURCE& t, HINSTANCE instance, HWND owner) {
+DialogSpec spec_from_template(System& system, const DLGRESOURCE& t, HINSTANCE instance,
+                              HWND owner) {
     DialogSpec spec;
     spec.style = t.style;
     if (t.style & DS_MODALFRAME)
@@ -21,12 +22,13 @@ DialogSpec spec_from_template(System& system, const DLGRESOURCE& t, HINSTANCE in
     if (t.style & WS_CHILD) {
         spec.window = window_for_client(system, t.style, spec.ex_style, client);
     } else {
-        spec.window = place_dialog(system, t.style, spec.ex_style, owner, (t.style & DS_ABSALIGN) != 0,
-                                   client.origin(), client.size());
+        spec.window = place_dialog(system, t.style, spec.ex_style, owner,
+                                   (t.style & DS_ABSALIGN) != 0, client.origin(), client.size());
     }
     for (const DLGITEMRESOURCE& item : t.items) {
         DialogItemSpec s;
-        s.class_name = item.class_name != nullptr && !IS_INTRESOURCE(item.class_name) ? item.class_name : "";
+        s.class_name =
+            item.class_name != nullptr && !IS_INTRESOURCE(item.class_name) ? item.class_name : "";
         s.text = item.text != nullptr && !IS_INTRESOURCE(item.text) ? item.text : "";
         s.id = item.id;
         s.rect = dialog_to_pixels(system, Rect::from_size(item.x, item.y, item.cx, item.cy));

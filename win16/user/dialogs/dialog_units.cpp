@@ -27,5 +27,6 @@ LONG GetDialogBaseUnits() {
 void MapDialogRect(HWND, LPRECT rect) {
     if (rect == nullptr)
         return;
-    *rect = win16::user::dialog_to_pixels(win16::user::system(), win16::gdi::Rect::from(*rect)).to_RECT();
+    *rect = win16::user::dialog_to_pixels(win16::user::system(), win16::gdi::Rect::from(*rect))
+                .to_RECT();
 }

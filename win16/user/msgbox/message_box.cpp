@@ -115,7 +115,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     for (const MessageBoxButton& b : layout.buttons)
         data->buttons.push_back(b.id);
 
-    HWND box = create_dialog(s, box_spec(s, layout, body, title), owned_by, box_proc, 0, std::move(data));
+    HWND box =
+        create_dialog(s, box_spec(s, layout, body, title), owned_by, box_proc, 0, std::move(data));
     if (box == 0)
         return 0;
     int answer = run_modal(s, box, before, (style & MB_MODEMASK) == MB_SYSTEMMODAL, [&] {

@@ -31,7 +31,8 @@ std::vector<MessageBoxButton> message_box_buttons(UINT style) {
     };
     switch (style & MB_TYPEMASK) {
     case MB_OKCANCEL: return make({{IDOK, "OK"}, {IDCANCEL, "Cancel"}});
-    case MB_ABORTRETRYIGNORE: return make({{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}});
+    case MB_ABORTRETRYIGNORE:
+        return make({{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}});
     case MB_YESNOCANCEL: return make({{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}});
     case MB_YESNO: return make({{IDYES, "&Yes"}, {IDNO, "&No"}});
     case MB_RETRYCANCEL: return make({{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}});
@@ -84,7 +85,8 @@ MessageBoxLayout layout_message_box(const Style& style, const gdi::Canvas& canva
     // The widest box leaves a column of the screen on each side; the tallest fills it.
     const int max_client_width = round_down(screen.width - frame_width - 2 * cw, cw);
     const int max_client_height = round_down(screen.height - frame_height, ch);
-    const int max_text_width = std::max(cw, max_client_width - 2 * margin_x - icon.width - icon_gap);
+    const int max_text_width =
+        std::max(cw, max_client_width - 2 * margin_x - icon.width - icon_gap);
     std::vector<std::string> lines = style.wrap_text(text, max_text_width);
     int text_width = cw;
     for (const std::string& line : lines)
@@ -98,7 +100,8 @@ MessageBoxLayout layout_message_box(const Style& style, const gdi::Canvas& canva
 
     // Wide enough for the caption beside the system-menu box.
     int caption_width = round_up(canvas.text_extent(caption).width, cw) + 6 * cw;
-    int client_width = std::max({content_width + 2 * margin_x, buttons_width + 2 * margin_x, caption_width});
+    int client_width =
+        std::max({content_width + 2 * margin_x, buttons_width + 2 * margin_x, caption_width});
     client_width = std::min(round_up(client_width, cw), std::max(max_client_width, buttons_width));
     out.client = Size{client_width, margin_y + content_height + ch + ch + margin_y};
 
@@ -106,7 +109,8 @@ MessageBoxLayout layout_message_box(const Style& style, const gdi::Canvas& canva
     if (out.icon != MessageBoxIcon::none)
         out.icon_rect = Rect::from_size(content_left, margin_y, icon.width, icon.height);
     int text_top = margin_y + round_down((content_height - text_height) / 2, ch);
-    out.text_rect = Rect::from_size(content_left + icon.width + icon_gap, text_top, text_width, text_height);
+    out.text_rect =
+        Rect::from_size(content_left + icon.width + icon_gap, text_top, text_width, text_height);
     int x = std::max(0, round_down((client_width - buttons_width) / 2, cw));
     int y = margin_y + content_height + ch;
     for (MessageBoxButton& b : out.buttons) {

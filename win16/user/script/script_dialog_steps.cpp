@@ -71,7 +71,8 @@ StepResult answer(ScriptedUser& user, const Step& step) {
             button = c->handle;
     }
     if (button == 0)
-        return StepResult::fail("the box has no button " + quote(step.tokens[1].text) + "; it has " + buttons);
+        return StepResult::fail("the box has no button " + quote(step.tokens[1].text) +
+                                "; it has " + buttons);
     auto where = control_rect(user, button);
     if (!where)
         return StepResult::wait("the button " + quote(step.tokens[1].text) + " is not on screen");
