@@ -1,5 +1,5 @@
 // The dialog functions a program calls directly: GetDlgItemText at its maximum, the tab
-// and group order, and where a dialog is placed.
+// and group order, dialog units, the initialisation parameter, and where a dialog is placed.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -83,6 +83,49 @@ TEST_F(Dialogs, DialogSitsByItsOwnersClientAreaAndStaysOnScreen) {
     auto [huge, huge_client] = window_rect("Huge");
     EXPECT_EQ(huge.left, 0);
     EXPECT_EQ(huge.top, 0);
+    DestroyWindow(host);
+}
+
+TEST_F(Dialogs, DialogUnitsAreQuartersAndEighthsOfTheSystemFont) {
+    EXPECT_EQ(GetDialogBaseUnits(), MAKELONG(8, 16));
+    HWND dialog = CreateDialog(instance, "Small", 0, nullptr);
+    RECT r{4, 8, 10, 13};
+    MapDialogRect(dialog, &r);
+    EXPECT_EQ(r.left, 8);
+    EXPECT_EQ(r.top, 16);
+    EXPECT_EQ(r.right, 20);
+    EXPECT_EQ(r.bottom, 26);
+    DestroyWindow(dialog);
+}
+
+LPARAM g_init_param = 0;
+
+// Ends its dialog while it initialises: the dialog never shows.
+BOOL ending_proc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    g_init_param = lParam;
+    EndDialog(dialog, 7);
+    return TRUE;
+}
+
+class DialogWatcher final : public win16::EventObserver {
+public:
+    void on_dialog(HWND, std::string_view caption) override { shown.emplace_back(caption); }
+    std::vector<std::string> shown;
+};
+
+TEST_F(Dialogs, InitialisationParameterReachesTheProcedureWhichMayEndTheDialogAtOnce) {
+    HWND host = make_host();
+    DialogWatcher watcher;
+    env.environment().add_observer(&watcher);
+    EXPECT_EQ(DialogBoxParam(instance, "Small", host, ending_proc, 1234), 7);
+    env.environment().remove_observer(&watcher);
+    EXPECT_EQ(g_init_param, 1234);
+    EXPECT_TRUE(watcher.shown.empty());
+    EXPECT_EQ(FindWindow("#32770", "Small"), 0);
+    EXPECT_TRUE(IsWindowEnabled(host));
+    EXPECT_EQ(GetActiveWindow(), host);
     DestroyWindow(host);
 }
 

@@ -10,6 +10,11 @@
 
 namespace win16::user {
 
+DialogData* dialog_data(System& system, HWND hwnd) {
+    Window* w = system.window(hwnd);
+    return w != nullptr ? w->data_as<DialogData>() : nullptr;
+}
+
 namespace {
 
 // A control inside the dialog that shows and takes input when the dialog does (which may

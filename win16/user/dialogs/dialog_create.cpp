@@ -8,11 +8,6 @@
 
 namespace win16::user {
 
-DialogData* dialog_data(System& system, HWND hwnd) {
-    Window* w = system.window(hwnd);
-    return w != nullptr ? w->data_as<DialogData>() : nullptr;
-}
-
 namespace {
 
 bool is_default_push_button(const DialogItemSpec& item) {
