@@ -18,8 +18,8 @@ HWND create_from_template(System& s, HINSTANCE instance, LPCSTR name, HWND owner
         *found = t;
     if (t == nullptr)
         return 0;
-    win16::user::DialogSpec spec = win16::user::spec_from_template(s, *t, instance, owner);
-    return win16::user::create_dialog(s, spec, owner, proc, param);
+    win16::user::DialogPlan plan = win16::user::plan_from_template(s, *t, instance, owner);
+    return win16::user::create_dialog(s, plan, owner, proc, param);
 }
 
 } // namespace

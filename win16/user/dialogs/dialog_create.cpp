@@ -10,34 +10,34 @@ namespace win16::user {
 
 namespace {
 
-bool is_default_push_button(const DialogItemSpec& item) {
+bool is_default_push_button(const DialogItemPlan& item) {
     return strcasecmp(item.class_name.c_str(), "button") == 0 &&
            (item.style & 0x0F) == BS_DEFPUSHBUTTON;
 }
 
 } // namespace
 
-HWND create_dialog(System& system, const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param,
+HWND create_dialog(System& system, const DialogPlan& plan, HWND owner, DLGPROC proc, LPARAM param,
                    std::unique_ptr<DialogData> data) {
     CreateParams p;
-    p.ex_style = spec.ex_style;
-    p.class_name = spec.class_name.empty() ? dialog_class_name : spec.class_name;
-    p.window_name = spec.caption;
+    p.ex_style = plan.ex_style;
+    p.class_name = plan.class_name.empty() ? dialog_class_name : plan.class_name;
+    p.window_name = plan.caption;
     // Built hidden: nothing shows until its controls are in place and initialised.
-    p.style = spec.style & ~static_cast<DWORD>(WS_VISIBLE);
-    p.x = spec.window.left;
-    p.y = spec.window.top;
-    p.width = spec.window.width();
-    p.height = spec.window.height();
+    p.style = plan.style & ~static_cast<DWORD>(WS_VISIBLE);
+    p.x = plan.window.left;
+    p.y = plan.window.top;
+    p.width = plan.window.width();
+    p.height = plan.window.height();
     p.parent = owner;
-    p.instance = spec.instance;
+    p.instance = plan.instance;
     HWND dialog = system.create_window(p);
     Window* w = system.window(dialog);
     if (w == nullptr)
         return 0;
     w->data = data != nullptr ? std::move(data) : std::make_unique<DialogData>();
 
-    for (const DialogItemSpec& item : spec.items) {
+    for (const DialogItemPlan& item : plan.items) {
         CreateParams c;
         // Controls of a dialog do not tell it of their own creation and clicks, as on the
         // platform; the dialog hears of them through WM_COMMAND.
@@ -51,7 +51,7 @@ HWND create_dialog(System& system, const DialogSpec& spec, HWND owner, DLGPROC p
         c.height = item.rect.height();
         c.parent = dialog;
         c.menu = static_cast<HMENU>(static_cast<WORD>(item.id));
-        c.instance = spec.instance;
+        c.instance = plan.instance;
         if (system.create_window(c) == 0 || system.window(dialog) == nullptr) {
             system.destroy_window(dialog);
             return 0;

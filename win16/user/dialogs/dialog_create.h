@@ -15,7 +15,7 @@ class System;
 
 // Returns the dialog, or 0 when it or one of its controls cannot be made. `data` may be a
 // subclass of DialogData that the dialog's procedure needs (message boxes).
-HWND create_dialog(System& system, const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param,
+HWND create_dialog(System& system, const DialogPlan& plan, HWND owner, DLGPROC proc, LPARAM param,
                    std::unique_ptr<DialogData> data = nullptr);
 
 } // namespace win16::user

@@ -26,11 +26,11 @@ Rect window_for_client(System& system, DWORD style, DWORD ex_style, const Rect& 
     // The frame's parts may depend on the window's size; two rounds settle them.
     Rect window = client;
     for (int round = 0; round < 3; ++round) {
-        FrameSpec spec;
-        spec.window = window;
-        spec.style = style;
-        spec.ex_style = ex_style;
-        FrameParts parts = system.style().layout_frame(spec);
+        FrameSpec frame;
+        frame.window = window;
+        frame.style = style;
+        frame.ex_style = ex_style;
+        FrameParts parts = system.style().layout_frame(frame);
         int left = parts.client.left - window.left;
         int top = parts.client.top - window.top;
         int right = window.right - parts.client.right;

@@ -7,35 +7,35 @@
 
 namespace win16::user {
 
-DialogSpec spec_from_template(System& system, const DLGRESOURCE& t, HINSTANCE instance,
+DialogPlan plan_from_template(System& system, const DLGRESOURCE& t, HINSTANCE instance,
                               HWND owner) {
-    DialogSpec spec;
-    spec.style = t.style;
+    DialogPlan plan;
+    plan.style = t.style;
     if (t.style & DS_MODALFRAME)
-        spec.ex_style |= WS_EX_DLGMODALFRAME;
-    spec.caption = t.caption != nullptr ? t.caption : "";
+        plan.ex_style |= WS_EX_DLGMODALFRAME;
+    plan.caption = t.caption != nullptr ? t.caption : "";
     if (t.class_name != nullptr && !IS_INTRESOURCE(t.class_name))
-        spec.class_name = t.class_name;
-    spec.instance = instance;
+        plan.class_name = t.class_name;
+    plan.instance = instance;
 
     Rect client = dialog_to_pixels(system, Rect::from_size(t.x, t.y, t.cx, t.cy));
     if (t.style & WS_CHILD) {
-        spec.window = window_for_client(system, t.style, spec.ex_style, client);
+        plan.window = window_for_client(system, t.style, plan.ex_style, client);
     } else {
-        spec.window = place_dialog(system, t.style, spec.ex_style, owner,
+        plan.window = place_dialog(system, t.style, plan.ex_style, owner,
                                    (t.style & DS_ABSALIGN) != 0, client.origin(), client.size());
     }
     for (const DLGITEMRESOURCE& item : t.items) {
-        DialogItemSpec s;
+        DialogItemPlan s;
         s.class_name =
             item.class_name != nullptr && !IS_INTRESOURCE(item.class_name) ? item.class_name : "";
         s.text = item.text != nullptr && !IS_INTRESOURCE(item.text) ? item.text : "";
         s.id = item.id;
         s.rect = dialog_to_pixels(system, Rect::from_size(item.x, item.y, item.cx, item.cy));
         s.style = item.style;
-        spec.items.push_back(std::move(s));
+        plan.items.push_back(std::move(s));
     }
-    return spec;
+    return plan;
 }
 
 } // namespace win16::user

@@ -14,7 +14,7 @@ namespace win16::user {
 
 class System;
 
-struct DialogItemSpec {
+struct DialogItemPlan {
     std::string class_name;
     std::string text;
     int id = 0;
@@ -22,18 +22,18 @@ struct DialogItemSpec {
     DWORD style = 0;
 };
 
-struct DialogSpec {
+struct DialogPlan {
     DWORD style = 0;
     DWORD ex_style = 0;
     gdi::Rect window; // screen coordinates (a child dialog: its parent's client coordinates)
     std::string caption;
     std::string class_name; // empty: the dialog class
     HINSTANCE instance = 0;
-    std::vector<DialogItemSpec> items;
+    std::vector<DialogItemPlan> items;
 };
 
 // The dialog a template describes, placed for its owner.
-DialogSpec spec_from_template(System& system, const DLGRESOURCE& resource, HINSTANCE instance,
+DialogPlan plan_from_template(System& system, const DLGRESOURCE& resource, HINSTANCE instance,
                               HWND owner);
 
 } // namespace win16::user

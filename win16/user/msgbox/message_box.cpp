@@ -61,33 +61,33 @@ BOOL box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
     }
 }
 
-DialogSpec box_spec(System& s, const MessageBoxLayout& layout, std::string_view text,
+DialogPlan box_plan(System& s, const MessageBoxLayout& layout, std::string_view text,
                     std::string_view caption) {
-    DialogSpec spec;
-    spec.style = box_style;
-    spec.ex_style = WS_EX_DLGMODALFRAME;
-    spec.caption = std::string(caption);
-    spec.window = centre_on_screen(s, spec.style, spec.ex_style, layout.client);
-    DialogItemSpec label;
+    DialogPlan plan;
+    plan.style = box_style;
+    plan.ex_style = WS_EX_DLGMODALFRAME;
+    plan.caption = std::string(caption);
+    plan.window = centre_on_screen(s, plan.style, plan.ex_style, layout.client);
+    DialogItemPlan label;
     label.class_name = "static";
     label.text = std::string(text);
     label.id = -1;
     label.rect = layout.text_rect;
     label.style = WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX;
-    spec.items.push_back(std::move(label));
+    plan.items.push_back(std::move(label));
     bool first = true;
     for (const MessageBoxButton& b : layout.buttons) {
-        DialogItemSpec button;
+        DialogItemPlan button;
         button.class_name = "button";
         button.text = b.text;
         button.id = b.id;
         button.rect = b.rect;
         button.style = WS_VISIBLE | WS_TABSTOP | (first ? WS_GROUP : 0) |
                        (b.id == layout.default_id ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        spec.items.push_back(std::move(button));
+        plan.items.push_back(std::move(button));
         first = false;
     }
-    return spec;
+    return plan;
 }
 
 } // namespace
@@ -116,7 +116,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
         data->buttons.push_back(b.id);
 
     HWND box =
-        create_dialog(s, box_spec(s, layout, body, title), owned_by, box_proc, 0, std::move(data));
+        create_dialog(s, box_plan(s, layout, body, title), owned_by, box_proc, 0, std::move(data));
     if (box == 0)
         return 0;
     int answer = run_modal(s, box, before, (style & MB_MODEMASK) == MB_SYSTEMMODAL, [&] {
