@@ -59,14 +59,13 @@ FitControl describe(System& s, const Window& c, Size cell) {
         f.align = kind == SS_CENTER ? FitControl::Align::centre
                   : kind == SS_RIGHT ? FitControl::Align::right
                                      : FitControl::Align::left;
+        f.bare = true;
         std::string text = c.text;
         if (kind == SS_LEFTNOWORDWRAP || kind == SS_SIMPLE) {
-            f.bare = true;
             f.text = FitControl::Text::single_line;
             f.natural_width = columns(text.substr(0, text.find('\n')));
             return f;
         }
-        f.bare = true;
         f.text = FitControl::Text::wrapping;
         // Its lines as written, each unwrapped; the style wraps the same way it paints.
         for (const std::string& line : style.wrap_text(text, 1 << 20))
