@@ -53,6 +53,12 @@ const DLGITEMRESOURCE group_items[] = {
     {"button", "Seven", 7, 76, 4, 30, 12, WS_VISIBLE | WS_GROUP | WS_TABSTOP},
 };
 
+// A control of a class nobody registered: the dialog cannot be built.
+const DLGITEMRESOURCE broken_items[] = {
+    {"button", "OK", IDOK, 4, 4, 24, 14, WS_VISIBLE | WS_TABSTOP},
+    {"nosuchclass", "", 9, 4, 20, 24, 14, WS_VISIBLE},
+};
+
 const DLGITEMRESOURCE small_items[] = {
     {"button", "OK", IDOK, 4, 4, 24, 14, WS_VISIBLE | WS_TABSTOP},
 };
@@ -68,6 +74,7 @@ const DLGRESOURCE dialogs[] = {
     {"FarRight", dialog_style, 300, 10, 40, 24, "Far right", nullptr, nullptr, nullptr, 0,
      small_items},
     {"Huge", dialog_style, 10, 10, 400, 300, "Huge", nullptr, nullptr, nullptr, 0, small_items},
+    {"Broken", dialog_style, 10, 10, 40, 40, "Broken", nullptr, nullptr, nullptr, 0, broken_items},
 };
 
 } // namespace

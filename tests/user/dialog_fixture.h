@@ -30,7 +30,7 @@ enum {
 
 // The templates: "Form" (a control of each kind, OK the default), "Pair" (system-modal, OK
 // the first tab stop, no default), "Browse" (an edit field and a list), "Groups", and the
-// small "Small", "FarRight" and "Huge" for placement.
+// small "Small", "FarRight" and "Huge" for placement, and "Broken", which cannot be built.
 extern const RESOURCETABLE resources;
 
 // What the dialog procedures saw, for the test to read.

@@ -12,7 +12,7 @@ namespace {
 using namespace dialog_test;
 using win16::user::script::run_script;
 
-TEST_F(Dialogs, UnknownTemplateGivesMinusOneAndLeavesTheOwnerAlone) {
+TEST_F(Dialogs, DialogThatCannotBeMadeGivesMinusOneAndLeavesTheOwnerAlone) {
     HWND host = make_host();
     int calls = 0;
     static int* s_calls = nullptr;
@@ -24,6 +24,8 @@ TEST_F(Dialogs, UnknownTemplateGivesMinusOneAndLeavesTheOwnerAlone) {
     EXPECT_EQ(DialogBox(instance, "Nowhere", host, counting), -1);
     EXPECT_EQ(DialogBox(instance, MAKEINTRESOURCE(5), host, counting), -1);
     EXPECT_EQ(DialogBox(0, "Form", host, counting), -1);
+    EXPECT_EQ(DialogBox(instance, "Broken", host, counting), -1);
+    EXPECT_EQ(FindWindow("#32770", "Broken"), 0);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(IsWindowEnabled(host));
     EXPECT_EQ(GetActiveWindow(), host);
