@@ -25,6 +25,7 @@ void System::register_system_classes() {
     register_mdi_classes(classes_);
     add_press_hook(
         [this](Window& target, const MouseEvent&) { mdi_activate_on_press(*this, target); });
+    register_dialog_classes(classes_);
 }
 
 } // namespace win16::user

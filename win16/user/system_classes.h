@@ -12,5 +12,6 @@ void register_desktop_class(ClassRegistry& classes);
 void register_control_classes(ClassRegistry& classes);
 void register_menu_classes(ClassRegistry& classes);
 void register_mdi_classes(ClassRegistry& classes);
+void register_dialog_classes(ClassRegistry& classes);
 
 } // namespace win16::user

@@ -8,6 +8,7 @@ const StepRegistry& all_steps() {
         register_input_steps(r);
         register_window_steps(r);
         register_menu_steps(r);
+        register_dialog_steps(r);
         return r;
     }();
     return registry;

@@ -8,6 +8,7 @@ namespace win16::user::script {
 void register_input_steps(StepRegistry& registry);
 void register_window_steps(StepRegistry& registry);
 void register_menu_steps(StepRegistry& registry);
+void register_dialog_steps(StepRegistry& registry);
 
 // Helpers for steps.
 // The list entry's index, or -1.

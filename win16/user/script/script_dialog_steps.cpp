@@ -1,0 +1,119 @@
+// The steps about dialogs and message boxes: answer, expect box, expect dialog.
+#include <strings.h>
+
+#include "win16/user/dialogs/dialog_data.h"
+#include "win16/user/msgbox/message_box.h"
+#include "win16/user/script/script_steps.h"
+
+namespace win16::user::script {
+
+namespace {
+
+std::string without_mnemonic(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+// A button named as scripts name it: by #ID, or by its text with or without its '&'.
+bool names_button(const Window& button, const Token& name) {
+    if (name.kind == Token::Kind::id)
+        return static_cast<std::int16_t>(button.id) == name.id;
+    return button.text == name.text || without_mnemonic(button.text) == without_mnemonic(name.text);
+}
+
+// The message box that is up: the innermost modal window, when it is a box.
+HWND box_up(ScriptedUser& user) {
+    System& s = user.system();
+    for (auto it = s.modal_loops().rbegin(); it != s.modal_loops().rend(); ++it) {
+        Window* w = s.window((*it)->window);
+        if (w == nullptr)
+            continue;
+        return w->data_as<MessageBoxData>() != nullptr ? w->handle : 0;
+    }
+    return 0;
+}
+
+std::string describe_box(const MessageBoxData& d) {
+    return "box " + quote(d.text) + " " + quote(d.caption) + " " + message_box_style_name(d.style);
+}
+
+// What has the input, for the report of a step that waited for something else.
+std::string describe_input(ScriptedUser& user) {
+    System& s = user.system();
+    Window* w = s.window(s.input_window());
+    if (w == nullptr)
+        return "nothing has the input";
+    if (auto* box = w->data_as<MessageBoxData>())
+        return "the input is with " + describe_box(*box);
+    if (w->data_as<DialogData>() != nullptr)
+        return "the input is with the dialog " + quote(w->text);
+    return "the input is with " + quote(w->text) + ", no dialog is up";
+}
+
+StepResult answer(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 2)
+        return StepResult::fail("answer with which button?");
+    HWND box = box_up(user);
+    if (box == 0)
+        return StepResult::wait("no message box is up; " + describe_input(user));
+    HWND button = 0;
+    std::string buttons;
+    for (Window* c : user.system().window(box)->children) {
+        if (c->cls == nullptr || strcasecmp(c->cls->name.c_str(), "button") != 0)
+            continue;
+        buttons += (buttons.empty() ? "" : ", ") + quote(c->text);
+        if (button == 0 && names_button(*c, step.tokens[1]))
+            button = c->handle;
+    }
+    if (button == 0)
+        return StepResult::fail("the box has no button " + quote(step.tokens[1].text) +
+                                "; it has " + buttons);
+    auto where = control_rect(user, button);
+    if (!where)
+        return StepResult::wait("the button " + quote(step.tokens[1].text) + " is not on screen");
+    user.press(user.press_point(*where));
+    return StepResult::ok();
+}
+
+StepResult expect_box(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 4)
+        return StepResult::fail("expect which box? (text and caption)");
+    std::optional<UINT> style;
+    if (step.tokens.size() >= 5) {
+        style = parse_message_box_style(step.tokens[4].text);
+        if (!style)
+            return StepResult::fail("not a message box style: " + step.tokens[4].text);
+    }
+    HWND box = box_up(user);
+    if (box == 0)
+        return StepResult::wait("no message box is up; " + describe_input(user));
+    const auto* d = user.system().window(box)->data_as<MessageBoxData>();
+    bool holds = d->text == step.tokens[2].text && d->caption == step.tokens[3].text &&
+                 (!style || d->style == *style);
+    return StepResult::check(holds, describe_box(*d));
+}
+
+StepResult expect_dialog(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 3)
+        return StepResult::fail("expect which dialog?");
+    System& s = user.system();
+    Window* w = s.window(s.input_window());
+    bool holds = w != nullptr && w->data_as<DialogData>() != nullptr &&
+                 w->data_as<MessageBoxData>() == nullptr && w->text == step.tokens[2].text;
+    return StepResult::check(holds, describe_input(user));
+}
+
+} // namespace
+
+void register_dialog_steps(StepRegistry& r) {
+    r.add("answer", answer);
+    r.add("expect box", expect_box);
+    r.add("expect dialog", expect_dialog);
+}
+
+} // namespace win16::user::script
