@@ -46,11 +46,11 @@ TEST(Spine, ThreeDrivesGiveThreeButtonsAtTheirPlacesInLetterOrder) {
                               HWND w = directory_window("C:\\");
                               ASSERT_NE(w, 0);
                               for (int i = 0; i < 3; ++i) {
-                                  RECT r = rect_in_parent(GetDlgItem(w, i));
-                                  EXPECT_EQ(r.left, 10 + 60 * i);
-                                  EXPECT_EQ(r.top, 5);
-                                  EXPECT_EQ(r.right - r.left, 40);
-                                  EXPECT_EQ(r.bottom - r.top, 20);
+                                  RECT place = rect_in_parent(GetDlgItem(w, i));
+                                  EXPECT_EQ(place.left, 10 + 60 * i);
+                                  EXPECT_EQ(place.top, 5);
+                                  EXPECT_EQ(place.right - place.left, 40);
+                                  EXPECT_EQ(place.bottom - place.top, 20);
                               }
                               EXPECT_EQ(GetDlgItem(w, 3), 0);
                               EXPECT_EQ(static_cast<HWND>(GetWindowWord(w, WW_DIRLIST)), GetDlgItem(w, ID_DIRLIST));
@@ -133,13 +133,13 @@ TEST(Spine, ActivationMakesEachWindowsDirectoryCurrentSilently) {
         click-window "C:\WORK"
         expect active "C:\WORK"
         call note
-        click-window "D:\DATA"
+        menu "&Windows" "&2 D:\DATA"
         expect active "D:\DATA"
         call note
         call remove_data
-        click-window "C:\WORK"
+        key Ctrl+F6
         expect active "C:\WORK"
-        click-window "D:\DATA"
+        key Ctrl+F6
         expect active "D:\DATA"
         call after_removal
     )",
