@@ -211,7 +211,8 @@ TEST(Spine, WhichCommandsRefreshTheLists) {
                               HWND w = directory_window("C:\\");
                               HWND files = GetDlgItem(w, ID_FILELIST);
                               for (int id : ids) {
-                                  std::string name = "n" + std::to_string(id) + ".txt";
+                                  std::string name = "n";
+                                  name.append(std::to_string(id)).append(".txt");
                                   c.file(name);
                                   SendMessage(frame(), WM_COMMAND, static_cast<WPARAM>(id), 0);
                                   if (listed(files, name.c_str()))
