@@ -8,6 +8,21 @@
 
 namespace win16::gdi {
 
+// Integer division rounding towards negative or positive infinity, for negative numbers
+// too: a position in pixels to the cell that holds it, or to the first cell at or after it.
+constexpr int floor_div(int value, int divisor) {
+    int q = value / divisor;
+    if (value % divisor != 0 && (value < 0) != (divisor < 0))
+        --q;
+    return q;
+}
+constexpr int ceil_div(int value, int divisor) {
+    int q = value / divisor;
+    if (value % divisor != 0 && (value < 0) == (divisor < 0))
+        ++q;
+    return q;
+}
+
 struct Point {
     int x = 0;
     int y = 0;

@@ -36,12 +36,7 @@ int clamp_offset(int value, int low, int high) {
     return std::clamp(value, std::min(low, 0), std::max(high, 0));
 }
 
-int floor_div(int value, int divisor) {
-    int q = value / divisor;
-    if (value % divisor != 0 && value < 0)
-        --q;
-    return q;
-}
+using gdi::floor_div;
 
 class Tracker {
   public:

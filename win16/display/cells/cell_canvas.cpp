@@ -7,17 +7,7 @@
 
 namespace win16::display {
 
-namespace {
-
-// Division rounding towards positive infinity, for negative numbers too.
-int ceil_div(int value, int divisor) {
-    int q = value / divisor;
-    if (value % divisor != 0 && value > 0)
-        ++q;
-    return q;
-}
-
-} // namespace
+using gdi::ceil_div;
 
 CellRect CellRect::intersect(const CellRect& o) const {
     CellRect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),

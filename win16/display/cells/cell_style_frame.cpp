@@ -18,12 +18,7 @@ bool has_border(const FrameSpec& s) {
            (s.ex_style & WS_EX_DLGMODALFRAME) != 0;
 }
 
-int floor_div(int value, int divisor) {
-    int q = value / divisor;
-    if (value % divisor != 0 && value < 0)
-        --q;
-    return q;
-}
+using gdi::floor_div;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "win16/user/dialogs/control_fit.h"
+#include "win16/user/mnemonic.h"
 #include "win16/user/style.h"
 #include "win16/user/system.h"
 
@@ -15,22 +16,7 @@ bool class_is(const Window& w, const char* name) {
     return w.cls != nullptr && strcasecmp(w.cls->name.c_str(), name) == 0;
 }
 
-std::string without_mnemonic(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
-}
-
-int ceil_div(int value, int divisor) {
-    int q = value / divisor;
-    if (value % divisor != 0 && value > 0)
-        ++q;
-    return q;
-}
+using gdi::ceil_div;
 
 // Cells as the display shows a rectangle: those whose top-left pixel lies inside it.
 Rect cells_of(const Rect& pixels, Size cell) {

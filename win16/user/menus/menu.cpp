@@ -5,6 +5,7 @@
 
 #include "win16/kernel/handles.h"
 #include "win16/user/menus/menu_popup.h"
+#include "win16/user/mnemonic.h"
 #include "win16/user/system.h"
 
 namespace win16::user {
@@ -49,20 +50,11 @@ MenuItemLook look_of(const MenuItem& item, bool highlighted) {
 }
 
 Point cell_origin(Size cell, Point at) {
-    auto floor_to = [](int v, int d) { return v - ((v % d) + d) % d; };
-    return Point{floor_to(at.x, cell.width), floor_to(at.y, cell.height)};
+    return Point{gdi::floor_div(at.x, cell.width) * cell.width,
+                 gdi::floor_div(at.y, cell.height) * cell.height};
 }
 
-std::string shown_menu_text(std::string_view text) {
-    text = without_backspace(text);
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
-}
+std::string shown_menu_text(std::string_view text) { return without_mnemonic(without_backspace(text)); }
 
 bool same_menu_text(std::string_view a, std::string_view b) {
     a = without_backspace(a);

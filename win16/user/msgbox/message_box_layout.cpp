@@ -2,19 +2,11 @@
 
 #include <algorithm>
 
+#include "win16/user/mnemonic.h"
+
 namespace win16::user {
 
 namespace {
-
-std::string without_mnemonic(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
-}
 
 int round_down(int value, int step) { return step > 0 ? value / step * step : value; }
 

@@ -2,22 +2,13 @@
 #include <strings.h>
 
 #include "win16/user/dialogs/dialog_data.h"
+#include "win16/user/mnemonic.h"
 #include "win16/user/msgbox/message_box.h"
 #include "win16/user/script/script_steps.h"
 
 namespace win16::user::script {
 
 namespace {
-
-std::string without_mnemonic(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
-}
 
 // A button named as scripts name it: by #ID, or by its text with or without its '&'.
 bool names_button(const Window& button, const Token& name) {

@@ -6,20 +6,11 @@
 #include <strings.h>
 
 #include "win16/kernel/environment.h"
+#include "win16/user/mnemonic.h"
 
 namespace win16::user::script {
 
 namespace {
-
-std::string strip_mnemonic(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
-}
 
 bool is_mdi_client(const Window* w) {
     return w != nullptr && w->cls != nullptr && strcasecmp(w->cls->name.c_str(), "MDICLIENT") == 0;
@@ -217,14 +208,14 @@ HWND ScriptedUser::find_control(HWND parent, const Token& name) {
     if (p == nullptr)
         return 0;
     std::vector<Window*> stack(p->children.rbegin(), p->children.rend());
-    std::string wanted = strip_mnemonic(name.text);
+    std::string wanted = without_mnemonic(name.text);
     while (!stack.empty()) {
         Window* w = stack.back();
         stack.pop_back();
         if (name.kind == Token::Kind::id) {
             if (static_cast<int>(static_cast<std::int16_t>(w->id)) == name.id)
                 return w->handle;
-        } else if (w->text == name.text || strip_mnemonic(w->text) == wanted) {
+        } else if (w->text == name.text || without_mnemonic(w->text) == wanted) {
             return w->handle;
         }
         for (auto it = w->children.rbegin(); it != w->children.rend(); ++it)
@@ -235,7 +226,7 @@ HWND ScriptedUser::find_control(HWND parent, const Token& name) {
 
 Point ScriptedUser::press_point(const Rect& r) const {
     const Size cell = system_.metrics().cell;
-    auto ceil_div = [](int v, int d) { return v > 0 ? (v + d - 1) / d : v / d; };
+    using gdi::ceil_div;
     int left = ceil_div(r.left, cell.width), right = ceil_div(r.right, cell.width);
     int top = ceil_div(r.top, cell.height), bottom = ceil_div(r.bottom, cell.height);
     int column = right > left ? (left + right - 1) / 2 : left;
