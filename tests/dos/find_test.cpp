@@ -180,3 +180,43 @@ TEST_F(Find, ASearchLeftUnfinishedDoesNotDisturbANewOne) {
 
 } // namespace
 } // namespace win16::dos::test
+
+namespace win16::dos::test {
+namespace {
+
+// A large folder's lengths and attributes are asked of the host ahead, several at once;
+// what find-next gives must be the same as one by one.
+class FindInALargeFolder : public DiskTest {
+  protected:
+    void SetUp() override {
+        for (int i = 0; i < 5000; ++i) {
+            std::string name = "c/big/f" + std::to_string(i) + ".txt";
+            temp_.file(name, std::string(static_cast<std::size_t>(i % 7), 'x'));
+        }
+        fs::path locked = temp_.file("c/big/locked.txt", "abc");
+        fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+        start();
+    }
+};
+
+TEST_F(FindInALargeFolder, EveryEntryHasItsOwnLengthAndAttributes) {
+    DOSFIND find{};
+    int count = 0;
+    for (unsigned r = dos_findfirst("C:\\BIG\\*.*", 0, &find); r == 0; r = dos_findnext(&find)) {
+        ++count;
+        std::string name = find.name;
+        if (name == "LOCKED.TXT") {
+            EXPECT_EQ(find.size, 3u);
+            EXPECT_TRUE(find.attrib & DOS_A_RDONLY);
+            continue;
+        }
+        int i = std::stoi(name.substr(1));
+        EXPECT_EQ(find.size, static_cast<std::uint32_t>(i % 7)) << name;
+        EXPECT_EQ(find.attrib, DOS_A_ARCH) << name;
+        EXPECT_GT(find.wr_date, 0) << name;
+    }
+    EXPECT_EQ(count, 5001);
+}
+
+} // namespace
+} // namespace win16::dos::test

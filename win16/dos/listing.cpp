@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 #include <msdos.h>
 
@@ -24,13 +25,47 @@ constexpr std::size_t max_searches = 16;
 
 constexpr std::uint8_t needs_mask_bit = DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR;
 
-void fill_details(DirEntry& out, const struct stat& st) {
-    out.size = st.st_size > std::numeric_limits<std::uint32_t>::max()
+void fill_details(DirEntry& out, off_t size, std::time_t modified) {
+    out.size = size > std::numeric_limits<std::uint32_t>::max()
                    ? std::numeric_limits<std::uint32_t>::max()
-                   : static_cast<std::uint32_t>(st.st_size);
-    PackedTime packed = pack_local_time(st.st_mtime);
+                   : static_cast<std::uint32_t>(size);
+    PackedTime packed = pack_local_time(modified);
     out.date = packed.date;
     out.time = packed.time;
+}
+
+void fill_details(DirEntry& out, const struct stat& st) { fill_details(out, st.st_size, st.st_mtime); }
+
+bool stat_entry(int folder_fd, const std::string& host_name, struct stat& st) {
+    return ::fstatat(folder_fd, host_name.c_str(), &st, 0) == 0 ||
+           ::fstatat(folder_fd, host_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// A find-first/find-next listing gives each entry's length and time, one host query per
+// entry. In a large folder those queries are most of the time a listing takes, so they
+// are asked ahead, on a few threads at once; nothing else of the disk runs on them.
+constexpr std::size_t ask_ahead_from = 4096;
+
+void ask_ahead(const NamePattern& pattern, int folder_fd, std::span<const FolderEntry> entries,
+               std::vector<EntryDetails>& details) {
+    if (entries.size() < ask_ahead_from)
+        return;
+    details.assign(entries.size(), {});
+    unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
+    std::vector<std::jthread> threads;
+    for (unsigned w = 0; w < workers; ++w) {
+        std::size_t first = entries.size() * w / workers;
+        std::size_t last = entries.size() * (w + 1) / workers;
+        threads.emplace_back([&pattern, &details, folder_fd, entries, first, last] {
+            struct stat st;
+            for (std::size_t i = first; i < last; ++i) {
+                if (!pattern.matches(entries[i].dos_name))
+                    continue;
+                if (stat_entry(folder_fd, entries[i].host_name, st))
+                    details[i] = {true, st.st_mode, st.st_size, st.st_mtime};
+            }
+        });
+    }
 }
 
 } // namespace
@@ -97,7 +132,8 @@ std::optional<DirEntry> Disk::next_match(Search& search, ListDetail detail) {
     }
     std::span<const FolderEntry> entries = search.names->entries();
     while (search.next < entries.size()) {
-        const FolderEntry& entry = entries[search.next++];
+        std::size_t index = search.next++;
+        const FolderEntry& entry = entries[index];
         if (!search.pattern.matches(entry.dos_name))
             continue;
         EntryKind kind = resolved_kind(search.folder_fd.get(), entry);
@@ -108,10 +144,11 @@ std::optional<DirEntry> Disk::next_match(Search& search, ListDetail detail) {
         out.name = entry.dos_name;
         out.attributes = attributes;
         if (detail == ListDetail::full) {
-            struct stat st;
-            int fd = search.folder_fd.get();
-            if (::fstatat(fd, entry.host_name.c_str(), &st, 0) == 0 ||
-                ::fstatat(fd, entry.host_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (index < search.details.size() && search.details[index].known) {
+                const EntryDetails& known = search.details[index];
+                out.attributes = attributes_of(known.mode, entry.host_name);
+                fill_details(out, known.size, known.modified);
+            } else if (struct stat st; stat_entry(search.folder_fd.get(), entry.host_name, st)) {
                 out.attributes = attributes_of(st.st_mode, entry.host_name);
                 fill_details(out, st);
             }
@@ -141,7 +178,8 @@ DosError Disk::find_first(std::string_view pattern, std::uint16_t attribute_mask
     unsigned id = next_search_++;
     if (next_search_ == 0)
         next_search_ = 1;
-    searches_.emplace(id, std::make_unique<Search>(std::move(*search)));
+    auto& kept = searches_.emplace(id, std::make_unique<Search>(std::move(*search))).first->second;
+    ask_ahead(kept->pattern, kept->folder_fd.get(), kept->names->entries(), kept->details);
     find.search = id;
     return find_next(find);
 }

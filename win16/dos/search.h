@@ -1,6 +1,9 @@
 // The state of one find-first search, kept by the disk between find-next calls.
 #pragma once
 
+#include <sys/types.h>
+
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,14 @@
 
 namespace win16::dos {
 
+// What the host says of an entry, asked ahead for large folders.
+struct EntryDetails {
+    bool known = false;
+    mode_t mode = 0;
+    off_t size = 0;
+    std::time_t modified = 0;
+};
+
 struct Disk::Search {
     std::string folder;
     UniqueFd folder_fd;
@@ -18,6 +29,8 @@ struct Disk::Search {
     std::uint16_t mask = 0;
     std::vector<std::string> dots; // ".", ".." still to come, in that order
     std::size_t next = 0;
+
+    std::vector<EntryDetails> details; // by entry index; empty when none were asked ahead
 };
 
 } // namespace win16::dos
