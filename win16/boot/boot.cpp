@@ -1,5 +1,7 @@
 #include "win16/boot/boot.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -49,6 +51,11 @@ bool read_file(const std::string& path, std::string& text) {
 std::unique_ptr<user::Driver> open_display(const Options& o, std::string& error) {
     if (o.display == "headless")
         return std::make_unique<display::HeadlessDriver>(o.columns, o.rows);
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        error = "the terminal display needs a terminal on standard input and output "
+                "(for scripts, use --display headless)";
+        return nullptr;
+    }
     auto opened = display::TtyDriver::open();
     if (!opened.driver)
         error = opened.error;
