@@ -1,0 +1,92 @@
+// Focus moves with WM_KILLFOCUS before WM_SETFOCUS; the capture takes the mouse wherever
+// it goes, until it is released.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/headless.h"
+#include "win16/user/system.h"
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+LRESULT spy_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    char name[16] = "";
+    auto note = [&](const std::string& what) {
+        GetWindowText(hwnd, name, sizeof name);
+        if (g_log != nullptr)
+            g_log->push_back(std::string(name) + " " + what);
+    };
+    switch (message) {
+    case WM_SETFOCUS: note("setfocus"); return 0;
+    case WM_KILLFOCUS: note("killfocus"); return 0;
+    case WM_LBUTTONDOWN: note("down"); return 0;
+    case WM_LBUTTONUP: {
+        POINT p = MAKEPOINT(lParam);
+        note("up " + std::to_string(p.x) + "," + std::to_string(p.y));
+        return 0;
+    }
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+class FocusCapture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_log = &log;
+        WNDCLASS wc{};
+        wc.lpfnWndProc = spy_proc;
+        wc.hInstance = env.instance();
+        wc.lpszClassName = "Spy";
+        ASSERT_NE(RegisterClass(&wc), 0);
+        top = CreateWindow("Spy", "top", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 400, 0, 0,
+                           env.instance(), nullptr);
+        a = CreateWindow("Spy", "a", WS_CHILD | WS_VISIBLE, 0, 0, 80, 32, top, static_cast<HMENU>(1),
+                         env.instance(), nullptr);
+        b = CreateWindow("Spy", "b", WS_CHILD | WS_VISIBLE, 160, 0, 80, 32, top, static_cast<HMENU>(2),
+                         env.instance(), nullptr);
+        env.run_until_idle();
+        log.clear();
+    }
+    void TearDown() override { g_log = nullptr; }
+
+    void mouse(win16::user::MouseEvent::Action action, int x, int y) {
+        auto& s = env.environment().user();
+        s.inject(win16::user::InputEvent{
+            win16::user::MouseEvent{action, win16::user::MouseButton::left, {x, y}, 0, {}}, s.now()});
+        env.run_until_idle();
+    }
+
+    win16::test::Headless env;
+    std::vector<std::string> log;
+    HWND top = 0, a = 0, b = 0;
+};
+
+TEST_F(FocusCapture, TheOldFocusHearsFirstAndSetFocusReturnsIt) {
+    EXPECT_EQ(SetFocus(a), top);
+    EXPECT_EQ(SetFocus(b), a);
+    EXPECT_EQ(GetFocus(), b);
+    EXPECT_EQ(log, (std::vector<std::string>{"top killfocus", "a setfocus", "a killfocus", "b setfocus"}));
+}
+
+TEST_F(FocusCapture, TheCaptureTakesTheMouseOutsideItsWindowUntilReleased) {
+    RECT ra;
+    GetWindowRect(a, &ra);
+    RECT rb;
+    GetWindowRect(b, &rb);
+    SetCapture(a);
+    mouse(win16::user::MouseEvent::Action::press, rb.left, rb.top);
+    mouse(win16::user::MouseEvent::Action::release, rb.left, rb.top);
+    // The release over b reaches a, in a's client coordinates.
+    std::string up = "a up " + std::to_string(rb.left - ra.left) + "," + std::to_string(rb.top - ra.top);
+    EXPECT_EQ(log, (std::vector<std::string>{"a down", up}));
+    ReleaseCapture();
+    EXPECT_EQ(GetCapture(), 0);
+    log.clear();
+    mouse(win16::user::MouseEvent::Action::press, rb.left, rb.top);
+    EXPECT_EQ(log, (std::vector<std::string>{"b down"}));
+}
+
+} // namespace
