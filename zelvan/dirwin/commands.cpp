@@ -3,6 +3,7 @@
    default processing. */
 #include "zelvan/dirwin/dirwin.h"
 #include "zelvan/dirwin/dirwin_parts.h"
+#include "zelvan/dirwin/navigation.h"
 #include "zelvan/shell/commands.h"
 
 static void SelectAllFiles(HWND hwnd, BOOL select) {
@@ -72,6 +73,6 @@ LRESULT DirectoryWindowCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         break;
     }
 
-    /* The navigation tests go here. */
+    NavigationTests(hwnd, wParam, lParam);
     return DefMDIChildProc(hwnd, message, wParam, lParam);
 }
