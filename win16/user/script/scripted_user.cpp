@@ -67,7 +67,14 @@ bool ScriptedUser::on_idle() {
         }
         return false;
     }
+    // A step whose own code opened a modal loop (a C++ check that sends a command which
+    // shows a box) is still running: the steps after it act inside that loop.
+    if (running_ && index_ == running_index_)
+        ++index_;
+    if (index_ >= steps_.size())
+        return false;
     const Step& step = steps_[index_];
+    const std::size_t at = index_;
     // `expect exit` can only hold once the program has ended.
     if (step.tokens.size() >= 2 && step.tokens[0].is_word("expect") && step.tokens[1].is_word("exit")) {
         if (!closing_) {
@@ -85,7 +92,16 @@ bool ScriptedUser::on_idle() {
         fail(step, "no such step");
         return true;
     }
+    bool outermost = !running_;
+    if (outermost) {
+        running_ = true;
+        running_index_ = at;
+    }
     StepResult result = (*handler)(*this, step);
+    if (outermost)
+        running_ = false;
+    if (failed_)
+        return true;
     if (step.negated && result.outcome != StepResult::Outcome::failed) {
         // expect-not holds at once when its condition does not.
         result = result.outcome == StepResult::Outcome::done
@@ -94,7 +110,8 @@ bool ScriptedUser::on_idle() {
     }
     switch (result.outcome) {
     case StepResult::Outcome::done:
-        ++index_;
+        if (index_ == at)
+            ++index_;
         waiting_since_.reset();
         return true;
     case StepResult::Outcome::failed:

@@ -116,6 +116,8 @@ private:
     System& system_;
     std::vector<Step> steps_;
     std::size_t index_ = 0;
+    bool running_ = false;          // a step's handler is running
+    std::size_t running_index_ = 0; // which one
     bool failed_ = false;
     bool closing_ = false;
     std::string report_;
