@@ -202,11 +202,15 @@ TEST(Spine, WhichCommandsRefreshTheLists) {
         menu "&File" "&Window"
         expect window "C:\"
         call commands
+        call post-file-info
+        expect box "No file selected" "ERROR" MB_ICONEXCLAMATION
+        answer OK
+        call file-info-done
     )",
                         {{"commands", check([&] {
                               const int ids[] = {IDM_COPY,   IDM_DELETE,  IDM_MOVE,     IDM_RENAME,
                                                  IDM_MKDIR,  IDM_RMDIR,   IDM_RENAMEDIR, IDM_RUN,
-                                                 IDM_FILEINFO, IDM_EDITFILE, IDM_SELECTALL,
+                                                 IDM_EDITFILE, IDM_SELECTALL,
                                                  IDM_DESELECTALL, 999};
                               HWND w = directory_window("C:\\");
                               HWND files = GetDlgItem(w, ID_FILELIST);
@@ -218,6 +222,17 @@ TEST(Spine, WhichCommandsRefreshTheLists) {
                                   if (listed(files, name.c_str()))
                                       refreshed += std::to_string(id) + " ";
                               }
+                          })},
+                         // A command that shows a box is posted, so that the box is answered
+                         // by the script rather than inside a call.
+                         {"post-file-info", check([&] {
+                              c.file("n305.txt");
+                              PostMessage(frame(), WM_COMMAND, IDM_FILEINFO, 0);
+                          })},
+                         {"file-info-done", check([&] {
+                              HWND files = GetDlgItem(directory_window("C:\\"), ID_FILELIST);
+                              if (listed(files, "n305.txt"))
+                                  refreshed += "305 ";
                           })}});
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(refreshed, "102 104 109 111 ");

@@ -4,6 +4,7 @@
 #include "zelvan/dirwin/dirwin.h"
 #include "zelvan/dirwin/dirwin_parts.h"
 #include "zelvan/dirwin/navigation.h"
+#include "zelvan/fileops/fileops.h"
 #include "zelvan/shell/commands.h"
 
 static void SelectAllFiles(HWND hwnd, BOOL select) {
@@ -57,7 +58,7 @@ LRESULT DirectoryWindowCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         break;
 
     case IDM_FILEINFO:
-        /* ShowFileInfo goes here. */
+        ShowFileInfo(hwnd);
         break;
 
     case IDM_EDITFILE:
