@@ -191,8 +191,9 @@ TEST(Spine, SelectAllThenDeselectAll) {
     EXPECT_EQ(r.status, 0) << r.report;
 }
 
-// Copy, move, make and rename subdirectory end with the list refresh; the other commands
-// go on to the default processing and leave the lists as they are.
+// Copy and move end with the list refresh; the other commands go on to the default
+// processing and leave the lists as they are. The subdirectory commands open their dialogs
+// and boxes, so their refreshes are followed through the script in subdirectory_test.cpp.
 TEST(Spine, WhichCommandsRefreshTheLists) {
     TempDir c;
     c.file("first.txt");
@@ -204,10 +205,10 @@ TEST(Spine, WhichCommandsRefreshTheLists) {
         call commands
     )",
                         {{"commands", check([&] {
-                              const int ids[] = {IDM_COPY,   IDM_DELETE,  IDM_MOVE,     IDM_RENAME,
-                                                 IDM_MKDIR,  IDM_RMDIR,   IDM_RENAMEDIR, IDM_RUN,
-                                                 IDM_FILEINFO, IDM_EDITFILE, IDM_SELECTALL,
-                                                 IDM_DESELECTALL, 999};
+                              const int ids[] = {IDM_COPY,     IDM_DELETE,   IDM_MOVE,
+                                                 IDM_RENAME,   IDM_RUN,      IDM_FILEINFO,
+                                                 IDM_EDITFILE, IDM_SELECTALL, IDM_DESELECTALL,
+                                                 999};
                               HWND w = directory_window("C:\\");
                               HWND files = GetDlgItem(w, ID_FILELIST);
                               for (int id : ids) {
@@ -220,7 +221,7 @@ TEST(Spine, WhichCommandsRefreshTheLists) {
                               }
                           })}});
     EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(refreshed, "102 104 109 111 ");
+    EXPECT_EQ(refreshed, "102 104 ");
 }
 
 TEST(Spine, AWindowOnADrivesRootIsTitledWithItsLetterColonAndBackslash) {
