@@ -57,8 +57,10 @@ TEST(MakeSubdirectory, OkMakesTheNameInTheWindowsDirectoryAndListsIt) {
     }
 }
 
+// A subdirectory's name in any case, a file's name, and no name at all, which leaves the
+// window's own directory as the path.
 TEST(MakeSubdirectory, ANameThatIsTakenFailsWhileTheDialogIsUpThenTheListsAreRefreshed) {
-    for (const char* name : {"full", "FULL", "a.txt"}) {
+    for (const char* name : {"full", "FULL", "a.txt", ""}) {
         SCOPED_TRACE(name);
         Scene s;
         auto r = run_zelvan(s.env, std::string(open_work) + R"(
@@ -98,7 +100,8 @@ TEST(SubdirectoryDialogs, CancelledChangeNothingAndTheListsAreRefreshed) {
          "Rename Sub-Directory"},
     };
     for (const Command& command : commands) {
-        for (const char* ending : {"click \"CANCEL\"", "key Escape", "key Alt+F4"}) {
+        for (const char* ending :
+             {"click \"CANCEL\"", "key Escape", "key Alt+F4", "key Alt+Space\nchoose \"Close\""}) {
             SCOPED_TRACE(std::string(command.caption) + " " + ending);
             Scene s;
             auto r = run_zelvan(s.env, std::string(open_work) + R"(
