@@ -1,6 +1,7 @@
 /* The command dispatch of a directory window. Copy, move, make and rename subdirectory end
    with the list refresh; every other command goes on to the navigation tests and the
    default processing. */
+#include "zelvan/dirops/dirops.h"
 #include "zelvan/dirwin/dirwin.h"
 #include "zelvan/dirwin/dirwin_parts.h"
 #include "zelvan/dirwin/navigation.h"
@@ -29,13 +30,13 @@ LRESULT DirectoryWindowCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         return 0;
 
     case IDM_MKDIR:
-        /* MakeSubdirectory goes here. */
+        MakeSubdirectory(hwnd);
         LoadCurrentLists(hwnd);
         RefreshLists(hwndDirList, hwndFileList);
         return 0;
 
     case IDM_RENAMEDIR:
-        /* RenameSubdirectory goes here. */
+        RenameSubdirectory(hwnd);
         LoadCurrentLists(hwnd);
         RefreshLists(hwndDirList, hwndFileList);
         return 0;
@@ -50,7 +51,7 @@ LRESULT DirectoryWindowCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         break;
 
     case IDM_RMDIR:
-        /* RemoveSubdirectory goes here. */
+        RemoveSubdirectory(hwnd);
         break;
 
     case IDM_RUN:

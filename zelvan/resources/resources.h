@@ -6,6 +6,14 @@
 #define MENU_INIT "MdiMenuInit"
 #define ICON_ZELVAN "idZelvan"
 #define ICON_FILES "idFiles"
+#define DLG_MKDIR "MkDirdlg"
+#define DLG_RENAMEDIR "RenameDir"
+
+/* Controls of the subdirectory dialogs. */
+#define ID_DLG_LABEL 112
+#define ID_MKDIR_NAME 119
+#define ID_RENAMEDIR_NEW 120
+#define ID_RENAMEDIR_OLD 121
 
 /* The file-information dialog and the controls that show its texts. */
 #define DLG_FILEINFO "FileInfo"
@@ -18,3 +26,5 @@ extern const MENURESOURCE MdiMenuInit;
 extern const ICONRESOURCE IconZelvan;
 extern const ICONRESOURCE IconFiles;
 extern const DLGRESOURCE FileInfo;
+extern const DLGRESOURCE MkDirdlg;
+extern const DLGRESOURCE RenameDir;
