@@ -192,7 +192,8 @@ TEST(Spine, SelectAllThenDeselectAll) {
 }
 
 // Copy, move, make and rename subdirectory end with the list refresh; the other commands
-// go on to the default processing and leave the lists as they are.
+// go on to the default processing and leave the lists as they are. Delete and rename open
+// boxes of their own and refresh inside their operations; their tests show when.
 TEST(Spine, WhichCommandsRefreshTheLists) {
     TempDir c;
     c.file("first.txt");
@@ -204,8 +205,8 @@ TEST(Spine, WhichCommandsRefreshTheLists) {
         call commands
     )",
                         {{"commands", check([&] {
-                              const int ids[] = {IDM_COPY,   IDM_DELETE,  IDM_MOVE,     IDM_RENAME,
-                                                 IDM_MKDIR,  IDM_RMDIR,   IDM_RENAMEDIR, IDM_RUN,
+                              const int ids[] = {IDM_COPY,     IDM_MOVE,     IDM_MKDIR,
+                                                 IDM_RMDIR,    IDM_RENAMEDIR, IDM_RUN,
                                                  IDM_FILEINFO, IDM_EDITFILE, IDM_SELECTALL,
                                                  IDM_DESELECTALL, 999};
                               HWND w = directory_window("C:\\");

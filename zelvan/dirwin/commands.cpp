@@ -4,6 +4,7 @@
 #include "zelvan/dirwin/dirwin.h"
 #include "zelvan/dirwin/dirwin_parts.h"
 #include "zelvan/dirwin/navigation.h"
+#include "zelvan/fileops/fileops.h"
 #include "zelvan/shell/commands.h"
 
 static void SelectAllFiles(HWND hwnd, BOOL select) {
@@ -40,12 +41,12 @@ LRESULT DirectoryWindowCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         return 0;
 
     case IDM_DELETE:
-        /* The delete command goes here. */
+        DeleteCommand(hwnd);
         break;
 
     case IDM_RENAME:
         LoadCurrentLists(hwnd);
-        /* RenameSelectedFiles goes here. */
+        RenameSelectedFiles(hwnd, hwndDirList, hwndFileList);
         break;
 
     case IDM_RMDIR:
