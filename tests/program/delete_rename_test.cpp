@@ -213,6 +213,7 @@ TEST_F(DeleteRename, RenameAsksForEachFileInNameOrderAndACancelSkipsOnlyThatFile
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(seen(r.transcript),
               "dialog \"Rename File\"\ndialog \"Rename File\"\ndialog \"Rename File\"\n");
+    EXPECT_EQ(env->environment().kernel().live_proc_instances(), 0) << "each dialog's is freed";
     EXPECT_EQ(contents(c.path() / "WORK/x.txt"), "A");
     EXPECT_EQ(contents(c.path() / "WORK/b.txt"), "B");
     EXPECT_EQ(contents(c.path() / "WORK/Z.TXT"), "C");
