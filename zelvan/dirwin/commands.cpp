@@ -42,12 +42,12 @@ LRESULT DirectoryWindowCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         return 0;
 
     case IDM_DELETE:
-        /* The delete command goes here. */
+        DeleteCommand(hwnd);
         break;
 
     case IDM_RENAME:
         LoadCurrentLists(hwnd);
-        /* RenameSelectedFiles goes here. */
+        RenameSelectedFiles(hwnd, hwndDirList, hwndFileList);
         break;
 
     case IDM_RMDIR:

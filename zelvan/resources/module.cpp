@@ -2,7 +2,7 @@
 #include "zelvan/resources/resources.h"
 
 static const MENURESOURCE Menus[] = {MdiMenuInit};
-static const DLGRESOURCE Dialogs[] = {FileInfo, MkDirdlg, RenameDir};
+static const DLGRESOURCE Dialogs[] = {FileInfo, MkDirdlg, RenameDir, RenameFileDialog};
 static const ICONRESOURCE Icons[] = {IconZelvan, IconFiles};
 
 const RESOURCETABLE ModuleResources = {Menus, Dialogs, Icons};

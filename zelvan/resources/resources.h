@@ -22,9 +22,16 @@
 #define ID_FILEINFO_SIZE 607
 #define ID_FILEINFO_NAME 608
 
+/* RenameFile: the prompt, the new name's edit box and the current name. */
+#define DLG_RENAMEFILE "RenameFile"
+#define IDD_RENAMEPROMPT 112
+#define IDD_NEWNAME 115
+#define IDD_OLDNAME 116
+
 extern const MENURESOURCE MdiMenuInit;
 extern const ICONRESOURCE IconZelvan;
 extern const ICONRESOURCE IconFiles;
 extern const DLGRESOURCE FileInfo;
 extern const DLGRESOURCE MkDirdlg;
 extern const DLGRESOURCE RenameDir;
+extern const DLGRESOURCE RenameFileDialog;
