@@ -4,6 +4,7 @@
 #include "zelvan/dirwin/dirwin.h"
 #include "zelvan/dirwin/dirwin_parts.h"
 #include "zelvan/dirwin/navigation.h"
+#include "zelvan/fileops/fileops.h"
 #include "zelvan/shell/commands.h"
 
 static void SelectAllFiles(HWND hwnd, BOOL select) {
@@ -53,7 +54,7 @@ LRESULT DirectoryWindowCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         break;
 
     case IDM_RUN:
-        /* RunSelectedProgram goes here. */
+        RunSelectedProgram(hwnd);
         break;
 
     case IDM_FILEINFO:
@@ -61,7 +62,7 @@ LRESULT DirectoryWindowCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         break;
 
     case IDM_EDITFILE:
-        /* EditSelectedFile goes here. */
+        EditSelectedFile(hwnd);
         break;
 
     case IDM_SELECTALL:
