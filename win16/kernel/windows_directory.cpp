@@ -46,7 +46,8 @@ std::optional<std::string> absolute_dos_path(const dos::Disk& disk, std::string_
         return std::nullopt;
     std::vector<std::string> names;
     if (!parsed->rooted) {
-        std::optional<dos::DosPathText> current = dos::split_dos_path(disk.current_directory(drive));
+        std::string current_text = disk.current_directory(drive);
+        std::optional<dos::DosPathText> current = dos::split_dos_path(current_text);
         if (!current || !walk(names, current->components))
             return std::nullopt;
     }
