@@ -204,9 +204,11 @@ TEST(Spine, WhichCommandsRefreshTheLists) {
         call commands
     )",
                         {{"commands", check([&] {
+                              // Run and edit answer an empty selection with a box; their
+                              // lists are checked with their own tests.
                               const int ids[] = {IDM_COPY,   IDM_DELETE,  IDM_MOVE,     IDM_RENAME,
-                                                 IDM_MKDIR,  IDM_RMDIR,   IDM_RENAMEDIR, IDM_RUN,
-                                                 IDM_FILEINFO, IDM_EDITFILE, IDM_SELECTALL,
+                                                 IDM_MKDIR,  IDM_RMDIR,   IDM_RENAMEDIR,
+                                                 IDM_FILEINFO, IDM_SELECTALL,
                                                  IDM_DESELECTALL, 999};
                               HWND w = directory_window("C:\\");
                               HWND files = GetDlgItem(w, ID_FILELIST);
