@@ -19,8 +19,11 @@ TEST(TextDocument, LinesTabsAndControlCharacters) {
         {"one", {"one"}},
         {"one\r\ntwo\nthree\rfour\n", {"one", "two", "three", "four"}},
         {"\n\n", {"", ""}},
-        {"a\tb\n\tc\n1234567\tx\n12345678\ty", {"a       b", "        c", "1234567 x", "12345678        y"}},
-        {std::string("bell\a nul") + '\0' + "del\x7f", {"bell\xB7 nul\xB7" "del\xB7"}},
+        {"a\tb\n\tc\n1234567\tx\n12345678\ty",
+         {"a       b", "        c", "1234567 x", "12345678        y"}},
+        {std::string("bell\a nul") + '\0' + "del\x7f",
+         {"bell\xB7 nul\xB7"
+          "del\xB7"}},
     };
     for (const Case& k : cases)
         EXPECT_EQ(text_from_bytes(k.bytes).lines, k.lines) << k.bytes;
@@ -34,12 +37,15 @@ TEST(TextDocument, Utf8IsShownInAnsiAndAnythingElseIsAnsiAlready) {
     };
     const Case cases[] = {
         {"caf\xC3\xA9", "caf\xE9"},
-        {"\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC" "5", "\x93quoted\x94 \x80" "5"},
-        {"\xE6\x97\xA5\xE6\x9C\xAC", "??"},            // beyond ANSI
-        {"\xEF\xBB\xBFmarked", "marked"},               // the UTF-8 mark goes
-        {"caf\xE9 cr\xE8me", "caf\xE9 cr\xE8me"},       // not UTF-8: ANSI as it is
+        {"\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC"
+         "5",
+         "\x93quoted\x94 \x80"
+         "5"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "??"},                     // beyond ANSI
+        {"\xEF\xBB\xBFmarked", "marked"},                       // the UTF-8 mark goes
+        {"caf\xE9 cr\xE8me", "caf\xE9 cr\xE8me"},               // not UTF-8: ANSI as it is
         {"caf\xC3\xA9 and caf\xE9", "caf\xC3\xA9 and caf\xE9"}, // one stray byte: all ANSI
-        {"\xC0\xAF", "\xC0\xAF"},                       // an overlong form is no UTF-8
+        {"\xC0\xAF", "\xC0\xAF"},                               // an overlong form is no UTF-8
     };
     for (const Case& k : cases) {
         TextDocument d = text_from_bytes(k.bytes);

@@ -41,12 +41,12 @@ std::string numbered_lines(int count) {
 }
 
 class Viewer : public ::testing::Test {
-protected:
+  protected:
     Viewer() : env(80, 25, {"C:=" + c.path().string()}) {}
     // Runs the accessory under a script; `call look` keeps the screen in `screens`.
     // `call NAME` sends the viewer titled `title` the message of that name.
-    win16::user::script::ScriptOutcome run(const std::string& command_line, const std::string& script,
-                                           const std::string& title = {}) {
+    win16::user::script::ScriptOutcome
+    run(const std::string& command_line, const std::string& script, const std::string& title = {}) {
         auto send = [title](UINT message, WPARAM wParam) {
             return [title, message, wParam](ScriptedUser&, const Step&) {
                 HWND hwnd = FindWindow(nullptr, title.c_str());
@@ -64,7 +64,8 @@ protected:
              }},
             {"right-end", send(WM_HSCROLL, SB_BOTTOM)},
             {"left-end", send(WM_HSCROLL, SB_TOP)},
-            {"wheel-down", send(WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<std::uint16_t>(-120)))},
+            {"wheel-down",
+             send(WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<std::uint16_t>(-120)))},
             {"bar-bottom", send(WM_VSCROLL, SB_BOTTOM)},
             {"bar-page-up", send(WM_VSCROLL, SB_PAGEUP)},
         };
@@ -122,7 +123,8 @@ TEST_F(Viewer, TheScrollBarsAndTheWheelMoveWhatIsShown) {
         call look
         call bar-page-up
         call look
-    )", "Notepad - WIDE.TXT");
+    )",
+                 "Notepad - WIDE.TXT");
     ASSERT_EQ(r.status, 0) << r.report;
     ASSERT_EQ(screens.size(), 5u);
     EXPECT_FALSE(shows(screens[0], "END"));

@@ -12,7 +12,8 @@ TEST(CommandLine, WordsSplitAtBlanksWithQuotedStretchesWhole) {
     };
     const Case cases[] = {
         {"setup.exe", {"setup.exe"}},
-        {"C:\\WINDOWS\\NOTEPAD.EXE C:\\DOCS\\readme.txt", {"C:\\WINDOWS\\NOTEPAD.EXE", "C:\\DOCS\\readme.txt"}},
+        {"C:\\WINDOWS\\NOTEPAD.EXE C:\\DOCS\\readme.txt",
+         {"C:\\WINDOWS\\NOTEPAD.EXE", "C:\\DOCS\\readme.txt"}},
         {"  go.bat \t a   b  ", {"go.bat", "a", "b"}},
         {"tool \"two words\" x\"y z\"", {"tool", "two words", "xy z"}},
         {"tool \"\"", {"tool", ""}},

@@ -15,7 +15,7 @@ using win16::test::Headless;
 using win16::test::TempDir;
 
 class WinExecAccessory : public ::testing::Test {
-protected:
+  protected:
     WinExecAccessory() : made(make()), env(80, 25, {"C:=" + c.path().string()}) {}
     bool make() {
         c.file("DOCS/readme.txt", "hello\n");
@@ -26,7 +26,8 @@ protected:
     // The top-level window with this title, as WinExec left it.
     HWND window(const char* title) { return FindWindow(nullptr, title); }
     void close_all() {
-        for (const char* title : {"Notepad - README.TXT", "Write - NOTES.WRI", "Notepad - (Untitled)"})
+        for (const char* title :
+             {"Notepad - README.TXT", "Write - NOTES.WRI", "Notepad - (Untitled)"})
             while (HWND hwnd = window(title))
                 DestroyWindow(hwnd);
     }
@@ -63,8 +64,10 @@ TEST_F(WinExecAccessory, TheWindowsDirectorysNotepadAndWriteOpenAtOnceInAnyCase)
 }
 
 TEST_F(WinExecAccessory, OtherNamesOfTheWindowsDirectoryAreNoAccessories) {
-    EXPECT_EQ(WinExec("C:\\WINDOWS\\CALC.EXE", SW_SHOW), 3u) << "no host folder: nothing but the two";
-    EXPECT_EQ(WinExec("C:\\DOCS\\NOTEPAD.EXE x.txt", SW_SHOW), 2u) << "not in the Windows directory";
+    EXPECT_EQ(WinExec("C:\\WINDOWS\\CALC.EXE", SW_SHOW), 3u)
+        << "no host folder: nothing but the two";
+    EXPECT_EQ(WinExec("C:\\DOCS\\NOTEPAD.EXE x.txt", SW_SHOW), 2u)
+        << "not in the Windows directory";
     EXPECT_EQ(WinExec("C:\\WINDOWS\\NOTEPAD.COM", SW_SHOW), 3u);
 }
 
@@ -75,7 +78,8 @@ TEST_F(WinExecAccessory, AHostFolderHoldsOnlyTheAccessoriesItHasFilesFor) {
     EXPECT_NE(window("Notepad - README.TXT"), 0);
     EXPECT_EQ(WinExec("C:\\WIN\\WRITE.EXE C:\\DOCS\\notes.wri", SW_SHOW), 2u);
     EXPECT_EQ(window("Write - NOTES.WRI"), 0);
-    EXPECT_EQ(WinExec("C:\\WINDOWS\\NOTEPAD.EXE", SW_SHOW), 3u) << "no longer the Windows directory";
+    EXPECT_EQ(WinExec("C:\\WINDOWS\\NOTEPAD.EXE", SW_SHOW), 3u)
+        << "no longer the Windows directory";
 
     // The root is always a host folder.
     ASSERT_EQ(kernel.set_windows_directory("C:\\"), std::nullopt);

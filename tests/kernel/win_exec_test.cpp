@@ -61,7 +61,7 @@ std::vector<std::string> wait_for_lines(const fs::path& path) {
 }
 
 class WinExecHost : public ::testing::Test {
-protected:
+  protected:
     WinExecHost() : made(make()), env(80, 25, {"C:=" + c.path().string()}) {
         env.environment().add_observer(&launches);
     }
@@ -96,7 +96,8 @@ TEST_F(WinExecHost, StartsTheProgramDetachedWithItsStreamsAwayFromTheTerminal) {
     EXPECT_EQ(lines[1], "/dev/null");
     EXPECT_EQ(lines[2], "/dev/null");
     EXPECT_EQ(fs::path(lines[3]), fs::canonical(c.path() / "DOCS"));
-    EXPECT_EQ(fs::path(lines[4]), c.path() / "DOCS" / "readme.txt") << "a DOS path becomes the host's";
+    EXPECT_EQ(fs::path(lines[4]), c.path() / "DOCS" / "readme.txt")
+        << "a DOS path becomes the host's";
     EXPECT_EQ(lines[5], "-v") << "anything else goes as written";
     EXPECT_NE(lines[6], std::to_string(getsid(0))) << "the program has a session of its own";
 
@@ -126,10 +127,10 @@ TEST_F(WinExecHost, WhatCannotStartGivesTheErrorNumber) {
         {"C:\\NODIR\\x.exe", 3},
         {"Q:\\x.exe", 3},
         {"..\\..\\x.exe", 3},
-        {"C:\\DOCS", 2},          // a directory runs nothing
-        {"notes.exe", 11},        // not marked executable
+        {"C:\\DOCS", 2},   // a directory runs nothing
+        {"notes.exe", 11}, // not marked executable
         {"C:\\DOCS\\README.TXT", 11},
-        {"fake.exe", 11},         // executable, but no program: never handed to a shell
+        {"fake.exe", 11}, // executable, but no program: never handed to a shell
         {"", 2},
         {"   ", 2},
     };

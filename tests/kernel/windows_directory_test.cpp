@@ -16,7 +16,7 @@ using test::Headless;
 using test::TempDir;
 
 class WindowsDirectory : public ::testing::Test {
-protected:
+  protected:
     WindowsDirectory()
         : made(make()), env(80, 25, {"C:=" + c.path().string(), "D:=" + d.path().string()}) {}
     bool make() {
@@ -43,8 +43,8 @@ TEST_F(WindowsDirectory, PathsAreMadeAbsoluteFromTheirTextAlone) {
         {"\\NOWHERE\\X", "C:\\NOWHERE\\X"}, // nothing is looked up
         {"D:a.txt", "D:\\A.TXT"},
         {"C:/WINDOWS/", "C:\\WINDOWS"},
-        {"..\\..\\..\\x", std::nullopt},  // above the root
-        {"Q:\\x", std::nullopt},          // no such drive
+        {"..\\..\\..\\x", std::nullopt}, // above the root
+        {"Q:\\x", std::nullopt},         // no such drive
         {"bad*name", std::nullopt},
         {"toolongname.txt", std::nullopt},
     };
@@ -70,7 +70,8 @@ TEST_F(WindowsDirectory, TheDirectoryIsAnAbsolutePathOnAMappedDrive) {
         {"C:WINDOWS", "absolute DOS path"},
         {"C:\\WIN*", "absolute DOS path"},
         {"Q:\\WINDOWS", "drive Q:, which is not mapped"},
-        {"C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF\\GGGGGGGG\\H", "64 characters"},
+        {"C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF\\GGGGGGGG\\H",
+         "64 characters"},
     };
     for (const Case& k : cases) {
         auto error = kernel.set_windows_directory(k.text);

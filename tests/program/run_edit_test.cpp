@@ -55,7 +55,8 @@ std::vector<std::string> lines_of(const std::string& transcript, const std::stri
 // The number after "result=" in a launch line.
 unsigned result_of(const std::string& launch_line) {
     std::size_t at = launch_line.find("result=");
-    return at == std::string::npos ? 0 : static_cast<unsigned>(std::stoul(launch_line.substr(at + 7)));
+    return at == std::string::npos ? 0
+                                   : static_cast<unsigned>(std::stoul(launch_line.substr(at + 7)));
 }
 
 // Puts an entry the directory fill never makes into the active window's file list, selected.
@@ -69,7 +70,7 @@ win16::user::script::StepHandler add_selected_entry(const char* entry) {
 }
 
 class RunEdit : public ::testing::Test {
-protected:
+  protected:
     RunEdit() : env(80, 25, {drive('C', c)}, c.path().string()) {}
     void set_windows_directory(const char* path) {
         ASSERT_EQ(env.environment().kernel().set_windows_directory(path), std::nullopt);
@@ -100,7 +101,8 @@ TEST_F(RunEdit, RunReportsATextFileThenStartsTheProgramInTheWindowsDirectory) {
     ASSERT_EQ(r.status, 0) << r.report;
     auto boxes = lines_of(r.transcript, "box");
     ASSERT_EQ(boxes.size(), 1u) << r.transcript;
-    EXPECT_EQ(boxes[0], R"(box "Unable to execute file." "Error" MB_ICONEXCLAMATION owner="C:\WORK")");
+    EXPECT_EQ(boxes[0],
+              R"(box "Unable to execute file." "Error" MB_ICONEXCLAMATION owner="C:\WORK")");
     auto launches = lines_of(r.transcript, "launch");
     ASSERT_EQ(launches.size(), 1u) << r.transcript;
     EXPECT_EQ(launches[0].rfind(R"(launch "setup.exe" SW_SHOW result=)", 0), 0u) << launches[0];
@@ -124,7 +126,8 @@ TEST_F(RunEdit, RunStartsOnlyTheFirstProgramAndVisitsNoFurther) {
     )");
     ASSERT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(lines_of(r.transcript, "launch").size(), 1u) << r.transcript;
-    EXPECT_TRUE(lines_of(r.transcript, "box").empty()) << "c.txt is never visited: " << r.transcript;
+    EXPECT_TRUE(lines_of(r.transcript, "box").empty())
+        << "c.txt is never visited: " << r.transcript;
 }
 
 TEST(RunEditExtensions, RunTakesTheFourProgramExtensionsExactly) {
@@ -137,9 +140,12 @@ TEST(RunEditExtensions, RunTakesTheFourProgramExtensionsExactly) {
     const Case cases[] = {
         {"go.bat", true, "go.bat", nullptr},
         {"x.com", true, "x.com", nullptr},
-        {"dosapp.pif", false, "dosapp.pif", R"(box "Problem running program" "ERROR" MB_SYSTEMMODAL owner="C:\")"},
-        {"readme", false, nullptr, R"(box "Unable to execute file." "Error" MB_ICONEXCLAMATION owner="C:\")"},
-        {"tool.ex", true, nullptr, R"(box "Unable to execute file." "Error" MB_ICONEXCLAMATION owner="C:\")"},
+        {"dosapp.pif", false, "dosapp.pif",
+         R"(box "Problem running program" "ERROR" MB_SYSTEMMODAL owner="C:\")"},
+        {"readme", false, nullptr,
+         R"(box "Unable to execute file." "Error" MB_ICONEXCLAMATION owner="C:\")"},
+        {"tool.ex", true, nullptr,
+         R"(box "Unable to execute file." "Error" MB_ICONEXCLAMATION owner="C:\")"},
     };
     for (const Case& k : cases) {
         TempDir c;
@@ -149,7 +155,9 @@ TEST(RunEditExtensions, RunTakesTheFourProgramExtensionsExactly) {
             c.file(k.entry);
         Headless env(80, 25, {drive('C', c)}, c.path().string());
         std::string script = "menu \"&File\" \"&Window\"\n"
-                             "click #12 \"" + std::string(k.entry) + "\"\n"
+                             "click #12 \"" +
+                             std::string(k.entry) +
+                             "\"\n"
                              "menu \"&File\" \"&Run\"\n";
         if (k.box != nullptr)
             script += "answer OK\n";
@@ -161,7 +169,8 @@ TEST(RunEditExtensions, RunTakesTheFourProgramExtensionsExactly) {
         auto boxes = lines_of(r.transcript, "box");
         if (k.launched != nullptr) {
             ASSERT_EQ(launches.size(), 1u) << r.transcript;
-            EXPECT_NE(launches[0].find(std::string("\"") + k.launched + "\" SW_SHOW"), std::string::npos);
+            EXPECT_NE(launches[0].find(std::string("\"") + k.launched + "\" SW_SHOW"),
+                      std::string::npos);
         } else {
             EXPECT_TRUE(launches.empty()) << r.transcript;
         }
@@ -243,7 +252,8 @@ TEST_F(RunEdit, OnlyTextFilesSelectedAreEachReportedAndStaySelected) {
         expect selected #12 "a.txt" "b.doc" "c"
     )");
     ASSERT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(lines_of(r.transcript, "box").size(), 3u) << "and no \"No program selected\": " << r.transcript;
+    EXPECT_EQ(lines_of(r.transcript, "box").size(), 3u)
+        << "and no \"No program selected\": " << r.transcript;
     EXPECT_TRUE(lines_of(r.transcript, "launch").empty());
 }
 
@@ -264,7 +274,8 @@ TEST_F(RunEdit, ADoubleClickRunsTheFirstSelectedProgramNotTheEntryUnderThePointe
         expect selected #12 "z.txt"
     )");
     ASSERT_EQ(r.status, 0) << r.report;
-    EXPECT_TRUE(lines_of(r.transcript, "box").empty()) << "z.txt was never visited: " << r.transcript;
+    EXPECT_TRUE(lines_of(r.transcript, "box").empty())
+        << "z.txt was never visited: " << r.transcript;
     EXPECT_EQ(lines_of(r.transcript, "launch").size(), 2u) << r.transcript;
 }
 
@@ -355,19 +366,22 @@ TEST_F(RunEdit, AnEditorCommandLineThatWouldNotFitIsNotLaunched) {
     const std::string deep = "D1234567/D2345678/D3345678/D4345678/D5345678/D6345678";
     c.file(deep + "/a.txt");
     c.file(deep + "/notes123.txt");
-    set_windows_directory("C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF\\GGGGGGG");
+    set_windows_directory(
+        "C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF\\GGGGGGG");
     const char* windows = "C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF\\GGGGGGG";
     const char* folder = "C:\\D1234567\\D2345678\\D3345678\\D4345678\\D5345678\\D6345678";
     std::string fits = std::string(windows) + "\\NOTEPAD.EXE " + folder + "\\a.txt";
     ASSERT_EQ(fits.size(), 139u);
-    auto r = run_zelvan(env, R"(
+    auto r = run_zelvan(env,
+                        R"(
         call deep
         menu "&File" "&Window"
         expect active "C:\D1234567\D2345678\D3345678\D4345678\D5345678\D6345678"
         click #12 "notes123.txt"
         click #12 "a.txt"
         menu "&File" "&Edit File"
-        expect launch ")" + fits + R"("
+        expect launch ")" + fits +
+                            R"("
         in "C:\D1234567\D2345678\D3345678\D4345678\D5345678\D6345678" expect selected #12 "notes123.txt"
         key Alt+F4
         menu "&File" "&Edit File"
@@ -377,8 +391,8 @@ TEST_F(RunEdit, AnEditorCommandLineThatWouldNotFitIsNotLaunched) {
     )",
                         {{"deep", check([folder] { ASSERT_EQ(dos_chdir(folder), 0); })}});
     ASSERT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(lines_of(r.transcript, "launch").size(), 1u) << "the one of 147 bytes is not made: "
-                                                           << r.transcript;
+    EXPECT_EQ(lines_of(r.transcript, "launch").size(), 1u)
+        << "the one of 147 bytes is not made: " << r.transcript;
 }
 
 } // namespace

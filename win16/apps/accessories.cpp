@@ -93,9 +93,9 @@ UINT start_accessory(Accessory accessory, const std::vector<std::string>& argume
     data->instance = instance;
     const char* class_name = viewer_class(environment.user(), accessory);
     HMENU menu = make_viewer_menu();
-    HWND hwnd = CreateWindow(class_name, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, menu,
-                             instance, &data);
+    HWND hwnd = CreateWindow(class_name, title.c_str(),
+                             WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, menu, instance, &data);
     if (hwnd == 0) {
         DestroyMenu(menu);
         kernel.end_instance(instance);

@@ -115,8 +115,15 @@ std::optional<UINT> start_host_program(const HostProgram& program) {
 
     // Two forks: the first child starts a session of its own (away from the terminal's
     // signals) and forks the program, then ends at once, so it is reaped here right away
-    // and the program, orphaned, is the host's init to reap.
+    // and the program, orphaned, is the host's init to reap. Signals wait until the
+    // children have let go of the environment's handlers.
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    ::sigprocmask(SIG_SETMASK, &all, &previous);
     pid_t middle = ::fork();
+    if (middle != 0)
+        ::sigprocmask(SIG_SETMASK, &previous, nullptr);
     if (middle < 0)
         return exec_error::insufficient_memory;
     if (middle == 0) {

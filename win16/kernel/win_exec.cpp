@@ -104,7 +104,8 @@ dos::Expected<Program, UINT> find_program(Environment& environment, const std::s
 }
 
 bool looks_like_dos_path(const std::string& word) {
-    bool drive = word.size() >= 2 && std::isalpha(static_cast<unsigned char>(word[0])) && word[1] == ':';
+    bool drive =
+        word.size() >= 2 && std::isalpha(static_cast<unsigned char>(word[0])) && word[1] == ':';
     return drive || word.find('\\') != std::string::npos;
 }
 
@@ -134,7 +135,8 @@ UINT launch(Environment& environment, std::string_view command_line, UINT show) 
         return apps::start_accessory(*accessory, arguments, show);
 
     dos::Disk& disk = environment.disk();
-    HostProgram host{std::get<std::string>(*program), host_arguments(disk, std::move(arguments)), {}};
+    HostProgram host{
+        std::get<std::string>(*program), host_arguments(disk, std::move(arguments)), {}};
     // It starts in the host folder of the current directory, where its bare names lie.
     auto folder = disk.host_path(disk.current_directory());
     if (folder) {

@@ -20,7 +20,8 @@ static BOOL FetchEntry(HWND hwndFiles, int index, char* buffer, int size) {
     length = SendMessage(hwndFiles, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length < 0 || length >= size)
         return FALSE;
-    SendMessage(hwndFiles, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
+    SendMessage(hwndFiles, LB_GETTEXT, static_cast<WPARAM>(index),
+                reinterpret_cast<LPARAM>(buffer));
     return TRUE;
 }
 
@@ -116,7 +117,8 @@ void EditSelectedFile(HWND hwnd) {
         szEditor = std::strcmp(szExtension, ".wri") == 0 ? "WRITE.EXE" : "NOTEPAD.EXE";
         /* A command line that cannot be built whole is not launched: it would name
            another file, or none. */
-        if (!BuildEditorCommandLine(szCommand, szEditor, szName) || WinExec(szCommand, SW_SHOW) < 32)
+        if (!BuildEditorCommandLine(szCommand, szEditor, szName) ||
+            WinExec(szCommand, SW_SHOW) < 32)
             MessageBox(hwnd, "Problem running program", "ERROR", MB_SYSTEMMODAL);
         SendMessage(hwndFiles, LB_SETSEL, FALSE, index);
         break;
