@@ -127,6 +127,7 @@ TEST_F(WinExecHost, WhatCannotStartGivesTheErrorNumber) {
         {"C:\\NODIR\\x.exe", 3},
         {"Q:\\x.exe", 3},
         {"..\\..\\x.exe", 3},
+        {"bad*name.exe", 2},
         {"C:\\DOCS", 2},   // a directory runs nothing
         {"notes.exe", 11}, // not marked executable
         {"C:\\DOCS\\README.TXT", 11},
@@ -139,8 +140,8 @@ TEST_F(WinExecHost, WhatCannotStartGivesTheErrorNumber) {
     EXPECT_EQ(WinExec(nullptr, SW_SHOW), 2u);
     EXPECT_FALSE(fs::exists(c.path() / "BIN" / "ran"));
     ASSERT_EQ(launches.calls.size(), std::size(cases) + 1) << "every call is told";
-    EXPECT_EQ(launches.calls[5].command_line, "notes.exe");
-    EXPECT_EQ(launches.calls[5].result, 11u);
+    EXPECT_EQ(launches.calls[6].command_line, "notes.exe");
+    EXPECT_EQ(launches.calls[6].result, 11u);
     EXPECT_EQ(launches.calls.back().command_line, "");
 }
 

@@ -33,7 +33,9 @@ std::string upper_case(std::string text) {
 
 std::string final_name(const std::string& path) {
     std::size_t cut = path.find_last_of("\\/:");
-    return cut == std::string::npos ? path : path.substr(cut + 1);
+    if (cut == std::string::npos || cut + 1 == path.size())
+        return path; // a root has no name of its own
+    return path.substr(cut + 1);
 }
 
 // Reads the file into the viewer's document, or says what kept it from showing.

@@ -50,8 +50,10 @@ std::optional<apps::Accessory> accessory_at(const std::string& windows, const st
 dos::Expected<Program, UINT> program_at(Environment& environment, const std::string& text) {
     dos::Disk& disk = environment.disk();
     std::optional<std::string> absolute = absolute_dos_path(disk, text);
-    if (!absolute)
-        return dos::failure(exec_error::path_not_found);
+    if (!absolute) {
+        auto refused = disk.host_path(text); // says which part is wrong
+        return dos::failure(refused ? exec_error::path_not_found : exec_error_of(refused.error()));
+    }
     const std::string& windows = environment.kernel().windows_directory();
     if (std::optional<apps::Accessory> accessory = accessory_at(windows, *absolute)) {
         // While no host folder stands at the Windows directory it holds the accessories;
