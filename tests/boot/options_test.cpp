@@ -16,6 +16,8 @@ TEST(Options, DrivesDisplayScriptAndSize) {
     EXPECT_EQ(o.transcript, "t.txt");
     EXPECT_EQ(o.columns, 100);
     EXPECT_EQ(o.rows, 30);
+    EXPECT_EQ(o.windows, "") << "the environment's default";
+    EXPECT_EQ(parse_options({"--windows", "D:\\WIN"}).options.windows, "D:\\WIN");
 }
 
 TEST(Options, MistakesAreReportedNotGuessed) {
@@ -29,6 +31,8 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         {{"--size", "80"}, "--size takes"},
         {{"--size", "0x25"}, "--size takes"},
         {{"--bogus"}, "unknown option: --bogus"},
+        {{"--windows"}, "--windows needs"},
+        {{"--windows="}, "--windows needs"},
     };
     for (const Case& c : cases) {
         auto parsed = parse_options(c.args);

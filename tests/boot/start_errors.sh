@@ -19,6 +19,9 @@ expect 2 "drive Q: folder /nonexistent-folder does not exist" --drive Q:=/nonexi
 expect 2 "unknown option: --bogus" --bogus
 expect 2 "needs a terminal" --display tty
 expect 2 "cannot read the script" --script /nonexistent-script
+expect 2 "Windows directory must be an absolute DOS path" --windows WINDOWS
+expect 2 "drive Q:, which is not mapped" --drive C:=/tmp --windows 'Q:\WIN' --display headless
 expect 0 "--drive X:=DIR" --help
+expect 0 "--windows X:\DIR" --help
 expect 0 "Zelvan 1.1" --version
 exit $((failures > 0))

@@ -19,6 +19,7 @@
 #include "win16/dos/drive_map.h"
 #include "win16/kernel/environment.h"
 #include "win16/kernel/kernel.h"
+#include "win16/kernel/windows_directory.h"
 #include "win16/user/script/scripted_user.h"
 #include "win16/user/system.h"
 
@@ -89,6 +90,13 @@ int run(int argc, char** argv) {
     auto disk = dos::Disk::create(drives);
     if (!disk)
         return fail_start(disk.error());
+    std::string windows_directory;
+    if (!o.windows.empty()) {
+        auto checked = kernel::windows_directory_from(**disk, o.windows);
+        if (!checked)
+            return fail_start(checked.error());
+        windows_directory = *checked;
+    }
 
     std::string script;
     if (!o.script.empty() && !read_file(o.script, script))
@@ -106,6 +114,8 @@ int run(int argc, char** argv) {
         return fail_start(display_error);
 
     Environment environment(std::move(*disk), std::move(driver));
+    if (!windows_directory.empty())
+        environment.kernel().set_windows_directory(windows_directory);
     user::Driver& display = environment.driver();
     // A long copy holds the program in its byte loop; the streams' refills keep the busy
     // mark turning.

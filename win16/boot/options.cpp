@@ -75,6 +75,13 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
                 return parsed;
             }
             o.transcript = *v;
+        } else if (is("--windows")) {
+            auto v = value("--windows");
+            if (!v || v->empty()) {
+                parsed.error = "--windows needs a DOS path such as C:\\WINDOWS";
+                return parsed;
+            }
+            o.windows = *v;
         } else if (is("--size")) {
             auto v = value("--size");
             if (!v || !parse_size(*v, o.columns, o.rows)) {
@@ -99,6 +106,12 @@ std::string usage(const std::string& program) {
            "Options of the environment (the program itself takes none):\n"
            "  --drive X:=DIR        map drive X (A to Z) to the folder DIR; repeatable.\n"
            "                        Without any, C: is your home folder and Z: is /.\n"
+           "  --windows X:\\DIR      the Windows directory (default C:\\WINDOWS, or WINDOWS\n"
+           "                        on the first drive without a C:). Edit File opens files\n"
+           "                        with its NOTEPAD.EXE and WRITE.EXE, Zelvan's own text\n"
+           "                        viewers. Where no folder stands at that path it holds\n"
+           "                        just those two; a real folder there must hold files\n"
+           "                        of their names.\n"
            "  --display tty|headless\n"
            "                        show Zelvan in this terminal (the default), or on an\n"
            "                        invisible screen (for scripts).\n"

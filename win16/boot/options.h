@@ -13,6 +13,7 @@ struct Options {
     std::string display;             // "tty" or "headless"; empty: tty, or headless for a script
     std::string script;              // a user script to play
     std::string transcript;          // where the script's transcript goes
+    std::string windows;             // the Windows directory, a DOS path; empty: the default
     int columns = 80;                // the headless screen
     int rows = 25;
     bool help = false;

@@ -7,10 +7,12 @@
 #include "win16/kernel/environment.h"
 #include "win16/gdi/objects.h"
 #include "win16/kernel/handles.h"
+#include "win16/kernel/windows_directory.h"
 
 namespace win16::kernel {
 
-Kernel::Kernel(Environment& environment) : environment_(environment) {}
+Kernel::Kernel(Environment& environment)
+    : environment_(environment), windows_directory_(default_windows_directory(environment.disk())) {}
 
 Kernel::~Kernel() = default;
 
@@ -113,6 +115,14 @@ FARPROC Kernel::make_proc_instance(FARPROC proc, HINSTANCE) {
 void Kernel::free_proc_instance(FARPROC proc) {
     if (proc != nullptr && live_proc_instances_ > 0)
         --live_proc_instances_;
+}
+
+std::optional<std::string> Kernel::set_windows_directory(std::string_view dos_path) {
+    auto directory = windows_directory_from(environment_.disk(), dos_path);
+    if (!directory)
+        return directory.error();
+    windows_directory_ = std::move(*directory);
+    return std::nullopt;
 }
 
 } // namespace win16::kernel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,11 +48,18 @@ public:
     void free_proc_instance(FARPROC proc);
     int live_proc_instances() const { return live_proc_instances_; }
 
+    // The Windows directory, in canonical form ("C:\WINDOWS").
+    const std::string& windows_directory() const { return windows_directory_; }
+    // Chooses another; the error, for the user, when the path cannot be one (see
+    // windows_directory_from), and then the directory stays as it was.
+    std::optional<std::string> set_windows_directory(std::string_view dos_path);
+
 private:
     Environment& environment_;
     std::vector<Module> modules_;
     std::map<std::pair<HINSTANCE, std::string>, HICON> icons_;
     int live_proc_instances_ = 0;
+    std::string windows_directory_;
 };
 
 } // namespace win16::kernel

@@ -55,7 +55,7 @@ LRESULT DirectoryWindowCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         break;
 
     case IDM_RUN:
-        /* RunSelectedProgram goes here. */
+        RunSelectedProgram(hwnd);
         break;
 
     case IDM_FILEINFO:
@@ -63,7 +63,7 @@ LRESULT DirectoryWindowCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         break;
 
     case IDM_EDITFILE:
-        /* EditSelectedFile goes here. */
+        EditSelectedFile(hwnd);
         break;
 
     case IDM_SELECTALL:

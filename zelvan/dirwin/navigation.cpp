@@ -5,6 +5,7 @@
 
 #include "zelvan/dirwin/dirwin.h"
 #include "zelvan/dirwin/navigation.h"
+#include "zelvan/fileops/fileops.h"
 #include "zelvan/platform/disk.h"
 #include "zelvan/platform/lists.h"
 
@@ -71,7 +72,9 @@ void NavigationTests(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
     hwndControl = static_cast<HWND>(LOWORD(lParam));
     if (HIWORD(lParam) == LBN_DBLCLK) {
-        /* A double click on the file list starts a program: RunSelectedProgram goes here. */
+        /* A double click on the file list starts the first selected program. */
+        if (hwndControl == hwndFileList)
+            RunSelectedProgram(hwnd);
         if (hwndControl == hwndDirList)
             ChangeDirectory(hwnd, hwndDirList, hwndFileList);
     }

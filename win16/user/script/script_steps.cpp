@@ -9,6 +9,7 @@ const StepRegistry& all_steps() {
         register_window_steps(r);
         register_menu_steps(r);
         register_dialog_steps(r);
+        register_launch_steps(r);
         return r;
     }();
     return registry;

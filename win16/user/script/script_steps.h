@@ -9,6 +9,7 @@ void register_input_steps(StepRegistry& registry);
 void register_window_steps(StepRegistry& registry);
 void register_menu_steps(StepRegistry& registry);
 void register_dialog_steps(StepRegistry& registry);
+void register_launch_steps(StepRegistry& registry);
 
 // Helpers for steps.
 // The list entry's index, or -1.

@@ -144,9 +144,11 @@ void ScriptedUser::fail(const Step& step, const std::string& found) {
 
 void ScriptedUser::close_program() {
     closing_ = true;
-    // As the user would: close the program's main window from its system menu.
+    // As the user would: close the program's main window from its system menu. The
+    // windows of the environment's own classes (its accessories) are not the program's.
     for (Window* top : system_.top_level_windows()) {
-        if (!(top->style & WS_POPUP) && top->owner == nullptr) {
+        bool environment_class = top->cls != nullptr && top->cls->instance == 0;
+        if (!(top->style & WS_POPUP) && top->owner == nullptr && !environment_class) {
             system_.post(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
             return;
         }
