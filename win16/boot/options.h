@@ -13,6 +13,7 @@ struct Options {
     std::string display;             // "tty" or "headless"; empty: tty, or headless for a script
     std::string script;              // a user script to play
     std::string transcript;          // where the script's transcript goes
+    std::vector<std::string> help_dirs; // folders the help engine searches first
     int columns = 80;                // the headless screen
     int rows = 25;
     bool help = false;

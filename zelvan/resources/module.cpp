@@ -2,6 +2,7 @@
 #include "zelvan/resources/resources.h"
 
 static const MENURESOURCE Menus[] = {MdiMenuInit};
-static const ICONRESOURCE Icons[] = {IconZelvan, IconFiles};
+static const DLGRESOURCE Dialogs[] = {AboutBox};
+static const ICONRESOURCE Icons[] = {IconZelvan, IconFiles, IconKestal};
 
-const RESOURCETABLE ModuleResources = {Menus, {}, Icons};
+const RESOURCETABLE ModuleResources = {Menus, Dialogs, Icons};

@@ -127,11 +127,15 @@ void ScriptedUser::fail(const Step& step, const std::string& found) {
 
 void ScriptedUser::close_program() {
     closing_ = true;
-    // As the user would: close the program's main window from its system menu.
-    for (Window* top : system_.top_level_windows()) {
-        if (!(top->style & WS_POPUP) && top->owner == nullptr) {
-            system_.post(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
-            return;
+    // As the user would: close the program's main window from its system menu. A window of
+    // the environment's own (a help window) may lie above it.
+    for (bool programs_only : {true, false}) {
+        for (Window* top : system_.top_level_windows()) {
+            bool program = top->cls != nullptr && top->cls->instance != 0;
+            if (!(top->style & WS_POPUP) && top->owner == nullptr && (program || !programs_only)) {
+                system_.post(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+                return;
+            }
         }
     }
     system_.post_quit(0);
