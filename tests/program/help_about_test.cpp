@@ -46,8 +46,7 @@ const char* const quits_and_exit = "help \"ruzaduvo.vaz\" HELP_QUIT\n"
 
 TEST(Help, BothQuitsComeOnEveryWayOutWhetherOrNotHelpWasOpened) {
     const char* const ways_out[] = {
-        "menu \"&File\" \"E&xit\"\n",
-        "key Alt+F4\n",
+        "menu \"&File\" \"E&xit\"\n", "key Alt+F4\n",
         "", // the script's end closes the frame from its system menu
     };
     for (const char* way : ways_out) {
@@ -174,8 +173,8 @@ TEST(About, ClosesTheSameWayWithOkEscapeAndItsSystemMenu) {
         EXPECT_EQ(after, before) << close << "the procedure instance is freed";
         EXPECT_NE(r.transcript.find("dialog \"About Zelvan\"\n"), std::string::npos);
         // The name, the version and the publisher's address, wrapped within the box.
-        for (const char* shown : {"Zelvan", "Version 1.1", "Kestal Software", "7 Lantern Yard",
-                                  "Orvik OV3 2KD", "OK"})
+        for (const char* shown :
+             {"Zelvan", "Version 1.1", "Kestal Software", "7 Lantern Yard", "Orvik OV3 2KD", "OK"})
             EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
     }
 }

@@ -31,16 +31,16 @@ struct BarItem {
 
 // The commands that need a directory window.
 const BarItem directory_commands[] = {
-    {"&Windows", "&Tile"},       {"&Windows", "&Cascade"},     {"&Disk", "&Make Subdir"},
-    {"&Disk", "&Remove Subdir"}, {"&Disk", "Re&name Subdir"},  {"&File", "&Delete"},
-    {"&File", "&Rename"},        {"&File", "&Move"},           {"&File", "&Copy"},
-    {"&File", "&File Info"},     {"&File", "&Edit File"},      {"&File", "&Run"},
+    {"&Windows", "&Tile"},       {"&Windows", "&Cascade"},    {"&Disk", "&Make Subdir"},
+    {"&Disk", "&Remove Subdir"}, {"&Disk", "Re&name Subdir"}, {"&File", "&Delete"},
+    {"&File", "&Rename"},        {"&File", "&Move"},          {"&File", "&Copy"},
+    {"&File", "&File Info"},     {"&File", "&Edit File"},     {"&File", "&Run"},
     {"&File", "&Select All"},    {"&File", "Deselect &All"},
 };
 
 // The commands that never are.
 const BarItem program_commands[] = {
-    {"&File", "&Window"},         {"&Windows", "&Open"},       {"&File", "E&xit"},
+    {"&File", "&Window"},         {"&Windows", "&Open"},      {"&File", "E&xit"},
     {"&Help", "&Help on Zelvan"}, {"&Help", "H&elp on help"}, {"&Help", "&About Zelvan"},
 };
 
@@ -123,8 +123,8 @@ TEST(MenuState, SwitchingBetweenDirectoryWindowsLeavesTheFourteenEnabled) {
                          "expect active \"D:\\\"\n" +
                          expect_all("expect enabled", directory_commands) +
                          "menu \"&Windows\" \"&2 D:\\\"\n" +
-                         expect_all("expect enabled", directory_commands) +
-                         "key Ctrl+F6\n" + expect_all("expect enabled", directory_commands);
+                         expect_all("expect enabled", directory_commands) + "key Ctrl+F6\n" +
+                         expect_all("expect enabled", directory_commands);
     auto r = run_zelvan(env, script);
     EXPECT_EQ(r.status, 0) << r.report;
 }
@@ -133,8 +133,8 @@ TEST(ContextMenu, HoldsItsItemsInOrderAndOnlyWindowWorksWithoutADirectoryWindow)
     TempDir c;
     c.file("a.txt");
     Headless env(80, 25, {drive('C', c)}, c.path().string());
-    const std::vector<std::string> greyed_items = {"Copy", "Delete", "Move", "Rename",
-                                                   "File Info", "Select All", "Deselect All"};
+    const std::vector<std::string> greyed_items = {
+        "Copy", "Delete", "Move", "Rename", "File Info", "Select All", "Deselect All"};
     std::vector<std::string> seen;
     Calls calls = {{"items", check([&] { seen = open_popup_items(); })},
                    {"none", check([] { EXPECT_EQ(directory_windows(), 0); })}};

@@ -13,14 +13,18 @@ std::string expand_tabs(std::string_view line) {
     std::string out;
     for (char c : line) {
         if (c == '\t')
-            out.append(static_cast<std::size_t>(tab_width - static_cast<int>(out.size()) % tab_width), ' ');
+            out.append(
+                static_cast<std::size_t>(tab_width - static_cast<int>(out.size()) % tab_width),
+                ' ');
         else
             out += c;
     }
     return out;
 }
 
-bool blank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+bool blank(std::string_view line) {
+    return line.find_first_not_of(' ') == std::string_view::npos;
+}
 
 std::string_view trimmed(std::string_view s) {
     std::size_t first = s.find_first_not_of(' ');
@@ -119,6 +123,8 @@ HelpDocument parse_help_text(std::string_view text) {
     return reader.finish();
 }
 
-bool is_help_text(std::string_view text) { return text.find('\0') == std::string_view::npos; }
+bool is_help_text(std::string_view text) {
+    return text.find('\0') == std::string_view::npos;
+}
 
 } // namespace win16::help

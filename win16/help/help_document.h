@@ -23,8 +23,8 @@ struct HelpTopic {
 };
 
 struct HelpDocument {
-    std::string title;               // empty: the engine names the window after the file
-    std::vector<HelpBlock> preface;  // what comes before the first topic
+    std::string title;              // empty: the engine names the window after the file
+    std::vector<HelpBlock> preface; // what comes before the first topic
     std::vector<HelpTopic> topics;
 };
 

@@ -109,7 +109,8 @@ LoadedHelp HelpEngine::load(std::string_view file) {
     HelpContent content;
     content.name = file_name(file);
     content.document = parse_help_text(*text);
-    content.title = content.document.title.empty() ? "Help - " + content.name : content.document.title;
+    content.title =
+        content.document.title.empty() ? "Help - " + content.name : content.document.title;
     loaded.content = std::move(content);
     return loaded;
 }
@@ -131,7 +132,9 @@ bool HelpEngine::show_contents(HWND caller, std::string_view file) {
     return show(*loaded.content);
 }
 
-bool HelpEngine::show_help_on_help() { return show(help_on_help()); }
+bool HelpEngine::show_help_on_help() {
+    return show(help_on_help());
+}
 
 bool HelpEngine::quit(std::string_view file) {
     if (!environment_.has_display())

@@ -44,10 +44,11 @@ class PageWriter {
 
 } // namespace
 
-std::vector<PageLine> lay_out_page(const HelpDocument& document, std::string_view title,
-                                   int width, const WrapText& wrap) {
+std::vector<PageLine> lay_out_page(const HelpDocument& document, std::string_view title, int width,
+                                   const WrapText& wrap) {
     PageWriter out(width, wrap);
-    out.add(PageLine::Kind::title, document.title.empty() ? title : std::string_view(document.title));
+    out.add(PageLine::Kind::title,
+            document.title.empty() ? title : std::string_view(document.title));
     out.blank();
     out.blocks(document.preface);
     if (document.topics.empty())

@@ -22,8 +22,8 @@ struct PageLine {
 // The lines of a text wrapped to a width (the display's own wrapping: Style::wrap_text).
 using WrapText = std::function<std::vector<std::string>(std::string_view text, int width)>;
 
-std::vector<PageLine> lay_out_page(const HelpDocument& document, std::string_view title,
-                                   int width, const WrapText& wrap);
+std::vector<PageLine> lay_out_page(const HelpDocument& document, std::string_view title, int width,
+                                   const WrapText& wrap);
 
 // The line of the topic's heading; 0 (the top) when the page has no such topic.
 int topic_line(const std::vector<PageLine>& page, int topic);

@@ -8,8 +8,8 @@ static const DLGITEMRESOURCE AboutItems[] = {
     {"button", "OK", IDOK, 53, 59, 32, 14,
      WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
     /* The static wraps the address at its blanks, one line to each part. */
-    {"static", "Kestal Software 7 Lantern Yard Orvik OV3 2KD", ID_ABOUT_PUBLISHER, 38, 29, 65,
-     27, WS_CHILD | WS_VISIBLE | SS_CENTER},
+    {"static", "Kestal Software 7 Lantern Yard Orvik OV3 2KD", ID_ABOUT_PUBLISHER, 38, 29, 65, 27,
+     WS_CHILD | WS_VISIBLE | SS_CENTER},
     {"static", ICON_ZELVAN, ID_ABOUT_ZELVAN_ICON, 113, 26, 16, 16, WS_CHILD | WS_VISIBLE | SS_ICON},
     {"static", ICON_KESTAL, ID_ABOUT_KESTAL_ICON, 13, 27, 16, 16, WS_CHILD | WS_VISIBLE | SS_ICON},
 };

@@ -5,10 +5,11 @@
 #include "zelvan/shell/commands.h"
 #include "zelvan/shell/shell.h"
 
-/* The commands that act in the active directory window. */
+/* The commands that need a directory window: the arrangements of the windows and what the
+   active one runs. */
 static const UINT DirectoryCommands[] = {
-    IDM_TILE,     IDM_CASCADE, IDM_MKDIR,     IDM_RMDIR,      IDM_RENAMEDIR,
-    IDM_DELETE,   IDM_RENAME,  IDM_MOVE,      IDM_COPY,       IDM_FILEINFO,
+    IDM_TILE,     IDM_CASCADE, IDM_MKDIR,     IDM_RMDIR,       IDM_RENAMEDIR,
+    IDM_DELETE,   IDM_RENAME,  IDM_MOVE,      IDM_COPY,        IDM_FILEINFO,
     IDM_EDITFILE, IDM_RUN,     IDM_SELECTALL, IDM_DESELECTALL,
 };
 
