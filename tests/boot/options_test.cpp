@@ -7,7 +7,8 @@ namespace {
 
 TEST(Options, DrivesDisplayScriptAndSize) {
     auto parsed = parse_options({"--drive", "C:=/tmp", "--drive=D:=/", "--script", "s.txt",
-                                 "--size=100x30", "--transcript", "t.txt"});
+                                 "--size=100x30", "--transcript", "t.txt", "--help-dir", "/h1",
+                                 "--help-dir=/h2"});
     ASSERT_FALSE(parsed.error) << *parsed.error;
     const Options& o = parsed.options;
     EXPECT_EQ(o.drives, (std::vector<std::string>{"C:=/tmp", "D:=/"}));
@@ -18,6 +19,7 @@ TEST(Options, DrivesDisplayScriptAndSize) {
     EXPECT_EQ(o.rows, 30);
     EXPECT_EQ(o.windows, "") << "the environment's default";
     EXPECT_EQ(parse_options({"--windows", "D:\\WIN"}).options.windows, "D:\\WIN");
+    EXPECT_EQ(o.help_dirs, (std::vector<std::string>{"/h1", "/h2"}));
 }
 
 TEST(Options, MistakesAreReportedNotGuessed) {
@@ -30,6 +32,7 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         {{"--display", "x11"}, "--display takes"},
         {{"--size", "80"}, "--size takes"},
         {{"--size", "0x25"}, "--size takes"},
+        {{"--help-dir"}, "--help-dir needs"},
         {{"--bogus"}, "unknown option: --bogus"},
         {{"--windows"}, "--windows needs"},
         {{"--windows="}, "--windows needs"},

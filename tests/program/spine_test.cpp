@@ -255,14 +255,14 @@ TEST(Spine, AWindowOnADrivesRootIsTitledWithItsLetterColonAndBackslash) {
 TEST(Spine, AForwardedCommandWithNoWindowOpenDoesNothing) {
     TempDir c;
     Headless env(80, 25, {drive('C', c)}, c.path().string());
+    // The menus grey these commands while no window is open; they come here as the frame
+    // would get them.
     auto r = run_zelvan(env, R"(
         call forward
-        menu "&Windows" "&Tile"
-        menu "&Windows" "&Cascade"
         expect window "Zelvan"
     )",
                         {{"forward", check([] {
-                              for (int id : {IDM_COPY, IDM_SELECTALL, IDM_DELETE})
+                              for (int id : {IDM_COPY, IDM_SELECTALL, IDM_DELETE, IDM_TILE, IDM_CASCADE})
                                   SendMessage(frame(), WM_COMMAND, static_cast<WPARAM>(id), 0);
                               EXPECT_EQ(GetWindow(hwndClient, GW_CHILD), 0);
                           })}});

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "win16/display/tty/tty_driver.h"
 #include "win16/dos/disk.h"
 #include "win16/dos/drive_map.h"
+#include "win16/help/help_engine.h"
 #include "win16/kernel/environment.h"
 #include "win16/kernel/kernel.h"
 #include "win16/kernel/windows_directory.h"
@@ -120,6 +122,11 @@ int run(int argc, char** argv) {
     // A long copy holds the program in its byte loop; the streams' refills keep the busy
     // mark turning.
     environment.disk().set_io_tick([&display] { display.busy_tick(); });
+
+    std::vector<std::filesystem::path> help_library(o.help_dirs.begin(), o.help_dirs.end());
+    for (const std::filesystem::path& folder : help::HelpEngine::default_library())
+        help_library.push_back(folder);
+    environment.help().set_library(std::move(help_library));
 
     HINSTANCE instance = environment.kernel().start_instance("ZELVAN", &ModuleResources);
     std::unique_ptr<user::script::ScriptedUser> user;

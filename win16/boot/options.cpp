@@ -82,6 +82,13 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
                 return parsed;
             }
             o.windows = *v;
+        } else if (is("--help-dir")) {
+            auto v = value("--help-dir");
+            if (!v || v->empty()) {
+                parsed.error = "--help-dir needs a folder";
+                return parsed;
+            }
+            o.help_dirs.push_back(*v);
         } else if (is("--size")) {
             auto v = value("--size");
             if (!v || !parse_size(*v, o.columns, o.rows)) {
@@ -118,6 +125,8 @@ std::string usage(const std::string& program) {
            "  --size COLSxROWS      the headless screen's size (default 80x25).\n"
            "  --script FILE         play the user steps of FILE (implies --display headless).\n"
            "  --transcript FILE     write what the script saw and heard to FILE.\n"
+           "  --help-dir DIR        look for help files in DIR before the folder help\n"
+           "                        beside this binary; repeatable.\n"
            "  --help                show this text.\n"
            "  --version             show the version.\n";
 }

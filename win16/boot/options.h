@@ -14,6 +14,7 @@ struct Options {
     std::string script;              // a user script to play
     std::string transcript;          // where the script's transcript goes
     std::string windows;             // the Windows directory, a DOS path; empty: the default
+    std::vector<std::string> help_dirs; // folders the help engine searches first
     int columns = 80;                // the headless screen
     int rows = 25;
     bool help = false;

@@ -4,6 +4,7 @@
 
 #include "win16/dos/disk.h"
 #include "win16/gdi/objects.h"
+#include "win16/help/help_engine.h"
 #include "win16/kernel/handles.h"
 #include "win16/kernel/kernel.h"
 #include "win16/user/driver.h"
@@ -25,6 +26,7 @@ Environment::Environment(std::unique_ptr<dos::Disk> disk, std::unique_ptr<user::
     gdi_ = std::make_unique<gdi::Objects>(*handles_);
     if (driver_)
         user_ = std::make_unique<user::System>(*this);
+    help_ = std::make_unique<help::HelpEngine>(*this);
 }
 
 Environment::~Environment() {
@@ -33,6 +35,7 @@ Environment::~Environment() {
     if (user_)
         user_->shutdown();
     user_.reset();
+    help_.reset();
     gdi_.reset();
     kernel_.reset();
     g_current = previous_;

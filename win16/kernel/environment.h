@@ -1,6 +1,7 @@
 // The one environment instance: the disk, the handle space, the graphics objects, the
-// window system and the display it runs on. Everything behind the platform interface
-// reaches its state through Environment::current(); nothing else is global.
+// window system and the display it runs on, and the help engine. Everything behind the
+// platform interface reaches its state through Environment::current(); nothing else is
+// global.
 #pragma once
 
 #include <algorithm>
@@ -20,6 +21,9 @@ class Kernel;
 } // namespace kernel
 namespace gdi {
 class Objects;
+}
+namespace help {
+class HelpEngine;
 }
 namespace user {
 class Driver;
@@ -46,6 +50,7 @@ public:
     bool has_display() const { return driver_ != nullptr; }
     user::Driver& driver() { return *driver_; }
     user::System& user() { return *user_; }
+    help::HelpEngine& help() { return *help_; }
 
     // Watchers of what happens; they must stay alive until removed.
     void add_observer(EventObserver* observer) { observers_.push_back(observer); }
@@ -65,6 +70,7 @@ private:
     std::unique_ptr<gdi::Objects> gdi_;
     std::unique_ptr<user::Driver> driver_;
     std::unique_ptr<user::System> user_;
+    std::unique_ptr<help::HelpEngine> help_;
     std::vector<EventObserver*> observers_;
     Environment* previous_;
 };

@@ -2,7 +2,7 @@
 #include "zelvan/resources/resources.h"
 
 static const MENURESOURCE Menus[] = {MdiMenuInit};
-static const DLGRESOURCE Dialogs[] = {FileInfo, MkDirdlg, RenameDir, RenameFileDialog};
-static const ICONRESOURCE Icons[] = {IconZelvan, IconFiles};
+static const DLGRESOURCE Dialogs[] = {AboutBox, FileInfo, MkDirdlg, RenameDir, RenameFileDialog};
+static const ICONRESOURCE Icons[] = {IconZelvan, IconFiles, IconKestal};
 
 const RESOURCETABLE ModuleResources = {Menus, Dialogs, Icons};

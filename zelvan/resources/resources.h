@@ -27,6 +27,13 @@
 #define IDD_RENAMEPROMPT 112
 #define IDD_NEWNAME 115
 #define IDD_OLDNAME 116
+#define ICON_KESTAL "idKestal"
+#define DLG_ABOUT "AboutBox"
+
+/* Controls of the About box. */
+#define ID_ABOUT_PUBLISHER 112
+#define ID_ABOUT_ZELVAN_ICON 123
+#define ID_ABOUT_KESTAL_ICON 124
 
 extern const MENURESOURCE MdiMenuInit;
 extern const ICONRESOURCE IconZelvan;
@@ -35,3 +42,5 @@ extern const DLGRESOURCE FileInfo;
 extern const DLGRESOURCE MkDirdlg;
 extern const DLGRESOURCE RenameDir;
 extern const DLGRESOURCE RenameFileDialog;
+extern const ICONRESOURCE IconKestal;
+extern const DLGRESOURCE AboutBox;

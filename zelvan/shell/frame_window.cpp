@@ -1,6 +1,6 @@
 /* FRAMEWNDPROC: the frame window. It creates the MDI client, serves the commands that
    concern the whole program and hands every other command to the active directory
-   window. */
+   window; it keeps the menu state and opens the context menu. */
 #include "zelvan/shell/commands.h"
 #include "zelvan/shell/shell.h"
 
@@ -33,7 +33,7 @@ LRESULT FRAMEWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         switch (wParam) {
         case IDM_ABOUT:
-            /* The About box goes here. */
+            ShowAboutBox(hwnd);
             return 0;
 
         case IDM_NEWWINDOW:
@@ -52,8 +52,11 @@ LRESULT FRAMEWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
 
         case IDM_HELPINDEX:
+            ShowHelpIndex(hwnd);
+            break;
+
         case IDM_HELPHELP:
-            /* Help goes here. */
+            ShowHelpOnHelp(hwnd);
             break;
 
         default:
@@ -62,8 +65,17 @@ LRESULT FRAMEWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
 
+    case WM_INITMENU:
+        InitMenuState(static_cast<HMENU>(wParam));
+        return 0;
+
+    case WM_PARENTNOTIFY:
+        if (wParam == WM_RBUTTONDOWN)
+            ShowContextMenu(hwnd);
+        break;
+
     case WM_DESTROY:
-        /* The help engine's quits go here, before the quit message. */
+        QuitHelp(hwnd);
         PostQuitMessage(0);
         return 0;
     }

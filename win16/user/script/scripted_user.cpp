@@ -144,11 +144,12 @@ void ScriptedUser::fail(const Step& step, const std::string& found) {
 
 void ScriptedUser::close_program() {
     closing_ = true;
-    // As the user would: close the program's main window from its system menu. The
-    // windows of the environment's own classes (its accessories) are not the program's.
+    // As the user would: close the program's main window from its system menu. Windows of
+    // the environment's own classes (help windows, accessories) are not the program's and
+    // may lie above it; when only they are left, the program has nothing to close.
     for (Window* top : system_.top_level_windows()) {
-        bool environment_class = top->cls != nullptr && top->cls->instance == 0;
-        if (!(top->style & WS_POPUP) && top->owner == nullptr && !environment_class) {
+        bool program = top->cls != nullptr && top->cls->instance != 0;
+        if (program && !(top->style & WS_POPUP) && top->owner == nullptr) {
             system_.post(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
             return;
         }
