@@ -192,7 +192,9 @@ TEST(Spine, SelectAllThenDeselectAll) {
 }
 
 // Copy, move, make and rename subdirectory end with the list refresh; the other commands
-// go on to the default processing and leave the lists as they are.
+// go on to the default processing and leave the lists as they are. Copy and move open
+// their destination dialog, which a check cannot answer: copy_move_test shows their
+// refresh after Cancel and after the same-path refusal.
 TEST(Spine, WhichCommandsRefreshTheLists) {
     TempDir c;
     c.file("first.txt");
@@ -204,7 +206,7 @@ TEST(Spine, WhichCommandsRefreshTheLists) {
         call commands
     )",
                         {{"commands", check([&] {
-                              const int ids[] = {IDM_COPY,   IDM_DELETE,  IDM_MOVE,     IDM_RENAME,
+                              const int ids[] = {IDM_DELETE,  IDM_RENAME,
                                                  IDM_MKDIR,  IDM_RMDIR,   IDM_RENAMEDIR, IDM_RUN,
                                                  IDM_FILEINFO, IDM_EDITFILE, IDM_SELECTALL,
                                                  IDM_DESELECTALL, 999};
@@ -220,7 +222,7 @@ TEST(Spine, WhichCommandsRefreshTheLists) {
                               }
                           })}});
     EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(refreshed, "102 104 109 111 ");
+    EXPECT_EQ(refreshed, "109 111 ");
 }
 
 TEST(Spine, AWindowOnADrivesRootIsTitledWithItsLetterColonAndBackslash) {

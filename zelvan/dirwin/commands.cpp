@@ -4,6 +4,7 @@
 #include "zelvan/dirwin/dirwin.h"
 #include "zelvan/dirwin/dirwin_parts.h"
 #include "zelvan/dirwin/navigation.h"
+#include "zelvan/fileops/fileops.h"
 #include "zelvan/shell/commands.h"
 
 static void SelectAllFiles(HWND hwnd, BOOL select) {
@@ -18,12 +19,12 @@ LRESULT DirectoryWindowCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
     switch (wParam) {
     case IDM_COPY:
-        /* The copy command goes here. */
+        CopyCommand(hwnd);
         RefreshLists(hwndDirList, hwndFileList);
         return 0;
 
     case IDM_MOVE:
-        /* The move command goes here. */
+        MoveCommand(hwnd);
         RefreshLists(hwndDirList, hwndFileList);
         return 0;
 
