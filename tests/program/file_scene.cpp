@@ -11,9 +11,9 @@
 namespace zelvan_test {
 
 const DestinationCommand copy_command = {
-    "Copy", "&Copy", "Copy files", "#113", "#114", "Problem Copying File", false};
+    "Copy", "&Copy", "Copy files", "Copy Destination?", "#113", "#114", "Problem Copying File", false};
 const DestinationCommand move_command = {
-    "Move", "&Move", "Move File", "#118", "#122", "Problem Moving File", true};
+    "Move", "&Move", "Move File", "Move Destination?", "#118", "#122", "Problem Moving File", true};
 
 namespace {
 
@@ -32,6 +32,7 @@ std::string drive(char letter, const win16::test::TempDir& dir) {
 std::string for_command(const DestinationCommand& command, std::string script) {
     replace_all(script, "$ITEM", std::string("\"") + command.item + "\"");
     replace_all(script, "$DIALOG", std::string("\"") + command.caption + "\"");
+    replace_all(script, "$LABEL", std::string("\"") + command.label + "\"");
     replace_all(script, "$EDIT", command.edit);
     replace_all(script, "$LIST", command.list);
     replace_all(script, "$PROBLEM", std::string("\"") + command.problem + "\"");

@@ -18,6 +18,7 @@ struct DestinationCommand {
     const char* name;    // for the test's name
     const char* item;    // the File menu's item
     const char* caption; // the destination dialog's caption
+    const char* label;   // the text over its edit box
     const char* edit;    // the edit box, as a script names it
     const char* list;    // the list of subdirectories and drives
     const char* problem; // the failure message
@@ -32,7 +33,7 @@ inline void PrintTo(const DestinationCommand& command, std::ostream* out) {
 extern const DestinationCommand copy_command;
 extern const DestinationCommand move_command;
 
-// Replaces $ITEM, $DIALOG, $EDIT, $LIST and $PROBLEM in a script with the command's own.
+// Replaces $ITEM, $DIALOG, $LABEL, $EDIT, $LIST and $PROBLEM in a script with the command's own.
 std::string for_command(const DestinationCommand& command, std::string script);
 
 // The transcript's message box lines, in order, up to the owner.
