@@ -1,21 +1,15 @@
 // Copy and move through the scripted user: the destination chosen in the dialog, the
 // same-path refusal, the question before an existing file is replaced, the byte-by-byte
-// copy, and what each failure shows and leaves on the disk.
+// copy under the wait cursor.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sys/mount.h>
-#include <unistd.h>
 
 #include <msdos.h>
 
 #include "tests/program/file_scene.h"
 #include "win16/dos/disk.h"
 #include "win16/user/system.h"
-#include "zelvan/resources/resources.h"
 
 namespace {
 
@@ -23,47 +17,11 @@ using namespace zelvan_test;
 namespace fs = std::filesystem;
 using Boxes = std::vector<std::string>;
 
-const std::string same_path = "box '  The target path can not be\\n the same as the source path.' "
-                              "\"Error\" MB_ICONEXCLAMATION";
-
-std::string question(const std::string& name) {
-    return "box \"" + name +
-           "\" \"File already EXISTS! Do you wish to overwrite?\" "
-           "MB_SYSTEMMODAL|MB_ICONHAND|MB_YESNO";
-}
-
-std::string problem(const DestinationCommand& command) {
-    return std::string("box \"") + command.problem + "\" \"ERROR\" MB_SYSTEMMODAL";
-}
-
-// Opens a window on C:\WORK, selects a.txt and sends the selection to a destination.
-const char* const copy_a_to = R"(
-    menu "&File" "&Window"
-    expect active "C:\WORK"
-    click #12 "a.txt"
-    menu "&File" $ITEM
-    expect dialog $DIALOG
-    set $EDIT "DEST"
-    click "OK"
-)";
-
-std::string send_a_to(const DestinationCommand& command, const std::string& destination,
-                      const std::string& then = "") {
-    std::string script = for_command(command, copy_a_to);
-    script.replace(script.find("DEST"), 4, destination);
-    return script + then;
-}
-
-std::string command_name(const ::testing::TestParamInfo<DestinationCommand>& param) {
-    return param.param.name;
-}
-
 class CopyMove : public ::testing::TestWithParam<DestinationCommand> {
   protected:
     const DestinationCommand& command() const { return GetParam(); }
-    // A copy leaves the source, a move takes it away.
     std::string source_after(const std::string& contents) const {
-        return command().move ? "<missing>" : contents;
+        return source_left(command(), contents);
     }
     FileScene scene;
 };
@@ -84,7 +42,7 @@ TEST_P(CopyMove, OkWithoutBrowsingIsRefusedAsTheSamePathAndTheListsAreRefreshed)
     )"),
                        {{"arrive", check([&] { scene.c.file("WORK/late.txt"); })}});
     EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(boxes(r.transcript), Boxes{same_path});
+    EXPECT_EQ(boxes(r.transcript), Boxes{same_path_box});
     EXPECT_NE(r.transcript.find("owner=\"C:\\WORK\""), std::string::npos) << r.transcript;
     EXPECT_EQ(bytes(scene.work() / "a.txt"), "alpha");
 }
@@ -159,7 +117,7 @@ TEST_P(CopyMove, AnExistingTargetIsAskedAboutByItsBareName) {
             expect list #12 "a.txt"
         )"));
         EXPECT_EQ(r.status, 0) << r.report;
-        EXPECT_EQ(boxes(r.transcript), Boxes{question("a.txt")});
+        EXPECT_EQ(boxes(r.transcript), Boxes{question_box("a.txt")});
         EXPECT_EQ(bytes(s.d.path() / "a.txt"), "old");
         EXPECT_EQ(bytes(s.work() / "a.txt"), "new");
     }
@@ -173,33 +131,10 @@ TEST_P(CopyMove, AnExistingTargetIsAskedAboutByItsBareName) {
             answer Yes
         )"));
         EXPECT_EQ(r.status, 0) << r.report;
-        EXPECT_EQ(boxes(r.transcript), Boxes{question("a.txt")});
+        EXPECT_EQ(boxes(r.transcript), Boxes{question_box("a.txt")});
         EXPECT_EQ(bytes(s.d.path() / "a.txt"), "new");
         EXPECT_EQ(bytes(s.work() / "a.txt"), source_after("new"));
     }
-}
-
-TEST_P(CopyMove, AMissingDestinationFailsEveryFileAndKeepsEverySource) {
-    scene.c.file("WORK/a.txt", "alpha");
-    scene.c.file("WORK/b.txt", "beta");
-    auto r = scene.run(for_command(command(), R"(
-        menu "&File" "&Window"
-        click #12 "a.txt"
-        click #12 "b.txt"
-        menu "&File" $ITEM
-        set $EDIT "D:\NOWHERE"
-        click "OK"
-        expect box $PROBLEM "ERROR" MB_SYSTEMMODAL
-        answer OK
-        expect box $PROBLEM "ERROR" MB_SYSTEMMODAL
-        answer OK
-        expect list #12 "a.txt" "b.txt"
-    )"));
-    EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(boxes(r.transcript), (Boxes{problem(command()), problem(command())}));
-    EXPECT_EQ(bytes(scene.work() / "a.txt"), "alpha");
-    EXPECT_EQ(bytes(scene.work() / "b.txt"), "beta");
-    EXPECT_FALSE(fs::exists(scene.d.path() / "NOWHERE"));
 }
 
 TEST_P(CopyMove, EveryByteGoesAcrossUnchanged) {
@@ -230,22 +165,6 @@ TEST_P(CopyMove, EveryByteGoesAcrossUnchanged) {
     }
 }
 
-TEST_P(CopyMove, ASubdirectoryNamedLikeTheFileIsAskedAboutAndCannotBeReplaced) {
-    scene.c.file("WORK/a.txt", "alpha");
-    scene.d.dir("a.txt");
-    auto r = scene.run(send_a_to(command(), "D:\\", for_command(command(), R"(
-        expect box "a.txt" "File already EXISTS! Do you wish to overwrite?"
-        answer Yes
-        expect box $PROBLEM "ERROR" MB_SYSTEMMODAL
-        answer OK
-        expect list #12 "a.txt"
-    )")));
-    EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(boxes(r.transcript), (Boxes{question("a.txt"), problem(command())}));
-    EXPECT_TRUE(fs::is_directory(scene.d.path() / "a.txt"));
-    EXPECT_EQ(bytes(scene.work() / "a.txt"), "alpha");
-}
-
 TEST_P(CopyMove, NothingSelectedCopiesNothingAndSaysNothing) {
     scene.c.file("WORK/a.txt", "alpha");
     auto r = scene.run(for_command(command(), R"(
@@ -261,97 +180,6 @@ TEST_P(CopyMove, NothingSelectedCopiesNothingAndSaysNothing) {
     EXPECT_EQ(boxes(r.transcript), Boxes{});
     EXPECT_TRUE(fs::is_empty(scene.d.path()));
     EXPECT_EQ(bytes(scene.work() / "a.txt"), "alpha");
-}
-
-// The same-path check compares texts; the window's directory named in any other way gets
-// as far as the target's open, which fails because the source is open: the file is never
-// emptied, and a move never deletes it.
-TEST_P(CopyMove, TheWindowsOwnDirectoryNamedOtherwiseNeverEmptiesTheFile) {
-    for (const char* destination : {"c:\\work", "C:\\WORK\\.", ".", "..\\WORK", "\\work\\",
-                                    "C:..\\WORK", "C:.", "C:\\WORK\\SUB\\.."}) {
-        FileScene s;
-        s.c.file("WORK/a.txt", "alpha");
-        s.c.dir("WORK/SUB");
-        auto r = s.run(send_a_to(command(), destination, for_command(command(), R"(
-            expect box "a.txt" "File already EXISTS! Do you wish to overwrite?"
-            answer Yes
-            expect box $PROBLEM "ERROR" MB_SYSTEMMODAL
-            answer OK
-            expect list #12 "a.txt"
-        )")));
-        EXPECT_EQ(r.status, 0) << destination << "\n" << r.report;
-        EXPECT_EQ(bytes(s.work() / "a.txt"), "alpha") << destination;
-    }
-}
-
-// In a root, an empty destination is "\": the root of the current drive, the window's own.
-TEST_P(CopyMove, AnEmptyDestinationInARootIsTheRootItself) {
-    scene.c.file("top.txt", "top");
-    auto r = scene.run(for_command(command(), R"(
-        menu "&File" "&Window"
-        dblclick #11 "[..]"
-        expect active "C:\"
-        click #12 "top.txt"
-        menu "&File" $ITEM
-        set $EDIT ""
-        click "OK"
-        expect box "top.txt" "File already EXISTS! Do you wish to overwrite?"
-        answer Yes
-        expect box $PROBLEM "ERROR" MB_SYSTEMMODAL
-        answer OK
-    )"));
-    EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(bytes(scene.c.path() / "top.txt"), "top");
-}
-
-// The target path holds 127 characters: a destination that leaves room for the name is
-// used, one character more is that file's failure, and nothing is written past the end.
-TEST_P(CopyMove, ATargetPathLongerThanItsBufferIsAFailure) {
-    std::string dots;
-    for (int i = 0; i < 57; ++i)
-        dots += ".\\";
-    const std::string fits = "D:\\" + dots + "OUT\\";  // 121 characters, ab.txt makes 127
-    const std::string over = "D:\\" + dots + "OUTX\\"; // 122, ab.txt makes 128
-    ASSERT_EQ(fits.size(), 121u);
-    ASSERT_EQ(over.size(), 122u);
-    for (bool fitting : {true, false}) {
-        const std::string& destination = fitting ? fits : over;
-        FileScene s;
-        s.c.file("WORK/ab.txt", "ab");
-        s.d.dir("OUT");
-        s.d.dir("OUTX");
-        auto r = s.run(for_command(command(), R"(
-            menu "&File" "&Window"
-            click #12 "ab.txt"
-            menu "&File" $ITEM
-            set $EDIT ")" + destination + R"("
-            click "OK"
-        )"));
-        EXPECT_EQ(r.status, 0) << r.report;
-        if (fitting) {
-            EXPECT_EQ(boxes(r.transcript), Boxes{});
-            EXPECT_EQ(bytes(s.d.path() / "OUT" / "ab.txt"), "ab");
-            EXPECT_EQ(bytes(s.work() / "ab.txt"), source_after("ab"));
-        } else {
-            EXPECT_EQ(boxes(r.transcript), Boxes{problem(command())});
-            EXPECT_TRUE(fs::is_empty(s.d.path() / "OUTX"));
-            EXPECT_EQ(bytes(s.work() / "ab.txt"), "ab");
-        }
-    }
-}
-
-// A read-only source is copied like any other; a move then cannot delete it and says so,
-// and both files stay.
-TEST_P(CopyMove, AReadOnlySourceIsCopiedAndAMoveReportsItsDeletion) {
-    fs::path a = scene.c.file("WORK/a.txt", "alpha");
-    fs::permissions(a, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    auto r = scene.run(send_a_to(command(), "D:\\", ""));
-    EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(boxes(r.transcript), command().move ? Boxes{problem(command())} : Boxes{});
-    EXPECT_EQ(bytes(scene.d.path() / "a.txt"), "alpha");
-    EXPECT_EQ(bytes(a), "alpha");
-    fs::permissions(a, fs::perms::owner_write, fs::perm_options::add);
 }
 
 // Fifty name slots serve any number of selected files.
@@ -419,99 +247,7 @@ TEST_P(CopyMove, TheCaptureAndTheWaitCursorLastOnlyForEachFilesBytes) {
     EXPECT_EQ(bytes(scene.d.path() / "b.txt"), "beta");
 }
 
-// A dialog that cannot be made chooses nothing: the command does not fall back on what an
-// earlier use of the dialog left in its destination and flag.
-TEST_P(CopyMove, ADialogThatCannotBeMadeActsOnNothing) {
-    scene.c.file("WORK/a.txt", "alpha");
-    auto r = scene.run(send_a_to(command(), "D:\\", ""));
-    ASSERT_EQ(r.status, 0) << r.report;
-    ASSERT_EQ(bytes(scene.d.path() / "a.txt"), "alpha");
-
-    // The next scene has no dialogs in its module.
-    static const MENURESOURCE menus[] = {MdiMenuInit};
-    static const ICONRESOURCE icons[] = {IconZelvan, IconFiles};
-    static const RESOURCETABLE no_dialogs = {menus, {}, icons};
-    FileScene s;
-    s.c.file("WORK/a.txt", "alpha");
-    r = s.run(for_command(command(), R"(
-        menu "&File" "&Window"
-        click #12 "a.txt"
-        call arrive
-        menu "&File" $ITEM
-        expect list #12 "a.txt" "late.txt"
-    )"),
-              {{"arrive", check([&] { s.c.file("WORK/late.txt"); })}}, &no_dialogs);
-    EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(r.transcript.find("dialog "), std::string::npos) << r.transcript;
-    EXPECT_TRUE(fs::is_empty(s.d.path()));
-    EXPECT_EQ(bytes(s.work() / "a.txt"), "alpha");
-}
-
 INSTANTIATE_TEST_SUITE_P(Commands, CopyMove, ::testing::Values(copy_command, move_command),
-                         command_name);
-
-// A file system of 1 MiB, mounted for the test and gone after it.
-class FullDisk : public ::testing::TestWithParam<DestinationCommand> {
-  protected:
-    void SetUp() override {
-        if (geteuid() != 0)
-            GTEST_SKIP() << "mounting a 1 MiB tmpfs to fill needs root; not running as root";
-        mount_point_ = scene.d.dir("small");
-        if (mount("tmpfs", mount_point_.c_str(), "tmpfs", 0, "size=1m") != 0) {
-            mount_point_.clear();
-            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
-        }
-        scene.extra_drives.push_back("F:=" + mount_point_.string());
-    }
-    void TearDown() override {
-        if (!mount_point_.empty())
-            umount2(mount_point_.c_str(), MNT_DETACH);
-    }
-    const DestinationCommand& command() const { return GetParam(); }
-    FileScene scene;
-    fs::path mount_point_;
-};
-
-// A write that does not fit, in the byte loop or only when the target is closed, is the
-// file's failure: the source stays, whatever the command.
-TEST_P(FullDisk, AFailedWriteOrCloseIsReportedAndTheSourceStays) {
-    const std::string big(3 * 1024 * 1024, 'b');
-    const std::string last(60000, 'l');
-    scene.c.file("WORK/big.bin", big);
-    scene.c.file("WORK/last.bin", last);
-    auto r = scene.run(for_command(command(), R"(
-        menu "&File" "&Window"
-        click #12 "big.bin"
-        menu "&File" $ITEM
-        set $EDIT "F:\"
-        click "OK"
-        expect box $PROBLEM "ERROR" MB_SYSTEMMODAL
-        answer OK
-        call fill
-        click #12 "last.bin"
-        menu "&File" $ITEM
-        set $EDIT "F:\"
-        click "OK"
-        expect box $PROBLEM "ERROR" MB_SYSTEMMODAL
-        answer OK
-        expect list #12 "big.bin" "last.bin"
-    )"),
-                       {{"fill", check([&] {
-                             // Leave 16 KiB: less than the file, more than a stream's
-                             // buffer, so only the close finds the disk full.
-                             fs::remove(mount_point_ / "BIG.BIN");
-                             fs::remove(mount_point_ / "big.bin");
-                             std::ofstream filler(mount_point_ / "filler.bin", std::ios::binary);
-                             filler << std::string(1024 * 1024 - 16 * 1024, 'f');
-                             ASSERT_TRUE(filler.good());
-                         })}});
-    EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(boxes(r.transcript), (Boxes{problem(command()), problem(command())}));
-    EXPECT_EQ(bytes(scene.work() / "big.bin"), big);
-    EXPECT_EQ(bytes(scene.work() / "last.bin"), last);
-}
-
-INSTANTIATE_TEST_SUITE_P(Commands, FullDisk, ::testing::Values(copy_command, move_command),
                          command_name);
 
 } // namespace

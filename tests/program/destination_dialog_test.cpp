@@ -16,10 +16,6 @@ using namespace zelvan_test;
 namespace fs = std::filesystem;
 using Boxes = std::vector<std::string>;
 
-std::string command_name(const ::testing::TestParamInfo<DestinationCommand>& param) {
-    return param.param.name;
-}
-
 int current_drive() {
     return dos_getdrive();
 }

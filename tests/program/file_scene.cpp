@@ -11,7 +11,8 @@
 namespace zelvan_test {
 
 const DestinationCommand copy_command = {
-    "Copy", "&Copy", "Copy files", "Copy Destination?", "#113", "#114", "Problem Copying File", false};
+    "Copy", "&Copy", "Copy files",           "Copy Destination?",
+    "#113", "#114",  "Problem Copying File", false};
 const DestinationCommand move_command = {
     "Move", "&Move", "Move File", "Move Destination?", "#118", "#122", "Problem Moving File", true};
 
@@ -37,6 +38,42 @@ std::string for_command(const DestinationCommand& command, std::string script) {
     replace_all(script, "$LIST", command.list);
     replace_all(script, "$PROBLEM", std::string("\"") + command.problem + "\"");
     return script;
+}
+
+std::string command_name(const ::testing::TestParamInfo<DestinationCommand>& param) {
+    return param.param.name;
+}
+
+std::string send_a_to(const DestinationCommand& command, const std::string& destination,
+                      const std::string& then) {
+    std::string script = for_command(command, R"(
+        menu "&File" "&Window"
+        expect active "C:\WORK"
+        click #12 "a.txt"
+        menu "&File" $ITEM
+        expect dialog $DIALOG
+        set $EDIT "DESTINATION"
+        click "OK"
+    )");
+    script.replace(script.find("DESTINATION"), 11, destination);
+    return script + then;
+}
+
+std::string source_left(const DestinationCommand& command, const std::string& contents) {
+    return command.move ? "<missing>" : contents;
+}
+
+const std::string same_path_box =
+    "box '  The target path can not be\\n the same as the source path.' \"Error\" "
+    "MB_ICONEXCLAMATION";
+
+std::string question_box(const std::string& name) {
+    return "box \"" + name + "\" \"File already EXISTS! Do you wish to overwrite?\" " +
+           "MB_SYSTEMMODAL|MB_ICONHAND|MB_YESNO";
+}
+
+std::string problem_box(const DestinationCommand& command) {
+    return std::string("box \"") + command.problem + "\" \"ERROR\" MB_SYSTEMMODAL";
 }
 
 std::vector<std::string> boxes(const std::string& transcript) {

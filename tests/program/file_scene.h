@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "tests/program/zelvan_run.h"
 
 namespace zelvan_test {
@@ -36,8 +38,23 @@ extern const DestinationCommand move_command;
 // Replaces $ITEM, $DIALOG, $LABEL, $EDIT, $LIST and $PROBLEM in a script with the command's own.
 std::string for_command(const DestinationCommand& command, std::string script);
 
+// The name a parameterised test takes from its command.
+std::string command_name(const ::testing::TestParamInfo<DestinationCommand>& param);
+
+// The script that opens a window on C:\WORK, selects a.txt and sends it to the destination
+// typed into the dialog, then goes on with `then`.
+std::string send_a_to(const DestinationCommand& command, const std::string& destination,
+                      const std::string& then = "");
+
+// What the source holds afterwards: a copy leaves it, a move takes it away.
+std::string source_left(const DestinationCommand& command, const std::string& contents);
+
 // The transcript's message box lines, in order, up to the owner.
 std::vector<std::string> boxes(const std::string& transcript);
+// The lines of the same-path refusal, the overwrite question and the command's failure.
+extern const std::string same_path_box;
+std::string question_box(const std::string& name);
+std::string problem_box(const DestinationCommand& command);
 
 // A file's bytes; "<missing>" when there is no such file.
 std::string bytes(const std::filesystem::path& file);
