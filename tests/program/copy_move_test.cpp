@@ -17,6 +17,13 @@ using namespace zelvan_test;
 namespace fs = std::filesystem;
 using Boxes = std::vector<std::string>;
 
+// f0.txt, f1.txt, ...
+std::string numbered(int i) {
+    std::string name = "f";
+    name.append(std::to_string(i)).append(".txt");
+    return name;
+}
+
 class CopyMove : public ::testing::TestWithParam<DestinationCommand> {
   protected:
     const DestinationCommand& command() const { return GetParam(); }
@@ -185,7 +192,7 @@ TEST_P(CopyMove, NothingSelectedCopiesNothingAndSaysNothing) {
 // Fifty name slots serve any number of selected files.
 TEST_P(CopyMove, MoreSelectedFilesThanNameSlots) {
     for (int i = 0; i < 55; ++i)
-        scene.c.file("WORK/f" + std::to_string(i) + ".txt", std::to_string(i));
+        scene.c.file("WORK/" + numbered(i), std::to_string(i));
     auto r = scene.run(for_command(command(), R"(
         menu "&File" "&Window"
         menu "&File" "&Select All"
@@ -196,7 +203,7 @@ TEST_P(CopyMove, MoreSelectedFilesThanNameSlots) {
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(boxes(r.transcript), Boxes{});
     for (int i = 0; i < 55; ++i) {
-        std::string name = "f" + std::to_string(i) + ".txt";
+        std::string name = numbered(i);
         EXPECT_EQ(bytes(scene.d.path() / name), std::to_string(i)) << name;
         EXPECT_EQ(bytes(scene.work() / name), source_after(std::to_string(i))) << name;
     }
