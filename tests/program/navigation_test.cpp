@@ -17,7 +17,7 @@ std::string drive(char letter, const TempDir& dir) {
 }
 
 class Navigation : public ::testing::Test {
-  protected:
+protected:
     Navigation() : made(make()), env(80, 25, {drive('C', c), drive('D', d)}, c.path().string()) {}
     bool make() {
         c.dir("WORK/DEEP");
@@ -70,8 +70,7 @@ TEST_F(Navigation, DriveButtonsGoToTheRootOfTheirDrive) {
 }
 
 TEST_F(Navigation, ADirectoryRemovedSinceTheFillIsReportedAndDropped) {
-    auto r = run_zelvan(
-        env, R"(
+    auto r = run_zelvan(env, R"(
         menu "&File" "&Window"
         dblclick #11 "[work]"
         expect list #11 "[..]" "[deep]"
@@ -82,14 +81,13 @@ TEST_F(Navigation, ADirectoryRemovedSinceTheFillIsReportedAndDropped) {
         expect active "C:\WORK"
         expect list #11 "[..]"
     )",
-        {{"remove", check([this] { std::filesystem::remove(c.path() / "WORK" / "DEEP"); })}});
+                        {{"remove", check([this] { std::filesystem::remove(c.path() / "WORK" / "DEEP"); })}});
     EXPECT_EQ(r.status, 0) << r.report;
 }
 
 TEST_F(Navigation, ADirectoryTooLongForATitleIsLeftAgain) {
     c.dir("WORK/DEEP/AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF");
-    auto r = run_zelvan(
-        env, R"(
+    auto r = run_zelvan(env, R"(
         menu "&File" "&Window"
         dblclick #11 "[work]"
         dblclick #11 "[deep]"
@@ -106,10 +104,9 @@ TEST_F(Navigation, ADirectoryTooLongForATitleIsLeftAgain) {
         expect list #11 "[..]" "[ffffffff]"
         call where
     )",
-        {{"where", check([] {
-              EXPECT_EQ(current_directory(),
-                        "C:\\WORK\\DEEP\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE");
-          })}});
+                        {{"where", check([] {
+                              EXPECT_EQ(current_directory(), "C:\\WORK\\DEEP\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE");
+                          })}});
     EXPECT_EQ(r.status, 0) << r.report;
 }
 

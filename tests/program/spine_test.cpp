@@ -21,13 +21,10 @@ std::string drive(char letter, const TempDir& dir) {
     return std::string(1, letter) + ":=" + dir.path().string();
 }
 
-HWND frame() {
-    return GetParent(hwndClient);
-}
+HWND frame() { return GetParent(hwndClient); }
 
 bool listed(HWND list, const char* entry) {
-    return SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1),
-                       reinterpret_cast<LPARAM>(entry)) >= 0;
+    return SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry)) >= 0;
 }
 
 TEST(Spine, ThreeDrivesGiveThreeButtonsAtTheirPlacesInLetterOrder) {
@@ -56,10 +53,8 @@ TEST(Spine, ThreeDrivesGiveThreeButtonsAtTheirPlacesInLetterOrder) {
                                   EXPECT_EQ(place.bottom - place.top, 20);
                               }
                               EXPECT_EQ(GetDlgItem(w, 3), 0);
-                              EXPECT_EQ(static_cast<HWND>(GetWindowWord(w, WW_DIRLIST)),
-                                        GetDlgItem(w, ID_DIRLIST));
-                              EXPECT_EQ(static_cast<HWND>(GetWindowWord(w, WW_FILELIST)),
-                                        GetDlgItem(w, ID_FILELIST));
+                              EXPECT_EQ(static_cast<HWND>(GetWindowWord(w, WW_DIRLIST)), GetDlgItem(w, ID_DIRLIST));
+                              EXPECT_EQ(static_cast<HWND>(GetWindowWord(w, WW_FILELIST)), GetDlgItem(w, ID_FILELIST));
                           })}});
     EXPECT_EQ(r.status, 0) << r.report;
 }
@@ -126,11 +121,9 @@ TEST(Spine, ActivationMakesEachWindowsDirectoryCurrentSilently) {
     Headless env(80, 25, {drive('C', c), drive('D', d)}, (c.path() / "WORK").string());
     std::string seen;
     auto note = [&](const char* name) {
-        return std::make_pair(std::string(name),
-                              check([&seen] { seen += current_directory() + " "; }));
+        return std::make_pair(std::string(name), check([&seen] { seen += current_directory() + " "; }));
     };
-    auto r =
-        run_zelvan(env, R"(
+    auto r = run_zelvan(env, R"(
         menu "&File" "&Window"
         expect window "C:\WORK"
         call to_d
@@ -150,19 +143,18 @@ TEST(Spine, ActivationMakesEachWindowsDirectoryCurrentSilently) {
         expect active "D:\DATA"
         call after_removal
     )",
-                   {{"to_d", check([] {
-                         dos_setdrive(4);
-                         ASSERT_EQ(dos_chdir("D:\\DATA"), 0);
-                     })},
-                    note("note"),
-                    {"remove_data", check([&d] { std::filesystem::remove(d.path() / "DATA"); })},
-                    {"after_removal", check([] {
-                         EXPECT_EQ(current_directory().substr(0, 2), "D:")
-                             << "its drive is selected";
-                         char title[64];
-                         GetWindowText(hwndActiveDir, title, sizeof title);
-                         EXPECT_STREQ(title, "D:\\DATA") << "the title stays";
-                     })}});
+                        {{"to_d", check([] {
+                              dos_setdrive(4);
+                              ASSERT_EQ(dos_chdir("D:\\DATA"), 0);
+                          })},
+                         note("note"),
+                         {"remove_data", check([&d] { std::filesystem::remove(d.path() / "DATA"); })},
+                         {"after_removal", check([] {
+                              EXPECT_EQ(current_directory().substr(0, 2), "D:") << "its drive is selected";
+                              char title[64];
+                              GetWindowText(hwndActiveDir, title, sizeof title);
+                              EXPECT_STREQ(title, "D:\\DATA") << "the title stays";
+                          })}});
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(seen, "D:\\DATA C:\\WORK D:\\DATA ");
     EXPECT_EQ(r.transcript.find("box "), std::string::npos) << "nothing is shown: " << r.transcript;
@@ -171,8 +163,7 @@ TEST(Spine, ActivationMakesEachWindowsDirectoryCurrentSilently) {
 TEST(Spine, TheLastDeactivationLeavesNoActiveDirectoryWindow) {
     TempDir c;
     Headless env(80, 25, {drive('C', c)}, c.path().string());
-    auto r =
-        run_zelvan(env, R"(
+    auto r = run_zelvan(env, R"(
         menu "&File" "&Window"
         expect window "C:\"
         call active
@@ -180,8 +171,8 @@ TEST(Spine, TheLastDeactivationLeavesNoActiveDirectoryWindow) {
         expect-not window "C:\"
         call none
     )",
-                   {{"active", check([] { EXPECT_EQ(hwndActiveDir, directory_window("C:\\")); })},
-                    {"none", check([] { EXPECT_EQ(hwndActiveDir, 0); })}});
+                        {{"active", check([] { EXPECT_EQ(hwndActiveDir, directory_window("C:\\")); })},
+                         {"none", check([] { EXPECT_EQ(hwndActiveDir, 0); })}});
     EXPECT_EQ(r.status, 0) << r.report;
 }
 
@@ -215,10 +206,10 @@ TEST(Spine, WhichCommandsRefreshTheLists) {
         call commands
     )",
                         {{"commands", check([&] {
-                              const int ids[] = {
-                                  IDM_DELETE,    IDM_RENAME,      IDM_MKDIR,    IDM_RMDIR,
-                                  IDM_RENAMEDIR, IDM_RUN,         IDM_FILEINFO, IDM_EDITFILE,
-                                  IDM_SELECTALL, IDM_DESELECTALL, 999};
+                              const int ids[] = {IDM_DELETE,  IDM_RENAME,
+                                                 IDM_MKDIR,  IDM_RMDIR,   IDM_RENAMEDIR, IDM_RUN,
+                                                 IDM_FILEINFO, IDM_EDITFILE, IDM_SELECTALL,
+                                                 IDM_DESELECTALL, 999};
                               HWND w = directory_window("C:\\");
                               HWND files = GetDlgItem(w, ID_FILELIST);
                               for (int id : ids) {
@@ -273,9 +264,9 @@ TEST(Spine, ExitAndTheSystemMenusCloseBothEndWithCodeZero) {
             call windows
         )") + ending + "\nexpect exit 0\n";
         auto r = run_zelvan(env, script, {{"windows", check([&] {
-                                               first = GetWindow(hwndClient, GW_CHILD);
-                                               second = GetWindow(first, GW_HWNDNEXT);
-                                           })}});
+                                                first = GetWindow(hwndClient, GW_CHILD);
+                                                second = GetWindow(first, GW_HWNDNEXT);
+                                            })}});
         EXPECT_EQ(r.status, 0) << ending << "\n" << r.report;
         EXPECT_EQ(r.exit_code, 0);
         EXPECT_FALSE(IsWindow(first));

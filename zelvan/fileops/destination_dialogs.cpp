@@ -17,7 +17,7 @@
 DESTINATIONDIALOG CopyDestination = {ID_COPY_EDIT, ID_COPY_LIST, "", 0, "", "", "", ""};
 DESTINATIONDIALOG MoveDestination = {ID_MOVE_EDIT, ID_MOVE_LIST, "", 0, "", "", "", ""};
 
-/* DlgDirList may rewrite the specification it is given, so a directory still needed
+/* DlgDirList may rewrite the path it is given, so a directory still needed
    afterwards is handed over as a copy. */
 static void EnterDirectory(HWND hDlg, DESTINATIONDIALOG* dest, const char* lpszDir) {
     char szSpec[PATH_SIZE];
