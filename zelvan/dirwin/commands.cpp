@@ -20,12 +20,12 @@ LRESULT DirectoryWindowCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
     switch (wParam) {
     case IDM_COPY:
-        /* The copy command goes here. */
+        CopyCommand(hwnd);
         RefreshLists(hwndDirList, hwndFileList);
         return 0;
 
     case IDM_MOVE:
-        /* The move command goes here. */
+        MoveCommand(hwnd);
         RefreshLists(hwndDirList, hwndFileList);
         return 0;
 

@@ -34,6 +34,8 @@
 #define ID_ABOUT_PUBLISHER 112
 #define ID_ABOUT_ZELVAN_ICON 123
 #define ID_ABOUT_KESTAL_ICON 124
+#define DIALOG_COPYFILE "CopyFile"
+#define DIALOG_MOVEFILE "MoveFile"
 
 extern const MENURESOURCE MdiMenuInit;
 extern const ICONRESOURCE IconZelvan;
@@ -44,3 +46,5 @@ extern const DLGRESOURCE RenameDir;
 extern const DLGRESOURCE RenameFileDialog;
 extern const ICONRESOURCE IconKestal;
 extern const DLGRESOURCE AboutBox;
+extern const DLGRESOURCE CopyFileDialog;
+extern const DLGRESOURCE MoveFileDialog;
