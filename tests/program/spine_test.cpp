@@ -211,6 +211,16 @@ TEST(Spine, WhichCommandsRefreshTheLists) {
         menu "&File" "&Window"
         expect window "C:\"
         call quiet
+        call add-copy
+        menu "&File" "&Copy"
+        expect dialog "Copy files"
+        key Escape
+        call seen-copy
+        call add-move
+        menu "&File" "&Move"
+        expect dialog "Move File"
+        key Escape
+        call seen-move
         call add-mkdir
         menu "&Disk" "&Make Subdir"
         expect dialog "New Sub-Directory"
@@ -233,12 +243,16 @@ TEST(Spine, WhichCommandsRefreshTheLists) {
                                       refreshed += std::to_string(id) + " ";
                               }
                           })},
+                         {"add-copy", add("n102.txt")},
+                         {"seen-copy", seen("n102.txt", "102")},
+                         {"add-move", add("n104.txt")},
+                         {"seen-move", seen("n104.txt", "104")},
                          {"add-mkdir", add("n109.txt")},
                          {"seen-mkdir", seen("n109.txt", "109")},
                          {"add-renamedir", add("n111.txt")},
                          {"seen-renamedir", seen("n111.txt", "111")}});
     EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(refreshed, "109 111 ");
+    EXPECT_EQ(refreshed, "102 104 109 111 ");
 }
 
 TEST(Spine, AWindowOnADrivesRootIsTitledWithItsLetterColonAndBackslash) {
