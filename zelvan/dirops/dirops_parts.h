@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "zelvan/shell/shell.h"
+#include "zelvan/shell/proc_instance.h"
 
 /* Results of FetchSelectedSubdirectory besides 0. */
 #define SUBDIR_NONE_SELECTED (-1)
@@ -19,13 +20,3 @@ int FetchSelectedSubdirectory(HWND hwndDirs, char* name, int size);
    fetched or the two do not fit; then nothing is to be done with the buffer. */
 int BuildSubdirectoryPath(char* path, int size, const char* name);
 
-/* A dialog procedure goes through MakeProcInstance as a plain procedure and comes back for
-   DialogBox; both casts pass through void (*)(), the type that stands for any procedure. */
-inline FARPROC DialogProcInstance(DLGPROC lpfnDialog) {
-    return MakeProcInstance(reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(lpfnDialog)),
-                            hInst);
-}
-
-inline DLGPROC AsDialogProc(FARPROC lpProc) {
-    return reinterpret_cast<DLGPROC>(reinterpret_cast<void (*)()>(lpProc));
-}

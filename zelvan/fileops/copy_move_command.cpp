@@ -9,19 +9,9 @@
 #include "zelvan/fileops/paths.h"
 #include "zelvan/resources/resources.h"
 #include "zelvan/shell/shell.h"
+#include "zelvan/shell/proc_instance.h"
 
 typedef void (*FILEWALK)(HWND hwnd, HWND hwndFiles, char* lpszDestination);
-
-/* A dialog procedure goes to MakeProcInstance as a plain procedure and comes back as the
-   dialog procedure it is; void (*)() is the type that may stand for any. */
-static FARPROC DialogProcInstance(DLGPROC lpfnDialog) {
-    return MakeProcInstance(reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(lpfnDialog)),
-                            hInst);
-}
-
-static DLGPROC AsDialogProc(FARPROC lpProc) {
-    return reinterpret_cast<DLGPROC>(reinterpret_cast<void (*)()>(lpProc));
-}
 
 static void DestinationCommand(HWND hwnd, HWND hwndOwner, LPCSTR lpszTemplate, DLGPROC lpfnDialog,
                                DESTINATIONDIALOG* dest, FILEWALK lpfnWalk) {

@@ -8,6 +8,7 @@
 #include "zelvan/platform/streams.h"
 #include "zelvan/resources/resources.h"
 #include "zelvan/shell/shell.h"
+#include "zelvan/shell/proc_instance.h"
 
 /* ShowFileInfo fills these for one file, FILEINFOPROC shows them; each file's texts
    overwrite the last one's. */
@@ -15,15 +16,6 @@ static char szFileInfoName[FILEINFO_NAME_SIZE];
 static char szAttributeText[FILEINFO_TEXT_SIZE];
 static char szTimeDateText[FILEINFO_TEXT_SIZE];
 static char szSizeText[FILEINFO_TEXT_SIZE];
-
-/* The dialog procedure goes through MakeProcInstance as a FARPROC and comes back; both
-   casts go by way of void (*)(), which stands for any function type. */
-static FARPROC AsFarProc(DLGPROC proc) {
-    return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(proc));
-}
-static DLGPROC AsDialogProc(FARPROC proc) {
-    return reinterpret_cast<DLGPROC>(reinterpret_cast<void (*)()>(proc));
-}
 
 /* Builds the four texts for the file whose name is in szFileInfoName and shows them in
    the dialog. A file that cannot be opened shows nothing. */
@@ -63,7 +55,7 @@ static void ShowOneFileInfo(HWND hwnd) {
 
     DosCloseStream(stream);
 
-    lpProc = MakeProcInstance(AsFarProc(FILEINFOPROC), hInst);
+    lpProc = DialogProcInstance(FILEINFOPROC);
     DialogBox(hInst, DLG_FILEINFO, hwnd, AsDialogProc(lpProc));
     FreeProcInstance(lpProc);
 }

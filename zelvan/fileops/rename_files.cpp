@@ -10,6 +10,7 @@
 #include "zelvan/platform/disk.h"
 #include "zelvan/resources/resources.h"
 #include "zelvan/shell/shell.h"
+#include "zelvan/shell/proc_instance.h"
 
 /* The entry of the file being renamed: one buffer serves every selected item in turn. */
 #define RENAME_NAME_SIZE 50
@@ -51,7 +52,6 @@ BOOL RENAMEFILEPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
 
 /* Procedure instances are untyped pointers; the dialog procedure passes through the one
    function pointer type that converts to and from any other without a warning. */
-typedef void (*ANYPROC)();
 
 /* Asks for the new name of one file. FALSE when the dialog could not be made, so that
    nothing left from an earlier dialog is taken for this file's answer. */
@@ -59,10 +59,8 @@ static BOOL AskNewFileName(HWND hwnd) {
     FARPROC lpProc;
     int result;
 
-    lpProc = MakeProcInstance(reinterpret_cast<FARPROC>(reinterpret_cast<ANYPROC>(RENAMEFILEPROC)),
-                              hInst);
-    result = DialogBox(hInst, DLG_RENAMEFILE, hwnd,
-                       reinterpret_cast<DLGPROC>(reinterpret_cast<ANYPROC>(lpProc)));
+    lpProc = DialogProcInstance(RENAMEFILEPROC);
+    result = DialogBox(hInst, DLG_RENAMEFILE, hwnd, AsDialogProc(lpProc));
     FreeProcInstance(lpProc);
     return result != -1;
 }
