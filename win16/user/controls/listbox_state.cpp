@@ -137,21 +137,20 @@ void notify(System& s, Window& w, int code) {
 
 void add_many(System& s, Window& w, std::vector<std::string> entries) {
     ListData& d = list_data(w);
-    std::vector<ListItem> added;
-    added.reserve(entries.size());
+    auto less = [](const ListItem& a, const ListItem& b) { return list_less(a.text, b.text); };
+    // A fill usually comes into an empty list: the entries go in as they are and are sorted
+    // there, with no second copy of them. Into a list that holds entries already, the new
+    // ones are sorted apart and merged in.
+    std::size_t old = d.items.size();
+    d.items.reserve(old + entries.size());
     for (std::string& e : entries)
-        added.push_back(ListItem{std::move(e), false, 0});
+        d.items.push_back(ListItem{std::move(e), false, 0});
+    entries = {};
     if (is_sorted(w)) {
-        auto less = [](const ListItem& a, const ListItem& b) { return list_less(a.text, b.text); };
-        std::stable_sort(added.begin(), added.end(), less);
-        std::size_t old = d.items.size();
-        d.items.insert(d.items.end(), std::make_move_iterator(added.begin()),
-                       std::make_move_iterator(added.end()));
-        std::inplace_merge(d.items.begin(), d.items.begin() + static_cast<std::ptrdiff_t>(old),
-                           d.items.end(), less);
-    } else {
-        d.items.insert(d.items.end(), std::make_move_iterator(added.begin()),
-                       std::make_move_iterator(added.end()));
+        auto first_new = d.items.begin() + static_cast<std::ptrdiff_t>(old);
+        std::stable_sort(first_new, d.items.end(), less);
+        if (old > 0)
+            std::inplace_merge(d.items.begin(), first_new, d.items.end(), less);
     }
     update_scroll_bars(s, w);
     repaint(s, w);
