@@ -46,36 +46,34 @@ HWND step_list(ScriptedUser& user, const Step& step, std::string& missing) {
     return list;
 }
 
-StepResult expect_list(ScriptedUser& user, const Step& step) {
-    if (step.tokens.size() < 3)
-        return StepResult::fail("expect which list?");
-    std::string missing;
-    HWND list = step_list(user, step, missing);
-    if (list == 0)
-        return StepResult::wait(missing);
+// A step about a control named by its third token: too few tokens fail it, a control not
+// there yet makes it wait, and otherwise the check runs on the control.
+using ControlCheck = StepResult (*)(ScriptedUser& user, const Step& step, HWND control);
+
+StepHandler control_step(std::size_t tokens, const char* question, ControlCheck check) {
+    return [tokens, question, check](ScriptedUser& user, const Step& step) {
+        if (step.tokens.size() < tokens)
+            return StepResult::fail(question);
+        std::string missing;
+        HWND control = step_list(user, step, missing);
+        if (control == 0)
+            return StepResult::wait(missing);
+        return check(user, step, control);
+    };
+}
+
+StepResult expect_list(ScriptedUser&, const Step& step, HWND list) {
     std::vector<std::string> entries = list_entries(list);
     return StepResult::check(entries == strings_from(step, 3), describe_list(entries));
 }
 
-StepResult expect_list_has(ScriptedUser& user, const Step& step) {
-    if (step.tokens.size() < 4)
-        return StepResult::fail("expect which entry?");
-    std::string missing;
-    HWND list = step_list(user, step, missing);
-    if (list == 0)
-        return StepResult::wait(missing);
+StepResult expect_list_has(ScriptedUser&, const Step& step, HWND list) {
     std::vector<std::string> entries = list_entries(list);
     bool has = std::find(entries.begin(), entries.end(), step.tokens[3].text) != entries.end();
     return StepResult::check(has, describe_list(entries));
 }
 
-StepResult expect_selected(ScriptedUser& user, const Step& step) {
-    if (step.tokens.size() < 3)
-        return StepResult::fail("expect which list?");
-    std::string missing;
-    HWND list = step_list(user, step, missing);
-    if (list == 0)
-        return StepResult::wait(missing);
+StepResult expect_selected(ScriptedUser& user, const Step& step, HWND list) {
     std::vector<std::string> entries = list_entries(list);
     std::vector<std::string> selected;
     Window* w = user.system().window(list);
@@ -92,13 +90,7 @@ StepResult expect_selected(ScriptedUser& user, const Step& step) {
     return StepResult::check(selected == strings_from(step, 3), "selected " + describe_list(selected));
 }
 
-StepResult expect_text(ScriptedUser& user, const Step& step) {
-    if (step.tokens.size() < 4)
-        return StepResult::fail("expect which text?");
-    std::string missing;
-    HWND control = step_list(user, step, missing);
-    if (control == 0)
-        return StepResult::wait(missing);
+StepResult expect_text(ScriptedUser&, const Step& step, HWND control) {
     std::string text = window_text(control);
     return StepResult::check(text == step.tokens[3].text, "the text is " + quote(text));
 }
@@ -108,10 +100,10 @@ StepResult expect_text(ScriptedUser& user, const Step& step) {
 void register_window_steps(StepRegistry& r) {
     r.add("expect window", expect_window);
     r.add("expect active", expect_active);
-    r.add("expect list", expect_list);
-    r.add("expect list-has", expect_list_has);
-    r.add("expect selected", expect_selected);
-    r.add("expect text", expect_text);
+    r.add("expect list", control_step(3, "expect which list?", expect_list));
+    r.add("expect list-has", control_step(4, "expect which entry?", expect_list_has));
+    r.add("expect selected", control_step(3, "expect which list?", expect_selected));
+    r.add("expect text", control_step(4, "expect which text?", expect_text));
     // Checked by the scripted user itself once the program has ended.
     r.add("expect exit", [](ScriptedUser&, const Step&) { return StepResult::wait("the program is still running"); });
 }
