@@ -1,7 +1,6 @@
 // The waiting steps about windows and controls: expect window, active, list, list-has,
 // selected, text.
 #include <algorithm>
-#include <strings.h>
 
 #include "win16/user/script/script_steps.h"
 
@@ -20,14 +19,8 @@ StepResult expect_active(ScriptedUser& user, const Step& step) {
     if (step.tokens.size() < 3)
         return StepResult::fail("expect which window?");
     const std::string& title = step.tokens[2].text;
-    HWND active = 0;
-    if (Window* top = user.system().window(user.system().active())) {
-        active = top->handle;
-        for (Window* child : top->children) {
-            if (child->cls != nullptr && strcasecmp(child->cls->name.c_str(), "MDICLIENT") == 0)
-                active = static_cast<HWND>(LOWORD(user.system().send(child->handle, WM_MDIGETACTIVE, 0, 0)));
-        }
-    }
+    HWND top = user.system().active();
+    HWND active = user.active_mdi_child(top).value_or(top);
     std::string found = active != 0 ? "the active window is " + quote(window_text(active))
                                     : std::string("no window is active");
     return StepResult::check(active != 0 && window_text(active) == title, found);

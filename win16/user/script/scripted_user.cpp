@@ -193,14 +193,21 @@ HWND ScriptedUser::input_target() {
         if (loop->window == input)
             return input;
     }
+    std::optional<HWND> child = active_mdi_child(input);
+    return child && *child != 0 ? *child : input;
+}
+
+std::optional<HWND> ScriptedUser::active_mdi_child(HWND top) {
+    Window* w = system_.window(top);
+    if (w == nullptr)
+        return std::nullopt;
     for (Window* child : w->children) {
         if (is_mdi_client(child)) {
             auto active = static_cast<HWND>(LOWORD(system_.send(child->handle, WM_MDIGETACTIVE, 0, 0)));
-            if (system_.window(active) != nullptr)
-                return active;
+            return system_.window(active) != nullptr ? active : 0;
         }
     }
-    return input;
+    return std::nullopt;
 }
 
 HWND ScriptedUser::target(const Step& step) {

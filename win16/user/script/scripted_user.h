@@ -80,6 +80,9 @@ public:
     // The window a step acts on: the one named by `in "TITLE"`, else the input's.
     HWND target(const Step& step);
     HWND input_target();
+    // The active MDI child of a top-level window (0 when none is), or nothing when the
+    // window holds no MDI client.
+    std::optional<HWND> active_mdi_child(HWND top);
     HWND find_window(std::string_view title);
     // A control among a window's descendants, by #ID or by its text (with or without '&').
     HWND find_control(HWND parent, const Token& name);
