@@ -92,4 +92,41 @@ inline const char* option(int argc, char** argv, const char* name, const char* f
     return fallback;
 }
 
+// What a measure against ls on a folder of many files starts from: --dir ROOT,
+// --files N and --rounds N, the folder ROOT/many made, and the folder warm in the caches.
+struct ManyFiles {
+    std::string root;
+    std::string folder;
+    int files = 0;
+    int rounds = 0;
+    int exit_status = 0; // non-zero: the measure cannot start, and has said why
+    double ls_seconds() const {
+        return seconds_of([&] { run_quietly({"ls", folder}); });
+    }
+};
+
+inline ManyFiles many_files(int argc, char** argv, const char* figure, const char* rounds_default) {
+    ManyFiles m;
+    m.root = option(argc, argv, "--dir", "");
+    m.files = std::atoi(option(argc, argv, "--files", "100000"));
+    m.rounds = std::atoi(option(argc, argv, "--rounds", rounds_default));
+    if (m.root.empty() || m.files <= 0 || m.rounds <= 0) {
+        std::fprintf(stderr, "usage: %s --dir FOLDER [--files 100000] [--rounds %s]\n", argv[0],
+                     rounds_default);
+        m.exit_status = 2;
+        return m;
+    }
+    m.folder = m.root + "/many";
+    if (!make_files(m.folder, m.files)) {
+        std::fprintf(stderr, "%s: cannot make %d files in %s\n", figure, m.files, m.folder.c_str());
+        m.exit_status = 1;
+        return m;
+    }
+    // ls sorts by bytes in the C locale, as the listings do; the user's locale would only
+    // make ls slower.
+    setenv("LC_ALL", "C", 1);
+    run_quietly({"ls", m.folder}); // warm the folder in the caches for both
+    return m;
+}
+
 } // namespace bench

@@ -37,28 +37,18 @@ std::size_t fill_all(const std::string& root) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string root = bench::option(argc, argv, "--dir", "");
-    int files = std::atoi(bench::option(argc, argv, "--files", "100000"));
-    int rounds = std::atoi(bench::option(argc, argv, "--rounds", "7"));
-    if (root.empty() || files <= 0 || rounds <= 0) {
-        std::fprintf(stderr, "usage: %s --dir FOLDER [--files 100000] [--rounds 7]\n", argv[0]);
-        return 2;
-    }
-    std::string folder = root + "/many";
-    if (!bench::make_files(folder, files)) {
-        std::fprintf(stderr, "list_vs_ls: cannot make %d files in %s\n", files, folder.c_str());
-        return 1;
-    }
-    // ls sorts by bytes in the C locale, as the listing does; the user's locale would
-    // only make ls slower.
-    setenv("LC_ALL", "C", 1);
-    bench::run_quietly({"ls", folder}); // warm the folder in the caches for both
+    bench::ManyFiles many = bench::many_files(argc, argv, "list_vs_ls", "7");
+    if (many.exit_status != 0)
+        return many.exit_status;
+    const std::string& root = many.root;
+    const int files = many.files;
+    const int rounds = many.rounds;
 
     std::vector<double> find_times, fill_times, ls_times;
     for (int round = 0; round < rounds; ++round) {
         std::size_t found = 0, filled = 0;
         find_times.push_back(bench::seconds_of([&] { found = find_all(root); }));
-        ls_times.push_back(bench::seconds_of([&] { bench::run_quietly({"ls", folder}); }));
+        ls_times.push_back(many.ls_seconds());
         fill_times.push_back(bench::seconds_of([&] { filled = fill_all(root); }));
         if (found != static_cast<std::size_t>(files) || filled != found) {
             std::fprintf(stderr, "list_vs_ls: listed %zu and %zu of %d files\n", found, filled,

@@ -33,25 +33,17 @@ double fill(const std::string& root, LRESULT& count) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string root = bench::option(argc, argv, "--dir", "");
-    int files = std::atoi(bench::option(argc, argv, "--files", "100000"));
-    int rounds = std::atoi(bench::option(argc, argv, "--rounds", "7"));
-    if (root.empty() || files <= 0 || rounds <= 0) {
-        std::fprintf(stderr, "usage: %s --dir FOLDER [--files 100000] [--rounds 7]\n", argv[0]);
-        return 2;
-    }
-    std::string folder = root + "/many";
-    if (!bench::make_files(folder, files)) {
-        std::fprintf(stderr, "lbdir_100k_vs_ls: cannot make %d files in %s\n", files, folder.c_str());
-        return 1;
-    }
-    setenv("LC_ALL", "C", 1);
-    bench::run_quietly({"ls", folder});
+    bench::ManyFiles many = bench::many_files(argc, argv, "lbdir_100k_vs_ls", "7");
+    if (many.exit_status != 0)
+        return many.exit_status;
+    const std::string& root = many.root;
+    const int files = many.files;
+    const int rounds = many.rounds;
     std::vector<double> fill_times, ls_times;
     for (int round = 0; round < rounds; ++round) {
         LRESULT count = 0;
         fill_times.push_back(fill(root, count));
-        ls_times.push_back(bench::seconds_of([&] { bench::run_quietly({"ls", folder}); }));
+        ls_times.push_back(many.ls_seconds());
         if (count != files) {
             std::fprintf(stderr, "lbdir_100k_vs_ls: the list holds %ld of %d files\n",
                          static_cast<long>(count), files);

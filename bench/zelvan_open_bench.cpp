@@ -75,20 +75,12 @@ bool measure(const std::string& root, Round& round) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string root = bench::option(argc, argv, "--dir", "");
-    int files = std::atoi(bench::option(argc, argv, "--files", "100000"));
-    int rounds = std::atoi(bench::option(argc, argv, "--rounds", "5"));
-    if (root.empty() || files <= 0 || rounds <= 0) {
-        std::fprintf(stderr, "usage: %s --dir FOLDER [--files 100000] [--rounds 5]\n", argv[0]);
-        return 2;
-    }
-    std::string folder = root + "/many";
-    if (!bench::make_files(folder, files)) {
-        std::fprintf(stderr, "open_100k: cannot make %d files in %s\n", files, folder.c_str());
-        return 1;
-    }
-    setenv("LC_ALL", "C", 1);
-    bench::run_quietly({"ls", folder});
+    bench::ManyFiles many = bench::many_files(argc, argv, "open_100k", "5");
+    if (many.exit_status != 0)
+        return many.exit_status;
+    const std::string& root = many.root;
+    const int files = many.files;
+    const int rounds = many.rounds;
     std::vector<double> open_times, ls_times, peaks;
     for (int i = 0; i < rounds; ++i) {
         Round round;
@@ -98,7 +90,7 @@ int main(int argc, char** argv) {
         }
         open_times.push_back(round.seconds);
         peaks.push_back(round.peak_mb);
-        ls_times.push_back(bench::seconds_of([&] { bench::run_quietly({"ls", folder}); }));
+        ls_times.push_back(many.ls_seconds());
     }
     double open = bench::median(open_times), ls = bench::median(ls_times);
     std::fprintf(stderr, "open_100k: command 101 until drawn %.1f ms, ls %.1f ms (medians of %d)\n",
