@@ -1,0 +1,74 @@
+// The queue: posted messages come before input and paints, WM_QUIT only once the posted
+// ones are gone, PeekMessage can look without taking, and a timer keeps coming.
+#include <gtest/gtest.h>
+
+#include "tests/support/headless.h"
+#include "win16/user/system.h"
+
+namespace {
+
+class Queue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hwnd = CreateWindow("static", "w", WS_POPUP | WS_VISIBLE, 0, 0, 80, 32, 0, 0, env.instance(), nullptr);
+        env.run_until_idle();
+    }
+    win16::test::Headless env;
+    HWND hwnd = 0;
+};
+
+TEST_F(Queue, PostedMessagesComeFirstAndQuitComesLast) {
+    auto& s = env.environment().user();
+    s.inject(win16::user::InputEvent{win16::user::KeyEvent{'A', 'a', {}}, s.now()});
+    InvalidateRect(hwnd, nullptr, TRUE);
+    PostQuitMessage(3);
+    PostMessage(hwnd, WM_USER + 1, 7, 0);
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE));
+    EXPECT_EQ(msg.message, WM_USER + 1u);
+    ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_USER + 1u) << "looking did not take it";
+    EXPECT_EQ(msg.wParam, 7);
+    EXPECT_FALSE(GetMessage(&msg, 0, 0, 0)) << "then the quit, before input and paints";
+    EXPECT_EQ(msg.wParam, 3);
+    ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+    EXPECT_EQ(msg.message, WM_KEYDOWN);
+    EXPECT_TRUE(TranslateMessage(&msg));
+    ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+    EXPECT_EQ(msg.message, WM_CHAR) << "the translated character is posted ahead of the key's release";
+    EXPECT_EQ(msg.wParam, 'a');
+    ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+    EXPECT_EQ(msg.message, WM_KEYUP);
+    ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+    EXPECT_EQ(msg.message, WM_PAINT);
+}
+
+TEST_F(Queue, ATimerComesAgainUntilKilled) {
+    ASSERT_EQ(SetTimer(hwnd, 5, 1, nullptr), 5);
+    MSG msg;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+        EXPECT_EQ(msg.message, WM_TIMER);
+        EXPECT_EQ(msg.wParam, 5);
+    }
+    EXPECT_TRUE(KillTimer(hwnd, 5));
+    EXPECT_FALSE(KillTimer(hwnd, 5));
+    EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
+}
+
+TEST_F(Queue, InsertingAndDeletingKeepTheSelectionOnItsEntry) {
+    HWND list = CreateWindow("listbox", nullptr, WS_CHILD, 0, 0, 80, 64, hwnd, 0, env.instance(), nullptr);
+    for (const char* s : {"a", "b", "c"})
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    SendMessage(list, LB_SETCURSEL, 1, 0);
+    EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("first")), 0);
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2) << "\"b\" moved down with the insert";
+    EXPECT_EQ(SendMessage(list, LB_DELETESTRING, 2, 0), 3);
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), LB_ERR) << "the selected entry went";
+    EXPECT_EQ(SendMessage(list, LB_DELETESTRING, 9, 0), LB_ERR);
+    char text[8];
+    SendMessage(list, LB_GETTEXT, 2, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "c");
+}
+
+} // namespace
