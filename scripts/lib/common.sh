@@ -33,7 +33,7 @@ ensure_packages() {
     rm -f "$log"
 }
 
-build_packages=(cmake ninja-build g++ pkg-config libncurses-dev)
+build_packages=(cmake ninja-build g++ pkg-config libncurses-dev libpng-dev)
 test_packages=(libgtest-dev libgmock-dev tmux)
 bench_packages=(libbenchmark-dev)
 
