@@ -2,6 +2,7 @@
 // its input and its painting.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,12 @@ bool is_sorted(const Window& w);
 // The order of a sorted list: without case, as the platform orders.
 bool list_less(std::string_view a, std::string_view b);
 
+// The item index a list box message carries in wParam.
+inline int list_index(WPARAM wParam) { return static_cast<int>(static_cast<std::int16_t>(wParam)); }
+// The first item after `after`, wrapping round, whose text starts with the prefix, without
+// case; LB_ERR when none does.
+int find_prefix(const ListData& d, int after, std::string_view prefix);
+
 // Geometry, in client coordinates.
 int item_height(System& s);
 int rows_shown(System& s, const Window& w);     // whole rows in the client area, at least 1
@@ -58,6 +65,12 @@ void ensure_visible(System& s, Window& w, int index);
 void update_scroll_bars(System& s, Window& w);
 void notify(System& s, Window& w, int code);
 void repaint(System& s, Window& w);
+
+// The list box messages, by what they concern: the items, the selection and the view.
+LRESULT list_items_message(System& s, Window& w, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT list_selection_message(System& s, Window& w, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT list_view_message(System& s, Window& w, UINT message, WPARAM wParam, LPARAM lParam);
+void list_paint(System& s, HWND hwnd, Window& w);
 
 // Input.
 LRESULT list_mouse(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
