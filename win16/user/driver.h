@@ -46,7 +46,10 @@ struct Metrics {
     int min_track_width = 112;
     int min_track_height = 48;
     unsigned double_click_ms = 500;
-    int double_click_dx = 8; // how far apart two presses may be and still make a double click
+    // Two presses make a double click only when they are less than this far apart in each
+    // direction: one cell where presses come as cells (so the neighbouring row never counts),
+    // a few pixels where the display has pixels.
+    int double_click_dx = 8;
     int double_click_dy = 16;
 };
 

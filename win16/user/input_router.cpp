@@ -162,8 +162,8 @@ void System::route_mouse(const MouseEvent& e, std::uint32_t time) {
     const Metrics& m = metrics();
     bool double_click = last_press_.valid && last_press_.window == hwnd &&
                         last_press_.button == e.button && time - last_press_.time <= m.double_click_ms &&
-                        std::abs(e.at.x - last_press_.at.x) <= m.double_click_dx &&
-                        std::abs(e.at.y - last_press_.at.y) <= m.double_click_dy;
+                        std::abs(e.at.x - last_press_.at.x) < m.double_click_dx &&
+                        std::abs(e.at.y - last_press_.at.y) < m.double_click_dy;
     if (double_click && hit == HTCLIENT && !(target->cls->style & CS_DBLCLKS))
         double_click = false;
     if (double_click)

@@ -30,6 +30,7 @@ struct ListData final : WindowData {
     int column_width = 0; // 0: the display's default
     bool redraw = true;
     bool tracking = false;
+    int pressed = -1; // the item under the last press: a double click must hit it again
 
     int count() const { return static_cast<int>(items.size()); }
     bool valid(int index) const { return index >= 0 && index < count(); }

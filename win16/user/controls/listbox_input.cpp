@@ -49,6 +49,7 @@ LRESULT list_mouse(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         if ((w = s.window(hwnd)) == nullptr)
             return 0;
         int index = item_at(s, *w, client_point(lParam));
+        list_data(*w).pressed = index;
         if (index < 0)
             return 0;
         ListData& data = list_data(*w);
@@ -66,9 +67,12 @@ LRESULT list_mouse(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     }
     case WM_LBUTTONDBLCLK: {
-        // The first press of the pair has already selected; the second only tells.
+        int first = d.pressed;
+        // The first press of the pair has already selected; the second only tells, and only
+        // when it hits the same item (the pair may straddle two items on a fine display).
         int index = item_at(s, *w, client_point(lParam));
-        if (index >= 0)
+        d.pressed = -1;
+        if (index >= 0 && index == first)
             notify(s, *w, LBN_DBLCLK);
         return 0;
     }

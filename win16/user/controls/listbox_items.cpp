@@ -89,6 +89,7 @@ LRESULT list_items_message(System& s, Window& w, UINT message, WPARAM wParam, LP
         d.caret = 0;
         d.current = -1;
         d.anchor = 0;
+        d.pressed = -1;
         update_scroll_bars(s, w);
         repaint(s, w);
         return 0;
