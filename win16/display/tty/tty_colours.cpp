@@ -27,6 +27,17 @@ int distance(int r, int g, int b, COLORREF colour) {
     return dr * dr + dg * dg + db * db;
 }
 
+// The index of a colour that is exactly one of the sixteen standard ones, or -1. Those go
+// out as the short ANSI forms (ESC [ 3 4 m rather than ESC [ 3 8 ; 5 ; 1 8 m).
+int standard_index(COLORREF colour) {
+    const auto& palette = gdi::standard_palette();
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        if (palette[i] == colour)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 int luminance(COLORREF c) {
     return 299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c);
 }
@@ -77,14 +88,21 @@ TerminalColours terminal_colours(COLORREF foreground, COLORREF background, Colou
         out.foreground = gdi::nearest_standard_colour(foreground);
         out.background = gdi::nearest_standard_colour(background);
         break;
-    case ColourDepth::indexed:
-        out.foreground = xterm256_colour(foreground);
-        out.background = xterm256_colour(background);
+    case ColourDepth::indexed: {
+        auto indexed = [](COLORREF c) {
+            int standard = standard_index(c);
+            return standard >= 0 ? standard : xterm256_colour(c);
+        };
+        out.foreground = indexed(foreground);
+        out.background = indexed(background);
         break;
+    }
     case ColourDepth::direct: {
-        // Numbers below 8 still name the ANSI colours; the nearly black ones lose nothing
-        // by becoming black.
+        // Numbers below 8 still name the ANSI colours, so those go out in the short form;
+        // the nearly black ones lose nothing by becoming black.
         auto rgb = [](COLORREF c) {
+            if (int standard = standard_index(c); standard >= 0 && standard < 8)
+                return standard;
             int n = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
             return n < 8 ? 0 : n;
         };
