@@ -87,8 +87,9 @@ TEST(TtyDriverOutput, ColoursAttributesAndBoxDrawingReachTheTerminal) {
         std::vector<std::string> expected; // in what a navy, bold, box-drawing cell sends
     };
     const Case cases[] = {
-        {"xterm-256color", {"38;5;231m", "48;5;18m", "\xE2\x94\x80"}},
-        {"xterm", {"\x1b[37m", "\x1b[44m", "\xE2\x94\x80"}},
+        // The standard colours go out in their short form, others as the nearest of 256.
+        {"xterm-256color", {"\x1b[97m", "\x1b[44m", "\xE2\x94\x80", "48;5;24m"}},
+        {"xterm", {"\x1b[37m", "\x1b[44m", "\xE2\x94\x80", "\x1b[46m"}},
         {"xterm-mono", {"\x1b[7m", "\xE2\x94\x80"}}, // reversed for black on white
     };
     for (const Case& c : cases) {
@@ -98,6 +99,7 @@ TEST(TtyDriverOutput, ColoursAttributesAndBoxDrawingReachTheTerminal) {
         CellGrid& grid = tty.driver->grid();
         grid.set(3, 2, Cell{U'─', RGB(255, 255, 255), RGB(0, 0, 128), cell_bold});
         grid.set(4, 2, Cell{U'k', RGB(0, 0, 0), RGB(255, 255, 255), 0});
+        grid.set(5, 2, Cell{U'x', RGB(0, 0, 0), RGB(0, 90, 130), 0});
         tty.driver->present();
         std::string out = tty.pty->take_output();
         for (const std::string& part : c.expected)
