@@ -89,3 +89,40 @@ TEST_F(ListDir, EveryListedNameIsAcceptedByTheServices) {
 }
 
 } // namespace
+
+TEST(ListOrder, SortedListsOrderWithoutCaseWhetherTheyCameInOrderOrNot) {
+    win16::test::Headless env;
+    HWND host = CreateWindow("static", "host", WS_POPUP, 0, 0, 10, 10, 0, 0, env.instance(), nullptr);
+    struct Case {
+        const char* what;
+        std::vector<std::string> given;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"in order already", {"_x", "apple", "Banana", "zeta"}, {"_x", "apple", "Banana", "zeta"}},
+        {"upper case after the underscore, as lower case",
+         {"Zeta", "_x", "Banana", "apple"},
+         {"_x", "apple", "Banana", "Zeta"}},
+        {"a prefix first, brackets before letters",
+         {"abc", "[sub]", "ab", "[..]"},
+         {"[..]", "[sub]", "ab", "abc"}},
+    };
+    for (const Case& c : cases) {
+        HWND list = CreateWindow("listbox", nullptr, WS_CHILD | LBS_SORT, 0, 0, 100, 100, host, 0,
+                                 env.instance(), nullptr);
+        for (const std::string& text : c.given)
+            SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        EXPECT_EQ(entries(list), c.shown) << c.what;
+        DestroyWindow(list);
+    }
+}
+
+TEST_F(ListDir, AFillOutOfHostOrderComesOutSorted) {
+    // The host orders "Zulu" before "alpha" (upper case first); the list does not.
+    drive_c.file("Zulu.txt", "");
+    drive_c.file("alpha.txt", "");
+    drive_c.file("_under.txt", "");
+    std::vector<std::string> shown = fill(0);
+    EXPECT_EQ(shown, (std::vector<std::string>{"_under.txt", "alpha.txt", "b.dat", "longfi~1.txt",
+                                               "readme.txt", "zulu.txt"}));
+}

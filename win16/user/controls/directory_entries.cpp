@@ -10,10 +10,13 @@ namespace win16::user {
 
 namespace {
 
+// ASCII only, as the names are: no locale to consult for every character of a big listing.
 std::string lower(std::string_view text) {
     std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + ('a' - 'A'));
+    }
     return out;
 }
 

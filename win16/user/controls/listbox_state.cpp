@@ -1,7 +1,6 @@
 // A list box's shared workings: its data, its order, where its items lie, what it shows
 // and its scroll bars.
 #include <algorithm>
-#include <cctype>
 
 #include "win16/user/controls/listbox_data.h"
 #include "win16/user/system.h"
@@ -18,11 +17,22 @@ bool is_multiple(const Window& w) { return (w.style & (LBS_MULTIPLESEL | LBS_EXT
 bool is_multicolumn(const Window& w) { return (w.style & LBS_MULTICOLUMN) != 0; }
 bool is_sorted(const Window& w) { return (w.style & LBS_SORT) != 0; }
 
+namespace {
+
+// ASCII case folding without the locale: the entries are ANSI names, and a directory fill
+// orders many thousands of them.
+constexpr unsigned char folded(char c) {
+    auto u = static_cast<unsigned char>(c);
+    return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
+}
+
+} // namespace
+
 bool list_less(std::string_view a, std::string_view b) {
     std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        int cb = std::tolower(static_cast<unsigned char>(b[i]));
+        unsigned char ca = folded(a[i]);
+        unsigned char cb = folded(b[i]);
         if (ca != cb)
             return ca < cb;
     }
@@ -148,7 +158,9 @@ void add_many(System& s, Window& w, std::vector<std::string> entries) {
     entries = {};
     if (is_sorted(w)) {
         auto first_new = d.items.begin() + static_cast<std::ptrdiff_t>(old);
-        std::stable_sort(first_new, d.items.end(), less);
+        // A listing often comes in order already: one pass tells, and saves the sort.
+        if (!std::is_sorted(first_new, d.items.end(), less))
+            std::stable_sort(first_new, d.items.end(), less);
         if (old > 0)
             std::inplace_merge(d.items.begin(), first_new, d.items.end(), less);
     }
