@@ -253,6 +253,25 @@ TEST_F(FullDisk, AWriteThatDoesNotFitIsReportedByPutOrClose) {
     EXPECT_EQ(dos_putc('x', out), EOF); // and it stays failed
     EXPECT_EQ(dos_fclose(in), 0);
     EXPECT_EQ(dos_fclose(out), EOF);
+    EXPECT_TRUE(fs::is_empty(mounted_)) << "no partial file, and nothing hidden";
+}
+
+// The old file stays whole until a new one is complete: a replacement that does not fit
+// leaves it as it was.
+TEST_F(FullDisk, AReplacementThatDoesNotFitLeavesTheOldFile) {
+    {
+        std::ofstream old(mounted_ / "big.bin", std::ios::binary);
+        old << "old content";
+    }
+    DOSFILE* in = dos_fopen("C:\\BIG.BIN", "rb");
+    DOSFILE* out = dos_fopen("F:\\BIG.BIN", "wb");
+    ASSERT_NE(in, nullptr);
+    ASSERT_NE(out, nullptr);
+    EXPECT_FALSE(copy_bytes(in, out));
+    EXPECT_EQ(dos_fclose(in), 0);
+    EXPECT_EQ(dos_fclose(out), EOF);
+    EXPECT_EQ(contents(mounted_ / "big.bin"), "old content");
+    EXPECT_EQ(std::distance(fs::directory_iterator(mounted_), fs::directory_iterator()), 1);
 }
 
 TEST_F(FullDisk, ALastBufferThatDoesNotFitFailsTheClose) {
@@ -267,6 +286,8 @@ TEST_F(FullDisk, ALastBufferThatDoesNotFitFailsTheClose) {
     for (int i = 0; i < 60000; ++i)
         ASSERT_NE(dos_putc('l', out), EOF); // still in the buffer
     EXPECT_EQ(dos_fclose(out), EOF);
+    EXPECT_FALSE(fs::exists(mounted_ / "LAST.BIN"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(mounted_), fs::directory_iterator()), 1);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include "tests/program/file_scene.h"
+#include "tests/support/host_limits.h"
+#include "win16/dos/disk.h"
 #include "zelvan/resources/resources.h"
 
 namespace {
@@ -18,6 +20,10 @@ namespace {
 using namespace zelvan_test;
 namespace fs = std::filesystem;
 using Boxes = std::vector<std::string>;
+using Names = std::vector<std::string>;
+using win16::test::host_entries;
+
+const std::string big(3 * 1024 * 1024, 'b');
 
 class CopyMoveFailure : public ::testing::TestWithParam<DestinationCommand> {
   protected:
@@ -186,6 +192,74 @@ TEST_P(CopyMoveFailure, ADialogThatCannotBeMadeActsOnNothing) {
     EXPECT_EQ(bytes(s.work() / "a.txt"), "alpha");
 }
 
+// A write refused half way (the host's limit on a file's size): the failure is shown, the
+// source stays, and the destination holds what it held, an old target whole.
+TEST_P(CopyMoveFailure, AWriteRefusedHalfWayLeavesTheTargetAsItWas) {
+    for (bool old_target : {false, true}) {
+        SCOPED_TRACE(old_target ? "over an old target" : "to a new name");
+        FileScene s;
+        s.c.file("WORK/big.bin", big);
+        if (old_target)
+            s.d.file("big.bin", "old target");
+        Names before = host_entries(s.d.path());
+        std::string question = old_target ? R"(
+            expect box "big.bin" "File already EXISTS! Do you wish to overwrite?"
+            answer Yes)"
+                                          : "";
+        win16::test::FileSizeLimit limit(1024 * 1024);
+        ASSERT_TRUE(limit.ok());
+        auto r = s.run(for_command(command(), R"(
+            menu "&File" "&Window"
+            click #12 "big.bin"
+            menu "&File" $ITEM
+            set $EDIT "D:\"
+            click "OK")" + question + R"(
+            expect box $PROBLEM "ERROR" MB_SYSTEMMODAL
+            answer OK
+            expect list #12 "big.bin"
+        )"));
+        EXPECT_EQ(r.status, 0) << r.report;
+        Boxes expected{problem_box(command())};
+        if (old_target)
+            expected.insert(expected.begin(), question_box("big.bin"));
+        EXPECT_EQ(boxes(r.transcript), expected);
+        EXPECT_TRUE(bytes(s.work() / "big.bin") == big) << "the source is whole";
+        EXPECT_EQ(host_entries(s.d.path()), before);
+        EXPECT_EQ(bytes(s.d.path() / "big.bin"), old_target ? "old target" : "<missing>");
+    }
+}
+
+// The destination folder removed while the file is copied into it: the copy does not
+// take, and a move keeps its source.
+TEST_P(CopyMoveFailure, ADestinationRemovedDuringTheCopyTakesNothingAndKeepsTheSource) {
+    scene.c.file("WORK/big.bin", big);
+    fs::path out = scene.d.dir("OUT");
+    scene.start();
+    bool removed = false;
+    scene.env->environment().disk().set_io_tick([&] {
+        if (!removed && GetCapture() != 0) {
+            fs::remove_all(out);
+            removed = true;
+        }
+    });
+    auto r = scene.run(for_command(command(), R"(
+        menu "&File" "&Window"
+        click #12 "big.bin"
+        menu "&File" $ITEM
+        set $EDIT "D:\OUT"
+        click "OK"
+        expect box $PROBLEM "ERROR" MB_SYSTEMMODAL
+        answer OK
+        expect list #12 "big.bin"
+    )"));
+    scene.env->environment().disk().set_io_tick({});
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(boxes(r.transcript), Boxes{problem_box(command())});
+    EXPECT_TRUE(bytes(scene.work() / "big.bin") == big) << "the source is whole";
+    EXPECT_FALSE(fs::exists(out));
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, CopyMoveFailure, ::testing::Values(copy_command, move_command),
                          command_name);
 
@@ -214,7 +288,6 @@ class FullDisk : public ::testing::TestWithParam<DestinationCommand> {
 // A write that does not fit, in the byte loop or only when the target is closed, is the
 // file's failure: the source stays, whatever the command.
 TEST_P(FullDisk, AFailedWriteOrCloseIsReportedAndTheSourceStays) {
-    const std::string big(3 * 1024 * 1024, 'b');
     const std::string last(60000, 'l');
     scene.c.file("WORK/big.bin", big);
     scene.c.file("WORK/last.bin", last);
@@ -236,18 +309,46 @@ TEST_P(FullDisk, AFailedWriteOrCloseIsReportedAndTheSourceStays) {
         expect list #12 "big.bin" "last.bin"
     )"),
                        {{"fill", check([&] {
+                             EXPECT_EQ(host_entries(mount_point_), Names{})
+                                 << "no partial file, and nothing hidden";
                              // Leave 16 KiB: less than the file, more than a stream's
                              // buffer, so only the close finds the disk full.
-                             fs::remove(mount_point_ / "BIG.BIN");
-                             fs::remove(mount_point_ / "big.bin");
                              std::ofstream filler(mount_point_ / "filler.bin", std::ios::binary);
                              filler << std::string(1024 * 1024 - 16 * 1024, 'f');
                              ASSERT_TRUE(filler.good());
                          })}});
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(boxes(r.transcript), (Boxes{problem_box(command()), problem_box(command())}));
-    EXPECT_EQ(bytes(scene.work() / "big.bin"), big);
+    EXPECT_TRUE(bytes(scene.work() / "big.bin") == big);
     EXPECT_EQ(bytes(scene.work() / "last.bin"), last);
+    EXPECT_EQ(host_entries(mount_point_), Names{"filler.bin"});
+}
+
+// Yes to the question, then a disk too full for the new content: the old target stays
+// whole, and so does the source.
+TEST_P(FullDisk, AReplacementThatDoesNotFitKeepsTheOldTarget) {
+    scene.c.file("WORK/big.bin", big);
+    {
+        std::ofstream old(mount_point_ / "big.bin", std::ios::binary);
+        old << "old target";
+    }
+    auto r = scene.run(for_command(command(), R"(
+        menu "&File" "&Window"
+        click #12 "big.bin"
+        menu "&File" $ITEM
+        set $EDIT "F:\"
+        click "OK"
+        expect box "big.bin" "File already EXISTS! Do you wish to overwrite?"
+        answer Yes
+        expect box $PROBLEM "ERROR" MB_SYSTEMMODAL
+        answer OK
+        expect list #12 "big.bin"
+    )"));
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_EQ(boxes(r.transcript), (Boxes{question_box("big.bin"), problem_box(command())}));
+    EXPECT_TRUE(bytes(scene.work() / "big.bin") == big);
+    EXPECT_EQ(bytes(mount_point_ / "big.bin"), "old target");
+    EXPECT_EQ(host_entries(mount_point_), Names{"big.bin"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, FullDisk, ::testing::Values(copy_command, move_command),

@@ -159,6 +159,8 @@ class Disk {
     std::function<void()> io_tick_;
 
     std::map<int, std::unique_ptr<Stream>> streams_;
+    // The host folder where each stream that writes a new file will add its name.
+    std::map<int, std::string> new_names_;
     int next_handle_ = 5;
 
     std::map<unsigned, std::unique_ptr<Search>> searches_;

@@ -4,11 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <limits>
+#include <memory>
+#include <optional>
 
 #include "win16/dos/disk.h"
 #include "win16/dos/file_time.h"
 #include "win16/dos/host_errors.h"
+#include "win16/dos/pending_file.h"
 #include "win16/dos/stream.h"
 
 namespace win16::dos {
@@ -16,6 +20,20 @@ namespace win16::dos {
 namespace {
 
 constexpr std::size_t max_open_streams = 255;
+
+// The folder and the name of a host path ("/a/b" and "c" of "/a/b/c").
+std::pair<std::string, std::string> split_host_path(const std::string& host) {
+    std::size_t slash = host.find_last_of('/');
+    if (slash == std::string::npos)
+        return {".", host};
+    return {slash == 0 ? std::string("/") : host.substr(0, slash), host.substr(slash + 1)};
+}
+
+// The host path with every link on its way followed; empty when it leads nowhere.
+std::string real_host_path(const std::string& host) {
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(host.c_str(), nullptr), &std::free);
+    return real ? std::string(real.get()) : std::string();
+}
 
 bool blocking_again(int fd) {
     int flags = ::fcntl(fd, F_GETFL);
@@ -45,10 +63,24 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
     std::string host = path->host_path();
     bool writing = mode == Stream::Mode::write_binary;
 
+    // What is written goes into a pending file of the target's folder, and takes the
+    // target's name only when the stream closes with every byte written.
     UniqueFd fd;
+    std::optional<PendingFile> target;
+    auto start_pending = [&](const std::string& target_host, bool replace,
+                             mode_t permissions) -> DosError {
+        auto [folder, name] = split_host_path(target_host);
+        auto created = PendingFile::create(folder, name, replace, permissions);
+        if (!created)
+            return from_errno(created.error(), DosError::path_not_found);
+        fd = std::move(created->file);
+        target.emplace(std::move(created->pending));
+        return DosError::none;
+    };
     if (path->exists()) {
         // Opened without waiting, so that a pipe or device cannot hang the program; only
-        // regular files make streams.
+        // regular files make streams. A target is opened for writing only to ask the host
+        // whether the user may write it; it is not touched.
         fd = UniqueFd(::open(host.c_str(),
                              (writing ? O_WRONLY : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
         if (!fd.valid())
@@ -65,20 +97,22 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
                 if (open_stream->device() == st.st_dev && open_stream->inode() == st.st_ino)
                     return failure(DosError::access_denied);
             }
-            if (::ftruncate(fd.get(), 0) != 0)
-                return failure(from_errno(errno));
-        }
-        if (!blocking_again(fd.get()))
+            // Through a link, the file the link leads to is the one replaced.
+            std::string real = real_host_path(host);
+            if (real.empty())
+                return failure(DosError::access_denied);
+            fd = UniqueFd();
+            if (DosError error = start_pending(real, true, st.st_mode & 0777);
+                error != DosError::none)
+                return failure(error);
+        } else if (!blocking_again(fd.get())) {
             return failure(DosError::access_denied);
+        }
     } else {
         if (!writing)
             return failure(DosError::file_not_found);
-        fd = UniqueFd(
-            ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
-        int error = errno;
-        cache_.forget(path->folder_host());
-        if (!fd.valid())
-            return failure(from_errno(error, DosError::path_not_found));
+        if (DosError error = start_pending(host, false, 0666); error != DosError::none)
+            return failure(error);
     }
     if (!writing)
         ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -87,9 +121,11 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
     while (streams_.count(handle) != 0 || handle < 5)
         handle = handle == std::numeric_limits<int>::max() ? 5 : handle + 1;
     next_handle_ = handle == std::numeric_limits<int>::max() ? 5 : handle + 1;
-    auto stream = std::make_unique<Stream>(std::move(fd), mode, handle, &io_tick_);
+    auto stream = std::make_unique<Stream>(std::move(fd), mode, handle, &io_tick_, std::move(target));
     DOSFILE* result = stream.get();
     streams_.emplace(handle, std::move(stream));
+    if (writing && !path->exists())
+        new_names_.emplace(handle, path->folder_host());
     return result;
 }
 
@@ -110,8 +146,14 @@ DosError Disk::close(DOSFILE* file) {
     Stream* open_stream = stream(file);
     if (open_stream == nullptr)
         return DosError::invalid_handle;
+    int handle = open_stream->handle();
     bool ok = open_stream->close();
-    streams_.erase(open_stream->handle());
+    streams_.erase(handle);
+    // A new file takes its name only now, if at all.
+    if (auto folder = new_names_.find(handle); folder != new_names_.end()) {
+        cache_.forget(folder->second);
+        new_names_.erase(folder);
+    }
     return ok ? DosError::none : DosError::access_denied;
 }
 

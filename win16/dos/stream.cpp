@@ -16,8 +16,8 @@ constexpr DOSBYTE end_of_text{0x1A};
 } // namespace
 
 Stream::Stream(UniqueFd fd, Mode mode, int handle, const std::function<void()>* tick,
-               std::size_t buffer_size)
-    : fd_(std::move(fd)), mode_(mode), handle_(handle), tick_(tick), capacity_(buffer_size),
+               std::optional<PendingFile> target, std::size_t buffer_size)
+    : fd_(std::move(fd)), target_(std::move(target)), mode_(mode), handle_(handle), tick_(tick), capacity_(buffer_size),
       buffer_(std::make_unique<DOSBYTE[]>(buffer_size)) {
     struct stat st;
     if (::fstat(fd_.get(), &st) == 0) {
@@ -30,9 +30,7 @@ Stream::Stream(UniqueFd fd, Mode mode, int handle, const std::function<void()>* 
     }
 }
 
-Stream::~Stream() {
-    close();
-}
+Stream::~Stream() = default;
 
 void Stream::tick() const {
     if (tick_ != nullptr && *tick_)
@@ -138,8 +136,15 @@ bool Stream::close() {
         return !failed_;
     if (mode_ == Mode::write_binary && write_next != nullptr && write_next != buffer_.get())
         write_out();
-    if (!fd_.close())
+    if (!target_) {
+        if (!fd_.close())
+            failed_ = true;
+    } else if (failed_) {
+        fd_.close();
+    } else if (!target_->place(fd_)) {
         failed_ = true;
+    }
+    target_.reset();
     read_next = read_end = nullptr;
     write_next = write_end = nullptr;
     return !failed_;

@@ -8,9 +8,11 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <msdos.h>
 
+#include "win16/dos/pending_file.h"
 #include "win16/dos/unique_fd.h"
 
 namespace win16::dos {
@@ -21,9 +23,13 @@ class Stream final : public DOSFILE {
     static constexpr std::size_t default_buffer_size = 64 * 1024;
 
     // Takes an open host file. The tick, when set, is called on every refill and every
-    // write-out, so a display can show that a long byte loop is busy.
+    // write-out, so a display can show that a long byte loop is busy. A stream that writes
+    // a pending file puts it in place when it closes without a failure.
     Stream(UniqueFd fd, Mode mode, int handle, const std::function<void()>* tick,
+           std::optional<PendingFile> target = std::nullopt,
            std::size_t buffer_size = default_buffer_size);
+    // A stream dropped without a close that succeeded puts nothing in place: its pending
+    // file goes, and an old file of the name stays as it was.
     ~Stream();
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
@@ -32,8 +38,9 @@ class Stream final : public DOSFILE {
 
     DOSREADSPAN refill();
     DOSWRITESPAN flush_buffer();
-    // Writes out what is buffered and closes the file; false when that, or any earlier
-    // write, failed. The stream takes no bytes after.
+    // Writes out what is buffered and closes the file, and puts a pending file in place;
+    // false when that, or any earlier write, failed, and then a pending file is removed.
+    // The stream takes no bytes after.
     bool close();
 
     int handle() const { return handle_; }
@@ -50,6 +57,7 @@ class Stream final : public DOSFILE {
     DOSREADSPAN next_text_byte();
 
     UniqueFd fd_;
+    std::optional<PendingFile> target_;
     Mode mode_;
     int handle_;
     const std::function<void()>* tick_;

@@ -1,0 +1,147 @@
+// What a stream that writes leaves on the disk: its file takes its name only when the
+// stream closes with every byte written; a failed write, a folder removed meanwhile or a
+// stream never closed leaves the name as it was, and no partial file anywhere.
+#include <gtest/gtest.h>
+
+#include <msdos.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/dos/disk_fixture.h"
+#include "tests/support/host_limits.h"
+
+namespace win16::dos::test {
+namespace {
+
+namespace fs = std::filesystem;
+using win16::test::host_entries;
+using Names = std::vector<std::string>;
+
+std::string contents(const fs::path& path) {
+    if (!fs::exists(path))
+        return "<missing>";
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Writes the bytes as the program does, one at a time; false at the first refused.
+bool put_all(DOSFILE* out, const std::string& bytes) {
+    for (char c : bytes) {
+        if (dos_putc(static_cast<unsigned char>(c), out) == EOF)
+            return false;
+    }
+    return true;
+}
+
+const std::string big(300 * 1024, 'n'); // several buffers
+
+// Whether a file holds the bytes, told without printing them all.
+::testing::AssertionResult holds(const fs::path& path, const std::string& expected) {
+    std::string actual = contents(path);
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << path << " holds " << actual.size() << " bytes ("
+           << actual.substr(0, 16) << "...), not the " << expected.size() << " expected";
+}
+
+TEST_F(DiskTest, AWrittenFileTakesItsNameOnlyAtItsClose) {
+    for (bool old_file : {false, true}) {
+        SCOPED_TRACE(old_file ? "replacing a file" : "a new name");
+        if (old_file)
+            temp_.file("d/out.bin", "old");
+        Names before = host_entries(d_);
+        DOSFILE* out = dos_fopen("D:\\out.bin", "wb");
+        ASSERT_NE(out, nullptr);
+        EXPECT_TRUE(put_all(out, big));
+        EXPECT_EQ(contents(d_ / "out.bin"), old_file ? "old" : "<missing>");
+        EXPECT_EQ(host_entries(d_), before);
+        EXPECT_EQ(dos_fclose(out), 0);
+        EXPECT_TRUE(holds(d_ / "out.bin", big));
+        EXPECT_EQ(host_entries(d_), Names{"out.bin"});
+        fs::remove(d_ / "out.bin");
+    }
+}
+
+TEST_F(DiskTest, ANewFileShowsInItsFolderOnceClosed) {
+    DOSFILE* out = dos_fopen("D:\\NEW.TXT", "wb");
+    ASSERT_NE(out, nullptr);
+    auto during = disk().list("D:\\*.*", 0, ListDetail::names_and_kinds);
+    ASSERT_TRUE(during.ok());
+    EXPECT_TRUE(during->empty());
+    EXPECT_NE(dos_access("D:\\NEW.TXT", 0), 0);
+    EXPECT_TRUE(put_all(out, "text"));
+    EXPECT_EQ(dos_fclose(out), 0);
+    auto after = disk().list("D:\\*.*", 0, ListDetail::names_and_kinds);
+    ASSERT_TRUE(after.ok());
+    ASSERT_EQ(after->size(), 1u);
+    EXPECT_EQ((*after)[0].name, "NEW.TXT");
+    EXPECT_EQ(dos_access("D:\\NEW.TXT", 0), 0);
+}
+
+TEST_F(DiskTest, AReplacedFileKeepsItsPermissionsAndALinkKeepsLeadingToIt) {
+    fs::path real = temp_.file("d/real.txt", "old");
+    ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+    fs::create_symlink(real, d_ / "link.txt");
+    DOSFILE* out = dos_fopen("D:\\LINK.TXT", "wb");
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(put_all(out, "new"));
+    EXPECT_EQ(dos_fclose(out), 0);
+    EXPECT_TRUE(fs::is_symlink(d_ / "link.txt"));
+    EXPECT_EQ(contents(real), "new");
+    struct stat st;
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(host_entries(d_), (Names{"link.txt", "real.txt"}));
+}
+
+// Writes that fail half way: the host refuses a file longer than the limit.
+TEST_F(DiskTest, AWriteThatFailsHalfWayLeavesTheNameAsItWas) {
+    for (bool old_file : {false, true}) {
+        SCOPED_TRACE(old_file ? "replacing a file" : "a new name");
+        if (old_file)
+            temp_.file("d/out.bin", "old");
+        Names before = host_entries(d_);
+        DOSFILE* out = dos_fopen("D:\\out.bin", "wb");
+        ASSERT_NE(out, nullptr);
+        {
+            win16::test::FileSizeLimit limit(100 * 1024);
+            ASSERT_TRUE(limit.ok());
+            EXPECT_FALSE(put_all(out, big));
+            EXPECT_EQ(dos_putc('x', out), EOF); // and it stays failed
+            EXPECT_EQ(dos_fclose(out), EOF);
+        }
+        EXPECT_EQ(contents(d_ / "out.bin"), old_file ? "old" : "<missing>");
+        EXPECT_EQ(host_entries(d_), before);
+    }
+}
+
+TEST_F(DiskTest, AFolderRemovedWhileItsFileIsWrittenTakesNothing) {
+    temp_.dir("d/out");
+    DOSFILE* out = dos_fopen("D:\\OUT\\BIG.BIN", "wb");
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(put_all(out, big));
+    fs::remove_all(d_ / "out");
+    EXPECT_EQ(dos_fclose(out), EOF);
+    EXPECT_EQ(host_entries(d_), Names{});
+}
+
+// A stream the program never closes, when the environment goes: nothing under the name.
+TEST_F(DiskTest, AStreamNeverClosedPutsNothingInPlace) {
+    temp_.file("d/old.bin", "old");
+    DOSFILE* replaced = dos_fopen("D:\\OLD.BIN", "wb");
+    DOSFILE* created = dos_fopen("D:\\NEW.BIN", "wb");
+    ASSERT_NE(replaced, nullptr);
+    ASSERT_NE(created, nullptr);
+    EXPECT_TRUE(put_all(replaced, big));
+    EXPECT_TRUE(put_all(created, big));
+    start(); // a new environment; the old one and its disk are gone
+    EXPECT_EQ(contents(d_ / "old.bin"), "old");
+    EXPECT_EQ(host_entries(d_), Names{"old.bin"});
+}
+
+} // namespace
+} // namespace win16::dos::test
