@@ -109,6 +109,32 @@ TEST(TtyDriverOutput, ColoursAttributesAndBoxDrawingReachTheTerminal) {
     }
 }
 
+TEST(TtyDriverOutput, MnemonicsStandOutWhereTheTerminalCannotUnderline) {
+    struct Case {
+        const char* terminal;
+        const char* expected;  // in what an underlined letter sends
+        const char* forbidden; // what the terminal would drop, or show wrongly
+    };
+    const Case cases[] = {
+        {"xterm-256color", ";4m", ";7m"},
+        // The Linux console cannot underline coloured text: reverse video instead.
+        {"linux", ";7m", ";4m"},
+    };
+    for (const Case& c : cases) {
+        TtyOptions options;
+        options.terminal_type = c.terminal;
+        OPEN_TTY_OR_SKIP(tty, 40, 10, options);
+        CellGrid& grid = tty.driver->grid();
+        grid.set(3, 2, Cell{U'F', RGB(0, 0, 0), RGB(192, 192, 192), win16::display::cell_underline});
+        grid.set(4, 2, Cell{U'i', RGB(0, 0, 0), RGB(192, 192, 192), 0});
+        tty.driver->present();
+        std::string out = tty.pty->take_output();
+        std::string before_letter = out.substr(0, out.find("Fi"));
+        EXPECT_TRUE(contains(before_letter, c.expected)) << c.terminal << ": " << out;
+        EXPECT_FALSE(contains(before_letter, c.forbidden)) << c.terminal << ": " << out;
+    }
+}
+
 TEST(TtyDriverOutput, BeepRingsTheBell) {
     OPEN_TTY_OR_SKIP(tty, 40, 10);
     tty.driver->beep();

@@ -36,7 +36,8 @@ TtyDriver::TtyDriver(TtyOptions options, std::unique_ptr<tty::SignalWatch> signa
                      std::unique_ptr<tty::TtyTerminal> terminal)
     : CellDisplay(terminal->size().width, terminal->size().height), options_(std::move(options)),
       opened_(steady_clock::now()), signals_(std::move(signals)), terminal_(std::move(terminal)),
-      writer_(std::make_unique<tty::CellWriter>(terminal_->depth(), terminal_->colour_pairs())),
+      writer_(std::make_unique<tty::CellWriter>(terminal_->depth(), terminal_->colour_pairs(),
+                                                  terminal_->underline())),
       parser_(metrics().cell) {}
 
 TtyDriver::~TtyDriver() {

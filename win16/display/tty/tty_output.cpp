@@ -56,11 +56,16 @@ void CellWriter::put(int column, int row, const Cell& cell) {
     attr_t attrs = A_NORMAL;
     if ((cell.attributes & cell_bold) || l.colours.bold)
         attrs |= A_BOLD;
-    if (cell.attributes & cell_underline)
-        attrs |= A_UNDERLINE;
+    bool reverse = bool(cell.attributes & cell_reverse) != l.colours.reverse;
+    if (cell.attributes & cell_underline) {
+        if (underline_)
+            attrs |= A_UNDERLINE;
+        else
+            reverse = !reverse;
+    }
     if (cell.attributes & cell_dim)
         attrs |= A_DIM;
-    if (bool(cell.attributes & cell_reverse) != l.colours.reverse)
+    if (reverse)
         attrs |= A_REVERSE;
     const wchar_t text[2] = {static_cast<wchar_t>(shown_char(cell.ch)), L'\0'};
     int pair = l.pair;

@@ -11,7 +11,11 @@ namespace win16::display::tty {
 class CellWriter {
 public:
     // Pre: an ncurses screen is current, with colours started when depth is not monochrome.
-    CellWriter(ColourDepth depth, int colour_pairs) : depth_(depth), pairs_(colour_pairs) {}
+    // Without underline (the Linux console cannot underline coloured text) underlined cells,
+    // the menus' and buttons' mnemonics, show in reverse video instead, so they still stand
+    // out from the letters beside them.
+    CellWriter(ColourDepth depth, int colour_pairs, bool underline = true)
+        : depth_(depth), pairs_(colour_pairs), underline_(underline) {}
 
     // Puts the damaged cells of the grid; the caller clears the damage.
     void put_damage(const CellGrid& grid);
@@ -30,6 +34,7 @@ private:
 
     ColourDepth depth_;
     ColourPairs pairs_;
+    bool underline_;
     // A screen holds long runs of one colour: the last colours asked for, and their look.
     COLORREF last_foreground_ = 0;
     COLORREF last_background_ = 0;

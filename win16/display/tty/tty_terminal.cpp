@@ -118,6 +118,10 @@ bool TtyTerminal::start(const TtyOptions& options, std::string& error) {
         depth_ = colour_depth(COLORS, tigetflag("RGB") > 0);
         colour_pairs_ = COLOR_PAIRS;
     }
+    // no_color_video's bit 2 (value 2): underline cannot go with colours.
+    const int no_colour_video = tigetnum("ncv");
+    underline_ = (termattrs() & A_UNDERLINE) != 0 &&
+                 !(depth_ != ColourDepth::monochrome && no_colour_video > 0 && (no_colour_video & 2));
     size_ = gdi::Size{COLS, LINES};
     if (std::optional<gdi::Size> actual = window_size(); actual && *actual != size_)
         resize(*actual);

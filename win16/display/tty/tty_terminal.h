@@ -44,6 +44,9 @@ public:
     void bell() const;
 
     ColourDepth depth() const { return depth_; }
+    // Whether underlined text shows: the terminal has underline, and can put it on colours
+    // where colours are in use (the Linux console cannot).
+    bool underline() const { return underline_; }
     int colour_pairs() const { return colour_pairs_; }
     bool mouse() const { return mouse_; }
     bool pointer_shapes() const { return pointer_shapes_; }
@@ -75,6 +78,7 @@ private:
     gdi::Size size_;
     ColourDepth depth_ = ColourDepth::monochrome;
     int colour_pairs_ = 0;
+    bool underline_ = true;
     bool mouse_ = false;
     bool pointer_shapes_ = false;
     std::string restore_bytes_;
