@@ -135,4 +135,19 @@ TEST(TtyOutput, CharactersSentForCells) {
     std::setlocale(LC_CTYPE, saved.c_str());
 }
 
+TEST(TtyOutput, LineDrawingLettersForLinesBoxesArrowsAndShades) {
+    struct Case {
+        char32_t ch;
+        char letter;
+    };
+    const Case cases[] = {
+        {U'─', 'q'}, {U'═', 'q'}, {U'│', 'x'}, {U'║', 'x'}, {U'┌', 'l'}, {U'╔', 'l'},
+        {U'┐', 'k'}, {U'└', 'm'}, {U'┘', 'j'}, {U'╝', 'j'}, {U'├', 't'}, {U'┤', 'u'},
+        {U'▲', '-'}, {U'▼', '.'}, {U'◄', ','}, {U'►', '+'}, {U'░', 'a'}, {U'█', '0'},
+        {U'a', 0},   {U'é', 0},   {U'↕', 0},   {U'▬', 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(line_drawing_letter(c.ch), c.letter) << static_cast<unsigned>(c.ch);
+}
+
 } // namespace

@@ -135,6 +135,26 @@ TEST(TtyDriverOutput, MnemonicsStandOutWhereTheTerminalCannotUnderline) {
     }
 }
 
+TEST(TtyDriverOutput, WithoutUtf8LinesGoOutInTheLineDrawingSetAndTheRestInAscii) {
+    TtyOptions options;
+    options.character_type = "C";
+    OPEN_TTY_OR_SKIP(tty, 40, 10, options);
+    CellGrid& grid = tty.driver->grid();
+    const char32_t shown[] = {U'┌', U'─', U'║', U'▼', U'é', U'日', U'a'};
+    for (int i = 0; i < static_cast<int>(std::size(shown)); ++i)
+        grid.set(2 + i, 1, Cell{shown[i], RGB(0, 0, 0), RGB(255, 255, 255), 0});
+    tty.driver->present();
+    std::string out = tty.pty->take_output();
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](char c) { return (c & 0x80) == 0; }))
+        << "a byte that is not ASCII: " << out;
+    // xterm's line-drawing set, ESC ( 0, holds the corner, the line and the (single)
+    // vertical line; it has no arrows, so the arrow down is a plain v.
+    std::size_t set = out.find("\x1b(0");
+    ASSERT_NE(set, std::string::npos) << out;
+    EXPECT_NE(out.find("lqx\x1b(B", set), std::string::npos) << out;
+    EXPECT_TRUE(contains(out, "v??a")) << "what the sets lack is a plain stand-in: " << out;
+}
+
 TEST(TtyDriverOutput, BeepRingsTheBell) {
     OPEN_TTY_OR_SKIP(tty, 40, 10);
     tty.driver->beep();

@@ -37,7 +37,7 @@ TtyDriver::TtyDriver(TtyOptions options, std::unique_ptr<tty::SignalWatch> signa
     : CellDisplay(terminal->size().width, terminal->size().height), options_(std::move(options)),
       opened_(steady_clock::now()), signals_(std::move(signals)), terminal_(std::move(terminal)),
       writer_(std::make_unique<tty::CellWriter>(terminal_->depth(), terminal_->colour_pairs(),
-                                                  terminal_->underline())),
+                                                  terminal_->underline(), terminal_->unicode())),
       parser_(metrics().cell) {}
 
 TtyDriver::~TtyDriver() {

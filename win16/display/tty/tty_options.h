@@ -18,6 +18,10 @@ struct TtyOptions {
     int output_fd = STDOUT_FILENO;
     // The terminfo name of the terminal; empty for $TERM.
     std::string terminal_type;
+    // The locale whose character set the terminal takes ("C.UTF-8"); empty for the
+    // environment's (LC_ALL, LC_CTYPE, LANG). Where it is not UTF-8, lines and boxes go out
+    // in the terminal's line-drawing set and other characters it lacks as plain ones.
+    std::string character_type;
     // The environment's clock, in milliseconds, that stamps input events. Empty: a
     // steady clock that counts from the opening of the display.
     std::function<std::uint32_t()> clock;

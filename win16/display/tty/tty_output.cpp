@@ -40,6 +40,24 @@ char32_t shown_char(char32_t ch) {
     return stand_in(ch);
 }
 
+char line_drawing_letter(char32_t ch) {
+    struct Letter {
+        std::u32string_view characters;
+        char letter;
+    };
+    static constexpr Letter letters[] = {
+        {U"─━═", 'q'}, {U"│┃║", 'x'}, {U"┌╔", 'l'}, {U"┐╗", 'k'}, {U"└╚", 'm'},
+        {U"┘╝", 'j'},  {U"├╠", 't'},  {U"┤╣", 'u'}, {U"┬╦", 'w'}, {U"┴╩", 'v'},
+        {U"┼╬", 'n'},  {U"▲↑", '-'},  {U"▼↓", '.'}, {U"◄◀←", ','}, {U"►▶▸→", '+'},
+        {U"░▒▓", 'a'}, {U"█■", '0'},  {U"·•", '~'},
+    };
+    for (const Letter& l : letters) {
+        if (l.characters.find(ch) != std::u32string_view::npos)
+            return l.letter;
+    }
+    return 0;
+}
+
 const CellWriter::Look& CellWriter::look(COLORREF foreground, COLORREF background) {
     if (!have_last_ || foreground != last_foreground_ || background != last_background_) {
         last_.colours = terminal_colours(foreground, background, depth_);
@@ -67,7 +85,16 @@ void CellWriter::put(int column, int row, const Cell& cell) {
         attrs |= A_DIM;
     if (reverse)
         attrs |= A_REVERSE;
-    const wchar_t text[2] = {static_cast<wchar_t>(shown_char(cell.ch)), L'\0'};
+    wchar_t text[2] = {static_cast<wchar_t>(shown_char(cell.ch)), L'\0'};
+    if (!unicode_) {
+        if (char letter = line_drawing_letter(cell.ch); letter != 0) {
+            // ncurses's map gives the terminal's character under the alternate set, or a
+            // plain stand-in where the terminal has no line drawing.
+            chtype acs = NCURSES_ACS(letter);
+            text[0] = static_cast<wchar_t>(acs & A_CHARTEXT);
+            attrs |= acs & A_ATTRIBUTES;
+        }
+    }
     int pair = l.pair;
     cchar_t shown;
     setcchar(&shown, text, attrs, 0, &pair);

@@ -14,8 +14,10 @@ public:
     // Without underline (the Linux console cannot underline coloured text) underlined cells,
     // the menus' and buttons' mnemonics, show in reverse video instead, so they still stand
     // out from the letters beside them.
-    CellWriter(ColourDepth depth, int colour_pairs, bool underline = true)
-        : depth_(depth), pairs_(colour_pairs), underline_(underline) {}
+    // Without a Unicode character set, lines and boxes go out in the terminal's
+    // line-drawing set.
+    CellWriter(ColourDepth depth, int colour_pairs, bool underline = true, bool unicode = true)
+        : depth_(depth), pairs_(colour_pairs), underline_(underline), unicode_(unicode) {}
 
     // Puts the damaged cells of the grid; the caller clears the damage.
     void put_damage(const CellGrid& grid);
@@ -35,6 +37,7 @@ private:
     ColourDepth depth_;
     ColourPairs pairs_;
     bool underline_;
+    bool unicode_;
     // A screen holds long runs of one colour: the last colours asked for, and their look.
     COLORREF last_foreground_ = 0;
     COLORREF last_background_ = 0;
@@ -46,5 +49,9 @@ private:
 // shows it in one column, else a plain stand-in ('+' '-' '|' for box drawing, '?' for the
 // rest). Control characters become spaces.
 char32_t shown_char(char32_t ch);
+
+// The letter of the VT100 line-drawing set (terminfo's acsc) that stands for a line, box,
+// arrow or shade character, or 0 when the set has none for it. Double lines become single.
+char line_drawing_letter(char32_t ch);
 
 } // namespace win16::display::tty

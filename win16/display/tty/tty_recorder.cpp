@@ -128,6 +128,8 @@ RecordedTty RecordedTty::open(int columns, int rows, std::string& error, TtyOpti
     options.output_fd = out.pty->terminal_fd();
     if (options.terminal_type.empty())
         options.terminal_type = "xterm-256color";
+    if (options.character_type.empty())
+        options.character_type = "C.UTF-8";
     TtyDriver::Opened opened = TtyDriver::open(std::move(options));
     if (!opened.driver) {
         error = opened.error;

@@ -58,7 +58,8 @@ struct RecordedTty {
 
     // A display of the size given on a fresh pseudo terminal, its opening output taken;
     // empty members and the reason in error when either cannot be made. The options'
-    // descriptors are the pseudo terminal's; its type is xterm-256color unless given.
+    // descriptors are the pseudo terminal's; its type is xterm-256color and its character
+    // set UTF-8 unless given.
     static RecordedTty open(int columns, int rows, std::string& error, TtyOptions options = {});
     // The bytes one present() writes.
     std::size_t bytes_for_present();

@@ -78,15 +78,14 @@ bool TtyTerminal::start(const TtyOptions& options, std::string& error) {
     output_fd_ = options.output_fd;
     has_modes_ = ::tcgetattr(output_fd_, &saved_modes_) == 0;
 
-    // The cells hold Unicode; ncurses sends it in the locale's character set. A locale
-    // left unset (C) is taken as UTF-8, which is what terminals speak today; a locale
-    // with another character set is kept, and characters it lacks get stand-ins.
+    // The cells hold Unicode; ncurses sends it in the locale's character set, and where
+    // that is not UTF-8 the writer keeps to what the set and the line-drawing set hold.
     const char* current = std::setlocale(LC_CTYPE, nullptr);
     previous_locale_ = current != nullptr ? current : "C";
-    const char* chosen = std::setlocale(LC_CTYPE, "");
-    if (chosen == nullptr ||
-        (!utf8_codeset() && (std::strcmp(chosen, "C") == 0 || std::strcmp(chosen, "POSIX") == 0)))
-        std::setlocale(LC_CTYPE, "C.UTF-8");
+    const std::string& wanted = options.character_type;
+    if (std::setlocale(LC_CTYPE, wanted.empty() ? "" : wanted.c_str()) == nullptr)
+        std::setlocale(LC_CTYPE, "C");
+    unicode_ = utf8_codeset();
 
     in_ = stream_on(input_fd_, "r");
     out_ = stream_on(output_fd_, "w");

@@ -47,6 +47,8 @@ public:
     // Whether underlined text shows: the terminal has underline, and can put it on colours
     // where colours are in use (the Linux console cannot).
     bool underline() const { return underline_; }
+    // Whether the locale's character set is UTF-8.
+    bool unicode() const { return unicode_; }
     int colour_pairs() const { return colour_pairs_; }
     bool mouse() const { return mouse_; }
     bool pointer_shapes() const { return pointer_shapes_; }
@@ -79,6 +81,7 @@ private:
     ColourDepth depth_ = ColourDepth::monochrome;
     int colour_pairs_ = 0;
     bool underline_ = true;
+    bool unicode_ = true;
     bool mouse_ = false;
     bool pointer_shapes_ = false;
     std::string restore_bytes_;
