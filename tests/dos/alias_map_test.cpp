@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,74 +13,98 @@
 namespace win16::dos {
 namespace {
 
-std::map<std::string, std::string> dos_names_of(const std::vector<std::string>& host_names) {
+std::vector<HostEntry> regular_files(const std::vector<std::string>& host_names) {
     std::vector<HostEntry> entries;
     for (const std::string& name : host_names)
         entries.push_back(HostEntry{name, EntryKind::regular});
-    AliasMap map(std::move(entries));
+    return entries;
+}
+
+std::map<std::string, std::string> dos_names_in(const AliasMap& map) {
     std::map<std::string, std::string> names;
-    for (const FolderEntry& entry : map.entries())
-        names[entry.host_name] = entry.dos_name;
+    for (const FolderEntry& entry : map.entries()) {
+        if (!entry.host_name.empty())
+            names[entry.host_name] = entry.dos_name;
+    }
     return names;
 }
 
-TEST(AliasMap, GivesEachHostNameItsDosName) {
-    auto names = dos_names_of({
-        "readme.txt",        // a valid 8.3 name keeps it
-        "Makefile",          // as does one in mixed case
-        "longfilename.txt",  // too long
-        "longfileother.txt", // shares the first six letters
-        "archive.tar.gz",    // several dots: the last one's suffix is the extension
-        ".bashrc",           // leading dot dropped
-        "my file.text",      // space dropped, extension cut to three
-        "a+b=c.txt",         // characters DOS does not take become "_"
-        "caf\xC3\xA9.txt",   // a character beyond ASCII is one "_"
-        "bad\xFF\xFE.txt",   // bytes that are not UTF-8: one "_" each
-        "...",               // nothing left of it at all
-        "name.",             // a trailing dot is no name of its own
-    });
+std::map<std::string, std::string> dos_names_of(const std::vector<std::string>& host_names) {
+    return dos_names_in(AliasMap(regular_files(host_names)));
+}
+
+TEST(AliasMap, ValidNamesShowAsThemselvesAndOthersGetTheHashedForm) {
+    struct Case {
+        const char* host;
+        const char* lead;      // what the alias keeps of the name, before the tilde
+        const char* extension; // with its dot, or empty
+    };
+    const Case cases[] = {
+        {"longfilename.txt", "LON", ".TXT"},     // too long
+        {"report-2024-01.pdf", "REP", ".PDF"},   // the usual case
+        {"archive.tar.gz", "ARC", ".GZ"},        // the last dot's suffix is the extension
+        {".bashrc", "BAS", ""},                  // leading dot dropped
+        {"my file.text", "MYF", ".TEX"},         // space dropped, extension cut to three
+        {"a+b=c.txt", "A_B", ".TXT"},            // characters DOS does not take become "_"
+        {"caf\xC3\xA9 au lait.txt", "CAF", ".TXT"}, // beyond ASCII: one "_" a character
+        {"\xC3\xA9t\xC3\xA9.txt", "_T_", ".TXT"},
+        {"bad\xFF\xFE.txt", "BAD", ".TXT"},      // bytes that are not UTF-8
+        {"\xFF\xFE", "__", ""},
+        {"...", "_", ""},                        // nothing left of it at all
+        {"name.", "NAM", ""},                    // a trailing dot is no name of its own
+        {"ab cd", "ABC", ""},
+        {"x y", "XY", ""},                       // a short lead is kept whole
+    };
+    std::vector<std::string> hosts = {"readme.txt", "Makefile", "A~B.C"};
+    for (const Case& c : cases)
+        hosts.push_back(c.host);
+    auto names = dos_names_of(hosts);
     EXPECT_EQ(names["readme.txt"], "README.TXT");
     EXPECT_EQ(names["Makefile"], "MAKEFILE");
-    EXPECT_EQ(names["longfilename.txt"], "LONGFI~1.TXT");
-    EXPECT_EQ(names["longfileother.txt"], "LONGFI~2.TXT");
-    EXPECT_EQ(names["archive.tar.gz"], "ARCHIV~1.GZ");
-    EXPECT_EQ(names[".bashrc"], "BASHRC~1");
-    EXPECT_EQ(names["my file.text"], "MYFILE~1.TEX");
-    EXPECT_EQ(names["a+b=c.txt"], "A_B_C~1.TXT");
-    EXPECT_EQ(names["caf\xC3\xA9.txt"], "CAF_~1.TXT");
-    EXPECT_EQ(names["bad\xFF\xFE.txt"], "BAD__~1.TXT");
-    EXPECT_EQ(names["..."], "_~1");
-    EXPECT_EQ(names["name."], "NAME~1");
-}
-
-TEST(AliasMap, OfNamesThatDifferOnlyInCaseTheFirstInByteOrderKeepsIt) {
-    auto names = dos_names_of({"readme.txt", "README.TXT", "ReadMe.txt"});
-    EXPECT_EQ(names["README.TXT"], "README.TXT");
-    EXPECT_EQ(names["ReadMe.txt"], "README~1.TXT");
-    EXPECT_EQ(names["readme.txt"], "README~2.TXT");
-}
-
-TEST(AliasMap, AnAliasNeverTakesANameThatAHostFileHas) {
-    auto names = dos_names_of({"longname1.txt", "LONGNA~1.TXT", "longname2.txt"});
-    EXPECT_EQ(names["LONGNA~1.TXT"], "LONGNA~1.TXT");
-    EXPECT_EQ(names["longname1.txt"], "LONGNA~2.TXT");
-    EXPECT_EQ(names["longname2.txt"], "LONGNA~3.TXT");
-}
-
-TEST(AliasMap, NumbersPastNineShortenTheBase) {
-    std::vector<std::string> host_names;
-    for (int i = 0; i < 120; ++i)
-        host_names.push_back("document-" + std::to_string(1000 + i) + ".txt");
-    auto names = dos_names_of(host_names);
-    EXPECT_EQ(names["document-1000.txt"], "DOCUME~1.TXT");
-    EXPECT_EQ(names["document-1009.txt"], "DOCUM~10.TXT");
-    EXPECT_EQ(names["document-1099.txt"], "DOCU~100.TXT");
-    std::set<std::string> distinct;
-    for (const auto& [host, dos] : names) {
-        EXPECT_TRUE(canonical_name(dos).has_value()) << dos;
-        distinct.insert(dos);
+    EXPECT_EQ(names["A~B.C"], "A~B.C");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host);
+        const std::string& dos = names[c.host];
+        std::string expected_form =
+            std::string(c.lead) + "~[0-9A-Z]{4}" + std::regex_replace(c.extension, std::regex("\\."), "\\.");
+        EXPECT_TRUE(std::regex_match(dos, std::regex(expected_form))) << dos;
+        EXPECT_EQ(canonical_name(dos), dos);
+        EXPECT_EQ(dos, hashed_alias(c.host));
     }
-    EXPECT_EQ(distinct.size(), host_names.size());
+}
+
+TEST(AliasMap, AnAliasIsTheSameInEveryRunAndOnEveryMachine) {
+    // A changed hash would rename every long-named file that users have seen.
+    EXPECT_EQ(hashed_alias("report-2024-01.pdf"), "REP~1ZAU.PDF");
+    EXPECT_EQ(hashed_alias("Project Report April.txt"), "PRO~NKT8.TXT");
+}
+
+TEST(AliasMap, AnAliasDependsOnItsOwnNameOnly) {
+    // Siblings that share the stem, case twins, a name that is another's alias: none of
+    // them moves the alias of an entry whose alias is free.
+    const std::vector<std::string> alone = {"report-2024-02.pdf"};
+    std::vector<std::string> crowded = {"report-2024-01.pdf", "report-2024-02.pdf",
+                                        "report-2024-03.pdf", "REPORT-2024-02.PDF",
+                                        "Report-2024-02.pdf", hashed_alias("report-2024-01.pdf")};
+    for (int i = 0; i < 500; ++i)
+        crowded.push_back("report-2024-02 copy " + std::to_string(i) + ".pdf");
+    EXPECT_EQ(dos_names_of(alone)["report-2024-02.pdf"], hashed_alias("report-2024-02.pdf"));
+    EXPECT_EQ(dos_names_of(crowded)["report-2024-02.pdf"], hashed_alias("report-2024-02.pdf"));
+}
+
+TEST(AliasMap, OfNamesThatMeetTheFirstInByteOrderKeepsTheNameAndTheOthersTakeTheNextHash) {
+    auto names = dos_names_of({"upper.txt", "UPPER.TXT", "Upper.Txt"});
+    EXPECT_EQ(names["UPPER.TXT"], "UPPER.TXT");
+    EXPECT_EQ(names["Upper.Txt"], hashed_alias("Upper.Txt"));
+    EXPECT_EQ(names["upper.txt"], hashed_alias("upper.txt"));
+    EXPECT_NE(names["Upper.Txt"], names["upper.txt"]);
+
+    // A host file that bears a long name's alias keeps it; the long name takes its next.
+    std::string taken = hashed_alias("longname1.txt");
+    names = dos_names_of({"longname1.txt", taken});
+    EXPECT_EQ(names[taken], taken);
+    EXPECT_EQ(names["longname1.txt"], hashed_alias("longname1.txt", 1));
+    EXPECT_NE(hashed_alias("longname1.txt", 1), taken);
 }
 
 TEST(AliasMap, TheSameFolderGivesTheSameAliasesInAnyOrder) {
@@ -92,10 +117,8 @@ TEST(AliasMap, TheSameFolderGivesTheSameAliasesInAnyOrder) {
 }
 
 TEST(AliasMap, LooksUpDosNamesAndHostNames) {
-    std::vector<HostEntry> entries = {{"longfilename.txt", EntryKind::regular},
-                                      {"docs", EntryKind::directory}};
-    AliasMap map(std::move(entries));
-    const FolderEntry* entry = map.find("LONGFI~1.TXT");
+    AliasMap map({{"longfilename.txt", EntryKind::regular}, {"docs", EntryKind::directory}});
+    const FolderEntry* entry = map.find(hashed_alias("longfilename.txt"));
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->host_name, "longfilename.txt");
     ASSERT_NE(map.find("DOCS"), nullptr);
@@ -106,20 +129,81 @@ TEST(AliasMap, LooksUpDosNamesAndHostNames) {
     EXPECT_EQ(map.find_host("docs")->dos_name, "DOCS");
     EXPECT_EQ(map.find_host("DOCS"), nullptr);
     EXPECT_EQ(AliasMap().find("DOCS"), nullptr);
+    EXPECT_EQ(AliasMap().find_host("docs"), nullptr);
 }
 
-TEST(AliasMap, ManyLongNamesWithOneStemAllGetDistinctAliases) {
+TEST(AliasMap, ManyLongNamesWithOneStemAllGetDistinctAliasesThatFindThemAgain) {
     std::vector<HostEntry> entries;
     for (int i = 0; i < 20000; ++i)
-        entries.push_back(
-            HostEntry{"same-stem-" + std::to_string(i) + ".data", EntryKind::regular});
+        entries.push_back(HostEntry{"same-stem-" + std::to_string(i) + ".data", EntryKind::regular});
     AliasMap map(std::move(entries));
     std::set<std::string> distinct;
     for (const FolderEntry& entry : map.entries()) {
         EXPECT_EQ(map.find(entry.dos_name), &entry);
+        EXPECT_EQ(canonical_name(entry.dos_name), entry.dos_name);
         distinct.insert(entry.dos_name);
     }
     EXPECT_EQ(distinct.size(), 20000u);
+}
+
+TEST(AliasMap, EntriesAddedAndRemovedLeaveEveryOtherNameAsItWas) {
+    std::vector<std::string> hosts;
+    for (int i = 0; i < 300; ++i)
+        hosts.push_back("photo from the trip " + std::to_string(i) + ".jpeg");
+    hosts.push_back("PHOTO.JPG");
+    AliasMap map(regular_files(hosts));
+    auto before = dos_names_in(map);
+
+    for (int i = 0; i < 300; i += 3)
+        map.erase(hosts[i]);
+    map.erase("no such entry");
+    // A name a program created the file under is its name when it is free...
+    const FolderEntry& created = map.insert({"photo from the trip 0.jpeg", EntryKind::regular},
+                                            "PHO~ZZZZ.JPE");
+    EXPECT_EQ(created.dos_name, "PHO~ZZZZ.JPE");
+    // ...and the usual one when it is taken or no name was asked for.
+    EXPECT_EQ(map.insert({"photo.jpg", EntryKind::regular}, "PHOTO.JPG").dos_name,
+              hashed_alias("photo.jpg"));
+    EXPECT_EQ(map.insert({"new long name.jpeg", EntryKind::regular}).dos_name,
+              hashed_alias("new long name.jpeg"));
+    EXPECT_EQ(map.insert({"small.gif", EntryKind::regular}).dos_name, "SMALL.GIF");
+    // An entry added again under the same host name replaces the one there.
+    EXPECT_EQ(map.insert({"small.gif", EntryKind::directory}).kind, EntryKind::directory);
+
+    for (int i = 1; i < 300; ++i) {
+        const FolderEntry* entry = map.find_host(hosts[i]);
+        if (i % 3 == 0) {
+            EXPECT_EQ(entry, nullptr) << hosts[i];
+            EXPECT_EQ(map.find(before[hosts[i]]), nullptr);
+        } else {
+            ASSERT_NE(entry, nullptr) << hosts[i];
+            EXPECT_EQ(entry->dos_name, before[hosts[i]]);
+            EXPECT_EQ(map.find(entry->dos_name), entry);
+        }
+    }
+    EXPECT_EQ(map.find("PHO~ZZZZ.JPE")->host_name, "photo from the trip 0.jpeg");
+
+    map.compact();
+    std::vector<std::string> order;
+    for (const FolderEntry& entry : map.entries())
+        order.push_back(entry.host_name);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(order.size(), 300u - 100u + 1 + 4);
+    EXPECT_EQ(map.find("PHO~ZZZZ.JPE")->host_name, "photo from the trip 0.jpeg");
+    EXPECT_EQ(map.find("SMALL.GIF")->kind, EntryKind::directory);
+}
+
+TEST(AliasMap, AFolderReadAgainKeepsTheNamesItGaveAndNamesNewEntriesAroundThem) {
+    // Upper.Txt had the plain name to itself; a twin that sorts first comes later and must
+    // not take it, nor may a new host file take an alias already given.
+    AliasMap first(regular_files({"Upper.Txt", "long name one.txt", "gone.txt"}));
+    std::string alias = first.find_host("long name one.txt")->dos_name;
+    AliasMap again(regular_files({"Upper.Txt", "UPPER.TXT", "long name one.txt", alias}), first);
+    EXPECT_EQ(again.find_host("Upper.Txt")->dos_name, "UPPER.TXT");
+    EXPECT_EQ(again.find_host("UPPER.TXT")->dos_name, hashed_alias("UPPER.TXT"));
+    EXPECT_EQ(again.find_host("long name one.txt")->dos_name, alias);
+    EXPECT_EQ(again.find_host(alias)->dos_name, hashed_alias(alias));
+    EXPECT_EQ(again.find("GONE.TXT"), nullptr);
 }
 
 } // namespace

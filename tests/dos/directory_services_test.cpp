@@ -80,7 +80,7 @@ TEST_F(DiskTest, MakeDirectoryKeepsTheCaseAsWrittenAndRefusesTakenNames) {
     EXPECT_EQ(dos_mkdir("D:sub"), 0);
     EXPECT_TRUE(fs::is_directory(d_ / "sub"));
 
-    for (const char* bad : {"EXISTING", "existing", "NEWDIR", "ALONGN~1.TXT", "NOPE\\X",
+    for (const char* bad : {"EXISTING", "existing", "NEWDIR", "ALO~188B.TXT", "NOPE\\X",
                             "toolongname", "bad+name", "C:\\", "..", "Q:\\X"})
         EXPECT_EQ(dos_mkdir(bad), -1) << bad;
     EXPECT_FALSE(fs::exists(c_ / "existing"));

@@ -28,7 +28,7 @@ TEST_F(DiskTest, RenamesFilesAndDirectoriesWithinADrive) {
     EXPECT_FALSE(fs::exists(c_ / "old.txt"));
     EXPECT_EQ(dos_rename("C:\\SUB", "C:\\Renamed"), 0);
     EXPECT_TRUE(fs::is_directory(c_ / "Renamed"));
-    EXPECT_EQ(dos_rename("LONGHO~1.TXT", "short.txt"), 0);
+    EXPECT_EQ(dos_rename("LON~83W3.TXT", "short.txt"), 0);
     EXPECT_EQ(contents(c_ / "short.txt"), "three");
     // A new name with a directory part moves the file there, still on its drive.
     ASSERT_EQ(dos_chdir("RENAMED"), 0);
@@ -112,10 +112,10 @@ TEST_F(DiskTest, AttributesComeFromTheHostFile) {
         unsigned short attributes;
     } cases[] = {
         {"PLAIN.TXT", DOS_A_ARCH},
-        {"HIDDEN~1", DOS_A_ARCH | DOS_A_HIDDEN},
+        {"HID~J58T", DOS_A_ARCH | DOS_A_HIDDEN},
         {"LOCKED.TXT", DOS_A_ARCH | DOS_A_RDONLY},
         {"DIR", DOS_A_SUBDIR},
-        {"CONFIG~1", DOS_A_SUBDIR | DOS_A_HIDDEN},
+        {"CON~KQOJ", DOS_A_SUBDIR | DOS_A_HIDDEN},
         {"PIPE", DOS_A_SYSTEM},
         {"LINK.TXT", DOS_A_ARCH}, // what the link leads to
         {"DANGLING", DOS_A_SYSTEM},

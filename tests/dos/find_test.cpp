@@ -46,17 +46,17 @@ class Find : public DiskTest {
 TEST_F(Find, TheMaskAdmitsHiddenSystemAndDirectoriesOnlyWhenAskedFor) {
     using Entries = std::map<std::string, unsigned>;
     EXPECT_EQ(found("*.*", 0),
-              (Entries{{"PLAIN.TXT", 0x20}, {"LOCKED.TXT", 0x21}, {"LONGFI~1.DOC", 0x20}}));
+              (Entries{{"PLAIN.TXT", 0x20}, {"LOCKED.TXT", 0x21}, {"LON~ALDR.DOC", 0x20}}));
     EXPECT_EQ(found("*.*", DOS_A_HIDDEN | DOS_A_SYSTEM), (Entries{{"PLAIN.TXT", 0x20},
                                                                   {"LOCKED.TXT", 0x21},
-                                                                  {"LONGFI~1.DOC", 0x20},
-                                                                  {"HIDDEN~1.TXT", 0x22},
+                                                                  {"LON~ALDR.DOC", 0x20},
+                                                                  {"HID~I6XP.TXT", 0x22},
                                                                   {"FIFO", 0x04}}));
     EXPECT_EQ(found("*.*", DOS_A_SUBDIR), (Entries{{".", 0x10},
                                                    {"..", 0x10},
                                                    {"PLAIN.TXT", 0x20},
                                                    {"LOCKED.TXT", 0x21},
-                                                   {"LONGFI~1.DOC", 0x20},
+                                                   {"LON~ALDR.DOC", 0x20},
                                                    {"SUB", 0x10},
                                                    {"SUBLINK", 0x10}}));
     EXPECT_EQ(found("*.*", 0x37).size(), 10u);
@@ -74,8 +74,8 @@ TEST_F(Find, PatternsAndPathsSelectTheFolderAndTheNames) {
     EXPECT_EQ(names("*.TXT"), (Names{"PLAIN.TXT", "LOCKED.TXT"}));
     EXPECT_EQ(names("p*.*"), (Names{"PLAIN.TXT"}));
     EXPECT_EQ(names("plain.txt"), (Names{"PLAIN.TXT"}));
-    EXPECT_EQ(names("C:\\WORK\\LONGFI~1.DOC"), (Names{"LONGFI~1.DOC"}));
-    EXPECT_EQ(names("C:*.DOC"), (Names{"LONGFI~1.DOC"}));
+    EXPECT_EQ(names("C:\\WORK\\LON~ALDR.DOC"), (Names{"LON~ALDR.DOC"}));
+    EXPECT_EQ(names("C:*.DOC"), (Names{"LON~ALDR.DOC"}));
     EXPECT_EQ(names("\\*.*", DOS_A_SUBDIR), (Names{"WORK"})); // a root has no "." or ".."
     EXPECT_EQ(names("SUB\\*.*", DOS_A_SUBDIR), (Names{".", ".."}));
     EXPECT_TRUE(names("*.XYZ").empty());
@@ -122,7 +122,7 @@ TEST_F(Find, EveryNameAListingShowsIsANameTheServicesTake) {
     }
     // The two that differ only in case stay apart.
     DOSFILE* upper = dos_fopen("README.TXT", "rb");
-    DOSFILE* lower = dos_fopen("README~1.TXT", "rb");
+    DOSFILE* lower = dos_fopen("REA~LJUL.TXT", "rb");
     ASSERT_NE(upper, nullptr);
     ASSERT_NE(lower, nullptr);
     EXPECT_EQ(dos_getc(upper), 'u');

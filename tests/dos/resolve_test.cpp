@@ -49,7 +49,7 @@ TEST_F(Resolve, EveryFormOfPathReachesItsFile) {
         {"\\TOP.TXT", "c/top.txt"}, // rooted
         {"..\\TOP.TXT", "c/top.txt"},
         {"LETTERS\\..\\..\\TOP.TXT", "c/top.txt"},
-        {"LONGFI~1.TEX", "c/Docs/long file name.text"}, // through an alias
+        {"LON~5XOM.TEX", "c/Docs/long file name.text"}, // through an alias
         {"C:\\", "c"},
         {"C:\\DOCS\\", "c/Docs"},
         {"..", "c"},
@@ -108,7 +108,7 @@ TEST_F(DiskTest, StartsInTheHostWorkingDirectoryWhenADriveHoldsIt) {
     temp_.dir("c/Projects/zelvan src");
     temp_.dir("c/inner");
     start((c_ / "Projects" / "zelvan src").string());
-    EXPECT_EQ(cwd(), "C:\\PROJECTS\\ZELVAN~1");
+    EXPECT_EQ(cwd(), "C:\\PROJECTS\\ZEL~XOJ8");
 
     // The most specific folder wins.
     start_with({DriveSpec{'C', c_.string()}, DriveSpec{'E', (c_ / "inner").string()}},

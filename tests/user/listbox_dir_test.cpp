@@ -67,7 +67,7 @@ TEST_F(ListDir, DirectoriesInBracketsWithoutHiddenOnesAndNoParentAtTheRoot) {
 
 TEST_F(ListDir, FilesInLowerCaseWithHiddenAndSystemOnesWhenAsked) {
     std::vector<std::string> ordinary = fill(0);
-    EXPECT_EQ(ordinary, (std::vector<std::string>{"b.dat", "longfi~1.txt", "readme.txt"}));
+    EXPECT_EQ(ordinary, (std::vector<std::string>{"b.dat", "lon~8de8.txt", "readme.txt"}));
     std::vector<std::string> all = fill(DDL_HIDDEN | DDL_SYSTEM);
     EXPECT_EQ(all.size(), 5u);
     EXPECT_NE(std::find(all.begin(), all.end(), "pipe"), all.end()) << "a fifo counts as a system file";

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 #include <limits>
-#include <unordered_map>
+#include <numeric>
+#include <optional>
 
 #include "win16/dos/names83.h"
 
@@ -13,14 +13,37 @@ namespace win16::dos {
 namespace {
 
 constexpr std::uint32_t empty_slot = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t removed_slot = empty_slot - 1;
 
-std::size_t hash_name(std::string_view name) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (char c : name) {
+// Characters kept from the front of a long name, and hash characters after the tilde:
+// 36 to the fourth is about 1.7 million aliases for each lead and extension, so names
+// that share their first letters rarely meet.
+constexpr std::size_t alias_lead_length = 3;
+constexpr std::size_t alias_hash_length = 4;
+constexpr std::string_view alias_digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// FNV-1a: a fixed function of the bytes, the same in every run and on every machine.
+std::uint64_t fnv(std::uint64_t hash, std::string_view bytes) {
+    for (char c : bytes) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 1099511628211ull;
     }
-    return static_cast<std::size_t>(hash ^ (hash >> 29));
+    return hash;
+}
+
+constexpr std::uint64_t fnv_start = 14695981039346656037ull;
+
+// Spreads every input bit over the whole word (the finishing step of splitmix64).
+std::uint64_t mix(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ull;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+std::size_t hash_name(std::string_view name) {
+    return static_cast<std::size_t>(mix(fnv(fnv_start, name)));
 }
 
 // Length of the UTF-8 sequence that starts the text, or 0 when it does not start with a
@@ -79,12 +102,23 @@ AliasParts alias_parts(std::string_view host_name) {
     return parts;
 }
 
-std::string alias_name(const AliasParts& parts, unsigned number) {
-    char tail[16];
-    int tail_length = std::snprintf(tail, sizeof tail, "~%u", number);
-    std::size_t kept = max_base_length - std::min<std::size_t>(tail_length, max_base_length - 1);
-    std::string name(parts.base, 0, kept);
-    name.append(tail, static_cast<std::size_t>(tail_length));
+
+} // namespace
+
+std::string hashed_alias(std::string_view host_name, unsigned attempt) {
+    AliasParts parts = alias_parts(host_name);
+    std::uint64_t hash = fnv(fnv_start, host_name);
+    if (attempt > 0) {
+        std::string count = std::to_string(attempt);
+        hash = fnv(fnv(hash, std::string_view("\0", 1)), count);
+    }
+    hash = mix(hash);
+    std::string name(parts.base, 0, alias_lead_length);
+    name.push_back('~');
+    for (std::size_t i = 0; i < alias_hash_length; ++i) {
+        name.push_back(alias_digits[hash % alias_digits.size()]);
+        hash /= alias_digits.size();
+    }
     if (!parts.extension.empty()) {
         name.push_back('.');
         name.append(parts.extension);
@@ -92,7 +126,17 @@ std::string alias_name(const AliasParts& parts, unsigned number) {
     return name;
 }
 
-} // namespace
+bool is_aliased(const FolderEntry& entry) {
+    const std::string& host = entry.host_name;
+    const std::string& dos = entry.dos_name;
+    if (host.size() != dos.size() || !keeps_its_name(host))
+        return true;
+    for (std::size_t i = 0; i < host.size(); ++i) {
+        if (upper(host[i]) != dos[i])
+            return true;
+    }
+    return false;
+}
 
 AliasMap::AliasMap(std::vector<HostEntry> host_entries) {
     std::sort(host_entries.begin(), host_entries.end(),
@@ -100,14 +144,41 @@ AliasMap::AliasMap(std::vector<HostEntry> host_entries) {
     entries_.reserve(host_entries.size());
     for (HostEntry& entry : host_entries)
         entries_.push_back(FolderEntry{std::move(entry.name), {}, entry.kind});
+    sorted_ = entries_.size();
+    rebuild_indexes();
+    std::vector<std::uint32_t> order(entries_.size());
+    std::iota(order.begin(), order.end(), 0u);
+    name_in_host_order(order);
+}
 
-    std::size_t capacity = std::bit_ceil(std::max<std::size_t>(16, entries_.size() * 2));
-    slots_.assign(capacity, empty_slot);
-
-    // Names that can stand as themselves claim them first, in host order, so that of two
-    // names that differ only in case the one that sorts first keeps its name.
-    std::vector<std::uint32_t> need_alias;
+AliasMap::AliasMap(std::vector<HostEntry> host_entries, const AliasMap& before) {
+    std::sort(host_entries.begin(), host_entries.end(),
+              [](const HostEntry& a, const HostEntry& b) { return a.name < b.name; });
+    entries_.reserve(host_entries.size());
+    for (HostEntry& entry : host_entries)
+        entries_.push_back(FolderEntry{std::move(entry.name), {}, entry.kind});
+    sorted_ = entries_.size();
+    rebuild_indexes();
+    // What was there keeps its name; what is new is named as in a first read, around them.
+    std::vector<std::uint32_t> fresh;
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+        const FolderEntry* old = before.find_host(entries_[i].host_name);
+        if (old != nullptr) {
+            entries_[i].dos_name = old->dos_name;
+            if (claim(i))
+                continue;
+        }
+        fresh.push_back(i);
+    }
+    name_in_host_order(fresh);
+}
+
+void AliasMap::name_in_host_order(const std::vector<std::uint32_t>& order) {
+    // Names that can stand as themselves claim them first, so that of two names that
+    // differ only in case the one that sorts first keeps its name, and no alias takes the
+    // name of a host file.
+    std::vector<std::uint32_t> need_alias;
+    for (std::uint32_t i : order) {
         FolderEntry& entry = entries_[i];
         if (keeps_its_name(entry.host_name)) {
             entry.dos_name = *canonical_name(entry.host_name);
@@ -116,48 +187,147 @@ AliasMap::AliasMap(std::vector<HostEntry> host_entries) {
         }
         need_alias.push_back(i);
     }
+    for (std::uint32_t i : need_alias)
+        give_name(i);
+}
 
-    // Each alias stem remembers the number it got to, so a folder of many long names that
-    // share their first letters numbers them in one pass rather than searching from ~1
-    // for each.
-    std::unordered_map<std::string, unsigned> next_number;
-    for (std::uint32_t i : need_alias) {
-        AliasParts parts = alias_parts(entries_[i].host_name);
-        unsigned& number = next_number[parts.base.substr(0, 6) + "." + parts.extension];
-        do {
-            entries_[i].dos_name = alias_name(parts, ++number);
-        } while (!claim(i));
+void AliasMap::give_name(std::uint32_t index) {
+    for (unsigned attempt = 0;; ++attempt) {
+        entries_[index].dos_name = hashed_alias(entries_[index].host_name, attempt);
+        if (claim(index))
+            return;
     }
 }
 
-std::size_t AliasMap::slot_of(std::string_view dos_name) const {
-    std::size_t mask = slots_.size() - 1;
-    std::size_t slot = hash_name(dos_name) & mask;
-    while (slots_[slot] != empty_slot && entries_[slots_[slot]].dos_name != dos_name)
+std::size_t AliasMap::find_slot(const Index& index, std::string_view key, bool by_host) const {
+    std::size_t mask = index.slots.size() - 1;
+    std::size_t slot = hash_name(key) & mask;
+    for (;;) {
+        std::uint32_t at = index.slots[slot];
+        if (at == empty_slot)
+            return slot;
+        if (at != removed_slot) {
+            const FolderEntry& entry = entries_[at];
+            if ((by_host ? entry.host_name : entry.dos_name) == key)
+                return slot;
+        }
+        slot = (slot + 1) & mask;
+    }
+}
+
+namespace {
+
+// The slot an index entry goes in: the first removed or empty one of its probe run.
+std::size_t free_slot(const std::vector<std::uint32_t>& slots, std::size_t hash) {
+    std::size_t mask = slots.size() - 1;
+    std::size_t slot = hash & mask;
+    while (slots[slot] != empty_slot && slots[slot] != removed_slot)
         slot = (slot + 1) & mask;
     return slot;
 }
 
+} // namespace
+
 bool AliasMap::claim(std::uint32_t index) {
-    std::size_t slot = slot_of(entries_[index].dos_name);
-    if (slots_[slot] != empty_slot)
+    const std::string& name = entries_[index].dos_name;
+    if (by_dos_.slots[find_slot(by_dos_, name, false)] != empty_slot)
         return false;
-    slots_[slot] = index;
+    std::size_t slot = free_slot(by_dos_.slots, hash_name(name));
+    if (by_dos_.slots[slot] == empty_slot)
+        ++by_dos_.used;
+    by_dos_.slots[slot] = index;
     return true;
 }
 
+void AliasMap::index_host(std::uint32_t index) {
+    std::size_t slot = free_slot(by_host_.slots, hash_name(entries_[index].host_name));
+    if (by_host_.slots[slot] == empty_slot)
+        ++by_host_.used;
+    by_host_.slots[slot] = index;
+}
+
+// Sized so that a whole folder can be named without the indexes growing on the way.
+void AliasMap::rebuild_indexes() {
+    std::size_t live = entries_.size() - dead_;
+    std::size_t capacity = std::bit_ceil(std::max<std::size_t>(16, (live + 1) * 4));
+    for (Index* index : {&by_dos_, &by_host_}) {
+        index->slots.assign(capacity, empty_slot);
+        index->used = 0;
+    }
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+        const FolderEntry& entry = entries_[i];
+        if (entry.host_name.empty())
+            continue; // removed
+        std::size_t slot = free_slot(by_host_.slots, hash_name(entry.host_name));
+        by_host_.slots[slot] = i;
+        ++by_host_.used;
+        if (entry.dos_name.empty())
+            continue; // not named yet
+        slot = free_slot(by_dos_.slots, hash_name(entry.dos_name));
+        by_dos_.slots[slot] = i;
+        ++by_dos_.used;
+    }
+}
+
+void AliasMap::compact() {
+    if (compacted())
+        return;
+    std::erase_if(entries_, [](const FolderEntry& entry) { return entry.host_name.empty(); });
+    std::sort(entries_.begin(), entries_.end(), [](const FolderEntry& a, const FolderEntry& b) {
+        return a.host_name < b.host_name;
+    });
+    sorted_ = entries_.size();
+    dead_ = 0;
+    rebuild_indexes();
+}
+
 const FolderEntry* AliasMap::find(std::string_view dos_name) const {
-    if (slots_.empty())
+    if (by_dos_.slots.empty())
         return nullptr;
-    std::uint32_t index = slots_[slot_of(dos_name)];
+    std::uint32_t index = by_dos_.slots[find_slot(by_dos_, dos_name, false)];
     return index == empty_slot ? nullptr : &entries_[index];
 }
 
 const FolderEntry* AliasMap::find_host(std::string_view host_name) const {
-    auto it = std::lower_bound(
-        entries_.begin(), entries_.end(), host_name,
-        [](const FolderEntry& entry, std::string_view name) { return entry.host_name < name; });
-    return it != entries_.end() && it->host_name == host_name ? &*it : nullptr;
+    if (by_host_.slots.empty() || host_name.empty())
+        return nullptr;
+    std::uint32_t index = by_host_.slots[find_slot(by_host_, host_name, true)];
+    return index == empty_slot ? nullptr : &entries_[index];
+}
+
+const FolderEntry& AliasMap::insert(HostEntry entry, std::string_view dos_name) {
+    erase(entry.name);
+    if (entries_.size() >= std::numeric_limits<std::uint32_t>::max() - 2)
+        compact();
+    // Room first: an index is never rebuilt while an entry is between names.
+    if ((std::max(by_dos_.used, by_host_.used) + 1) * 2 > by_dos_.slots.size())
+        rebuild_indexes();
+    auto index = static_cast<std::uint32_t>(entries_.size());
+    entries_.push_back(FolderEntry{std::move(entry.name), {}, entry.kind});
+    index_host(index);
+    std::optional<std::string> wanted = canonical_name(dos_name);
+    if (wanted && *wanted == dos_name) {
+        entries_[index].dos_name = *wanted;
+        if (claim(index))
+            return entries_[index];
+    }
+    name_in_host_order({index});
+    return entries_[index];
+}
+
+void AliasMap::erase(std::string_view host_name) {
+    if (by_host_.slots.empty() || host_name.empty())
+        return;
+    std::size_t host_slot = find_slot(by_host_, host_name, true);
+    std::uint32_t index = by_host_.slots[host_slot];
+    if (index == empty_slot)
+        return;
+    FolderEntry& entry = entries_[index];
+    by_dos_.slots[find_slot(by_dos_, entry.dos_name, false)] = removed_slot;
+    by_host_.slots[host_slot] = removed_slot;
+    entry.host_name.clear();
+    entry.dos_name.clear();
+    ++dead_;
 }
 
 } // namespace win16::dos

@@ -1,9 +1,22 @@
 // The DOS names of one host folder. A host name that is a valid 8.3 name shows as itself;
 // any other (too long, several dots, characters DOS does not take, bytes that are not
-// UTF-8, or a second name that differs from another only in case) gets an alias in the
-// usual form, BASENA~1.EXT, ~2 and on. The map depends only on the set of host names, so a
-// folder that has not changed gives the same aliases every time, and every name a listing
-// shows is found again by a lookup.
+// UTF-8, or a second name that differs from another only in case) gets an alias made from
+// its own text alone:
+//
+//     up to three leading characters of the name, "~", four characters of a hash of the
+//     whole host name (digits and letters), and up to three characters of the last dot's
+//     suffix: "report-2024-01.pdf" shows as REP~xxxx.PDF.
+//
+// So an alias never depends on the folder's other entries: the same long name has the
+// same alias in every folder, and adding or removing a sibling changes no other alias.
+// Two names of one folder can still meet on one DOS name (case twins such as UPPER.TXT
+// and Upper.Txt, or two hashes alike); that is settled once: the entry that had the name
+// first keeps it, and the later one takes the next hash of its name (the hash of the name
+// followed by a count) until a free one comes. When a folder is first read, "first" is the
+// byte order of host names, so an unchanged folder gets the same aliases in every run.
+//
+// The map is kept up to date across changes: an entry is added or removed on its own,
+// and a folder read again keeps the DOS names of the entries it had.
 #pragma once
 
 #include <cstdint>
@@ -29,26 +42,56 @@ struct FolderEntry {
     EntryKind kind = EntryKind::unknown;
 };
 
+// The alias of a host name that cannot show as itself; attempt 0 is its usual alias, each
+// further attempt the next one it takes when that is taken. Always a canonical 8.3 name.
+std::string hashed_alias(std::string_view host_name, unsigned attempt = 0);
+
+// Whether a folder entry shows under an alias rather than under its own name.
+bool is_aliased(const FolderEntry& entry);
+
 class AliasMap {
   public:
     AliasMap() = default;
-    // O(n log n) in the number of entries, whatever their names.
+    // A folder read for the first time. O(n log n) in the number of entries.
     explicit AliasMap(std::vector<HostEntry> entries);
+    // A folder read again: entries that were there keep their DOS names.
+    AliasMap(std::vector<HostEntry> entries, const AliasMap& before);
 
-    // Entries in the byte order of their host names.
+    // Entries in the byte order of their host names. Pre: compact() since the last change.
     std::span<const FolderEntry> entries() const { return entries_; }
+    bool compacted() const { return sorted_ == entries_.size() && dead_ == 0; }
+    void compact();
 
     // Pre: dos_name is canonical (upper case).
     const FolderEntry* find(std::string_view dos_name) const;
     const FolderEntry* find_host(std::string_view host_name) const;
 
-  private:
-    std::size_t slot_of(std::string_view dos_name) const;
-    bool claim(std::uint32_t index);
+    // Adds an entry under a DOS name of its own choosing when that is free (a name a
+    // program created it under), else under the name the rules give it. Replaces an entry
+    // of the same host name.
+    const FolderEntry& insert(HostEntry entry, std::string_view dos_name = {});
+    void erase(std::string_view host_name);
 
-    std::vector<FolderEntry> entries_;
-    // Open addressing over entry indices, keyed by DOS name; empty_slot marks a free slot.
-    std::vector<std::uint32_t> slots_;
+  private:
+    // Open addressing over entry indices; empty_slot marks a free slot and removed_slot one
+    // whose entry has gone.
+    struct Index {
+        std::vector<std::uint32_t> slots;
+        std::size_t used = 0; // live and removed slots
+    };
+
+    void name_in_host_order(const std::vector<std::uint32_t>& order);
+    void give_name(std::uint32_t index);
+    bool claim(std::uint32_t index);
+    void index_host(std::uint32_t index);
+    void rebuild_indexes();
+    std::size_t find_slot(const Index& index, std::string_view key, bool by_host) const;
+
+    std::vector<FolderEntry> entries_; // the first sorted_ in host order, then added ones
+    std::size_t sorted_ = 0;
+    std::size_t dead_ = 0; // removed entries still in entries_, with empty names
+    Index by_dos_;
+    Index by_host_;
 };
 
 } // namespace win16::dos

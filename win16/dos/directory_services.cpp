@@ -18,10 +18,11 @@ DosError Disk::make_directory(std::string_view text) {
     if (!path->final || path->final->entry)
         return DosError::access_denied;
     std::string host = path->host_path();
-    int result = ::mkdir(host.c_str(), 0777);
-    int error = errno;
-    cache_.forget(path->folder_host());
-    return result == 0 ? DosError::none : from_errno(error);
+    if (::mkdir(host.c_str(), 0777) != 0)
+        return from_errno(errno);
+    cache_.added(path->folder_host(), HostEntry{path->final->create_as, EntryKind::directory},
+                 path->final->dos_name);
+    return DosError::none;
 }
 
 bool Disk::is_current_directory_of_any_drive(const std::string& host_path) {
@@ -56,10 +57,11 @@ DosError Disk::remove_directory(std::string_view text) {
         return DosError::path_not_found;
     if (is_current_directory_of_any_drive(host))
         return DosError::current_directory;
-    int result = ::rmdir(host.c_str());
-    int error = errno;
-    cache_.forget(path->folder_host());
-    return result == 0 ? DosError::none : from_errno(error);
+    if (::rmdir(host.c_str()) != 0)
+        return from_errno(errno);
+    cache_.removed(path->folder_host(), path->final->entry->host_name);
+    cache_.forget(host);
+    return DosError::none;
 }
 
 } // namespace win16::dos

@@ -74,7 +74,7 @@ std::string ResolvedPath::host_path() const {
         return folder_host();
     if (final->entry)
         return join_host(folder_host(), final->entry->host_name);
-    return join_host(folder_host(), created_host_name(final->written));
+    return join_host(folder_host(), final->create_as);
 }
 
 std::vector<std::string> ResolvedPath::dos_components() const {
@@ -227,9 +227,16 @@ Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
             return failure(DosError::path_not_found);
         const FolderEntry* entry = (*listing)->find(*name);
         if (last) {
-            path.final = ResolvedPath::Final{*name, std::string(component), std::nullopt};
-            if (entry != nullptr)
+            path.final = ResolvedPath::Final{*name, std::string(component), std::nullopt, {}};
+            if (entry != nullptr) {
                 path.final->entry = *entry;
+                cache_.remember(*entry);
+            } else {
+                path.final->create_as = created_host_name(component);
+                std::optional<std::string> long_name = cache_.long_name_of(*name);
+                if (long_name && (*listing)->find_host(*long_name) == nullptr)
+                    path.final->create_as = std::move(*long_name);
+            }
             break;
         }
         if (entry == nullptr)

@@ -58,6 +58,10 @@ struct ResolvedPath {
         std::string dos_name; // canonical
         std::string written;  // as the caller wrote it
         std::optional<FolderEntry> entry;
+        // For a name not there yet, the host name it is created under: the long name that
+        // this session gave that alias to, when the folder has no entry of that long name,
+        // or else the name as written.
+        std::string create_as;
     };
 
     int drive = 0;
@@ -70,7 +74,7 @@ struct ResolvedPath {
     bool is_root() const { return !final && steps.empty(); }
     bool exists() const { return !final || final->entry.has_value(); }
     // The host path of what the path names; for a name that does not exist yet, the
-    // path it would be created at.
+    // path it is to be created at.
     std::string host_path() const;
     std::vector<std::string> dos_components() const;
     // The host name of what the path names: empty for a root or a name not there yet.
@@ -159,8 +163,14 @@ class Disk {
     std::function<void()> io_tick_;
 
     std::map<int, std::unique_ptr<Stream>> streams_;
-    // The host folder where each stream that writes a new file will add its name.
-    std::map<int, std::string> new_names_;
+    // Where each stream that writes will put its file when it closes: the host folder, and
+    // for a new file its host and DOS names (empty when it replaces a file).
+    struct NewName {
+        std::string folder;
+        std::string host_name;
+        std::string dos_name;
+    };
+    std::map<int, NewName> new_names_;
     int next_handle_ = 5;
 
     std::map<unsigned, std::unique_ptr<Search>> searches_;

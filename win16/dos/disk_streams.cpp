@@ -124,8 +124,14 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
     auto stream = std::make_unique<Stream>(std::move(fd), mode, handle, &io_tick_, std::move(target));
     DOSFILE* result = stream.get();
     streams_.emplace(handle, std::move(stream));
-    if (writing && !path->exists())
-        new_names_.emplace(handle, path->folder_host());
+    if (writing) {
+        NewName name{path->folder_host(), {}, {}};
+        if (!path->exists()) {
+            name.host_name = path->final->create_as;
+            name.dos_name = path->final->dos_name;
+        }
+        new_names_.emplace(handle, std::move(name));
+    }
     return result;
 }
 
@@ -149,10 +155,15 @@ DosError Disk::close(DOSFILE* file) {
     int handle = open_stream->handle();
     bool ok = open_stream->close();
     streams_.erase(handle);
-    // A new file takes its name only now, if at all.
-    if (auto folder = new_names_.find(handle); folder != new_names_.end()) {
-        cache_.forget(folder->second);
-        new_names_.erase(folder);
+    // A written file takes its name only now, if at all: a new one joins its folder's map
+    // under the name the program gave it.
+    if (auto name = new_names_.find(handle); name != new_names_.end()) {
+        if (ok && !name->second.host_name.empty())
+            cache_.added(name->second.folder, HostEntry{name->second.host_name, EntryKind::regular},
+                         name->second.dos_name);
+        else if (ok)
+            cache_.touched(name->second.folder);
+        new_names_.erase(name);
     }
     return ok ? DosError::none : DosError::access_denied;
 }

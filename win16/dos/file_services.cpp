@@ -57,11 +57,14 @@ DosError Disk::rename(std::string_view old_text, std::string_view new_text) {
         return DosError::not_same_device;
     if (!to->final || to->ends_in_dots || to->final->entry)
         return DosError::access_denied;
-    int result = rename_no_replace(from->host_path(), to->host_path());
-    int error = errno;
-    cache_.forget(from->folder_host());
-    cache_.forget(to->folder_host());
-    return result == 0 ? DosError::none : from_errno(error, DosError::access_denied);
+    if (rename_no_replace(from->host_path(), to->host_path()) != 0)
+        return from_errno(errno, DosError::access_denied);
+    const FolderEntry& moved = *from->final->entry;
+    cache_.removed(from->folder_host(), moved.host_name);
+    cache_.added(to->folder_host(), HostEntry{to->final->create_as, moved.kind},
+                 to->final->dos_name);
+    cache_.forget(from->host_path()); // a folder renamed: its map is no longer at that path
+    return DosError::none;
 }
 
 DosError Disk::remove_file(std::string_view text) {
@@ -78,10 +81,10 @@ DosError Disk::remove_file(std::string_view text) {
         return DosError::file_not_found;
     if (S_ISDIR(mode) || (mode & S_IWUSR) == 0)
         return DosError::access_denied;
-    int result = ::unlink(host.c_str());
-    int error = errno;
-    cache_.forget(path->folder_host());
-    return result == 0 ? DosError::none : from_errno(error, DosError::file_not_found);
+    if (::unlink(host.c_str()) != 0)
+        return from_errno(errno, DosError::file_not_found);
+    cache_.removed(path->folder_host(), path->final->entry->host_name);
+    return DosError::none;
 }
 
 Expected<std::uint8_t, DosError> Disk::attributes(std::string_view text) {

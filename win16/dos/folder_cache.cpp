@@ -72,47 +72,156 @@ Expected<std::vector<HostEntry>, DosError> read_host_folder(const std::string& h
     return entries;
 }
 
-Expected<FolderNames, DosError> FolderCache::names(const std::string& host_folder) {
+namespace {
+
+long long now_ns() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now);
+}
+
+} // namespace
+
+// The slot of a folder whose map can be used as it is, or else nothing, with result set
+// when the folder cannot be used at all.
+FolderCache::Slot* FolderCache::current_slot(const std::string& host_folder,
+                                             Expected<FolderNames, DosError>& result) {
     struct stat st;
-    if (::stat(host_folder.c_str(), &st) != 0)
-        return failure(from_errno(errno));
-    if (!S_ISDIR(st.st_mode))
-        return failure(DosError::path_not_found);
+    if (::stat(host_folder.c_str(), &st) != 0) {
+        result = failure(from_errno(errno));
+        return nullptr;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        result = failure(DosError::path_not_found);
+        return nullptr;
+    }
     Stamp stamp{st.st_dev, st.st_ino, st.st_mtim};
 
-    auto slot = std::find_if(slots_.begin(), slots_.end(),
-                             [&](const Slot& s) { return s.folder == host_folder; });
-    if (slot != slots_.end() && !slot->racy && slot->stamp == stamp) {
-        slot->last_use = ++uses_;
-        return slot->names;
-    }
-
-    timespec read_at{};
-    clock_gettime(CLOCK_REALTIME, &read_at);
-    Expected<std::vector<HostEntry>, DosError> entries = read_host_folder(host_folder);
-    if (!entries)
-        return failure(entries.error());
-    auto names = std::make_shared<const AliasMap>(std::move(*entries));
-
-    if (slot == slots_.end()) {
-        if (slots_.size() >= capacity_) {
-            slot = std::min_element(slots_.begin(), slots_.end(), [](const Slot& a, const Slot& b) {
-                return a.last_use < b.last_use;
-            });
-        } else {
-            slot = slots_.insert(slots_.end(), Slot{});
+    auto found = slots_.find(host_folder);
+    Slot* slot = found == slots_.end() ? nullptr : &found->second;
+    if (slot != nullptr && slot->stamp == stamp) {
+        bool trusted = slot->trust == Trust::settled ||
+                       (slot->trust == Trust::until_window_ends && now_ns() < slot->window_end);
+        if (trusted) {
+            slot->last_use = ++uses_;
+            return slot;
         }
     }
-    slot->folder = host_folder;
+
+    long long read_at = now_ns();
+    Expected<std::vector<HostEntry>, DosError> entries = read_host_folder(host_folder);
+    if (!entries) {
+        result = failure(entries.error());
+        return nullptr;
+    }
+    std::shared_ptr<AliasMap> names =
+        slot != nullptr ? std::make_shared<AliasMap>(std::move(*entries), *slot->names)
+                        : std::make_shared<AliasMap>(std::move(*entries));
+    if (slot == nullptr) {
+        if (slots_.size() >= capacity_) {
+            auto oldest = std::min_element(
+                slots_.begin(), slots_.end(),
+                [](const auto& a, const auto& b) { return a.second.last_use < b.second.last_use; });
+            slots_.erase(oldest);
+        }
+        slot = &slots_[host_folder];
+    }
     slot->stamp = stamp;
-    slot->racy = nanoseconds(stamp.modified) + racy_window_ns > nanoseconds(read_at);
+    long long window_end = nanoseconds(stamp.modified) + racy_window_ns;
+    slot->trust = window_end > read_at ? Trust::reread_while_racy : Trust::settled;
+    slot->window_end = window_end;
     slot->last_use = ++uses_;
-    slot->names = names;
-    return FolderNames(std::move(names));
+    slot->names = std::move(names);
+    return slot;
+}
+
+Expected<FolderNames, DosError> FolderCache::names(const std::string& host_folder) {
+    Expected<FolderNames, DosError> result = FolderNames();
+    Slot* slot = current_slot(host_folder, result);
+    if (slot == nullptr)
+        return result;
+    return FolderNames(slot->names);
+}
+
+Expected<FolderNames, DosError> FolderCache::listing(const std::string& host_folder) {
+    Expected<FolderNames, DosError> result = FolderNames();
+    Slot* slot = current_slot(host_folder, result);
+    if (slot == nullptr)
+        return result;
+    if (!slot->names->compacted())
+        own(*slot).compact();
+    return FolderNames(slot->names);
+}
+
+// The slot's map, for a change: a map that a search still holds is left to it as it was.
+AliasMap& FolderCache::own(Slot& slot) {
+    if (slot.names.use_count() > 1)
+        slot.names = std::make_shared<AliasMap>(*slot.names);
+    return *slot.names;
+}
+
+void FolderCache::restamp(const std::string& host_folder, Slot& slot) {
+    struct stat st;
+    if (::stat(host_folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        slots_.erase(host_folder);
+        return;
+    }
+    slot.stamp = Stamp{st.st_dev, st.st_ino, st.st_mtim};
+    slot.trust = Trust::until_window_ends;
+    slot.window_end = nanoseconds(st.st_mtim) + racy_window_ns;
+}
+
+void FolderCache::added(const std::string& host_folder, HostEntry entry,
+                        std::string_view dos_name) {
+    auto found = slots_.find(host_folder);
+    if (found == slots_.end())
+        return;
+    const FolderEntry& named = own(found->second).insert(std::move(entry), dos_name);
+    if (is_aliased(named))
+        reached_[named.dos_name] = named.host_name;
+    restamp(host_folder, found->second);
+}
+
+void FolderCache::removed(const std::string& host_folder, std::string_view host_name) {
+    auto found = slots_.find(host_folder);
+    if (found == slots_.end())
+        return;
+    own(found->second).erase(host_name);
+    restamp(host_folder, found->second);
+}
+
+void FolderCache::touched(const std::string& host_folder) {
+    if (auto found = slots_.find(host_folder); found != slots_.end())
+        restamp(host_folder, found->second);
 }
 
 void FolderCache::forget(const std::string& host_folder) {
-    std::erase_if(slots_, [&](const Slot& s) { return s.folder == host_folder; });
+    slots_.erase(host_folder);
+}
+
+void FolderCache::remember(const FolderEntry& entry) {
+    if (!is_aliased(entry))
+        return;
+    auto [it, inserted] = reached_.try_emplace(entry.dos_name, entry.host_name);
+    if (!inserted && it->second != entry.host_name)
+        it->second = entry.host_name;
+}
+
+std::optional<std::string> FolderCache::long_name_of(const std::string& dos_name) const {
+    if (auto it = reached_.find(dos_name); it != reached_.end())
+        return it->second;
+    const FolderEntry* latest = nullptr;
+    std::uint64_t latest_use = 0;
+    for (const auto& [folder, slot] : slots_) {
+        const FolderEntry* entry = slot.names->find(dos_name);
+        if (entry != nullptr && is_aliased(*entry) && slot.last_use >= latest_use) {
+            latest = entry;
+            latest_use = slot.last_use;
+        }
+    }
+    if (latest == nullptr)
+        return std::nullopt;
+    return latest->host_name;
 }
 
 } // namespace win16::dos

@@ -1,7 +1,14 @@
-// The DOS names of the host folders in use, kept while a folder is unchanged. A folder's
-// modification time moves whenever an entry is added, removed or renamed, so a cached map
-// is checked against it on every use; a map read within a clock tick of the folder's last
-// change might have missed that change and is read again next time.
+// The DOS names of the host folders in use. A folder's map is read once and then kept up
+// to date with the environment's own changes (an entry added or removed on its own, every
+// other alias as it was); the folder is read again only when its stamp (device, inode and
+// modification time) says that someone else changed it. A folder read again keeps the DOS
+// names of the entries it still has, so an alias stands for one file for the whole session.
+//
+// File systems stamp times from a clock that advances in ticks of a few milliseconds, so a
+// change made in the same tick as the read, or as one of our own changes, leaves the stamp
+// as it was. A map read within that window of the folder's last change is read again on
+// every use until the window has passed; after a change of our own the map is trusted for
+// the window and read again once after it.
 #pragma once
 
 #include <sys/types.h>
@@ -9,7 +16,10 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "win16/dos/alias_map.h"
@@ -26,15 +36,29 @@ Expected<std::vector<HostEntry>, DosError> read_host_folder(const std::string& h
 
 class FolderCache {
   public:
-    explicit FolderCache(std::size_t capacity = 16) : capacity_(capacity) {}
+    explicit FolderCache(std::size_t capacity = 256) : capacity_(capacity) {}
 
-    // The DOS names of a host folder; the host resolves the path, following links.
+    // The DOS names of a host folder, for lookups; the host resolves the path.
     Expected<FolderNames, DosError> names(const std::string& host_folder);
+    // The same with the entries in host order, for a listing.
+    Expected<FolderNames, DosError> listing(const std::string& host_folder);
 
-    // Drops a folder's map after a change made through the disk, which the folder's time
-    // may not show yet.
+    // After a change made through the disk, with the folder's stamp moved by it: an entry
+    // that now stands in the folder (under the DOS name a program gave it when free), or
+    // one that has gone.
+    void added(const std::string& host_folder, HostEntry entry, std::string_view dos_name = {});
+    void removed(const std::string& host_folder, std::string_view host_name);
+    // After a change of our own that leaves the same names (a file replaced).
+    void touched(const std::string& host_folder);
+    // Drops a folder's map; the next use reads it again, giving aliases afresh.
     void forget(const std::string& host_folder);
     void clear() { slots_.clear(); }
+
+    // The long name that this session last gave an alias to: the one a program last
+    // reached under it, or else the one a folder in use has under it. Nothing for a name
+    // that is no alias.
+    void remember(const FolderEntry& entry);
+    std::optional<std::string> long_name_of(const std::string& dos_name) const;
 
   private:
     struct Stamp {
@@ -43,17 +67,23 @@ class FolderCache {
         timespec modified{};
         bool operator==(const Stamp& other) const;
     };
+    enum class Trust : std::uint8_t { settled, reread_while_racy, until_window_ends };
     struct Slot {
-        std::string folder;
         Stamp stamp;
-        bool racy = false;
+        Trust trust = Trust::settled;
+        long long window_end = 0; // nanoseconds since the epoch
         std::uint64_t last_use = 0;
-        FolderNames names;
+        std::shared_ptr<AliasMap> names;
     };
 
+    Slot* current_slot(const std::string& host_folder, Expected<FolderNames, DosError>& result);
+    AliasMap& own(Slot& slot);
+    void restamp(const std::string& host_folder, Slot& slot);
+
     std::size_t capacity_;
-    std::vector<Slot> slots_;
+    std::unordered_map<std::string, Slot> slots_;
     std::uint64_t uses_ = 0;
+    std::unordered_map<std::string, std::string> reached_; // alias -> long name
 };
 
 } // namespace win16::dos

@@ -90,7 +90,7 @@ Expected<Disk::Search, DosError> Disk::start_search(std::string_view text,
     if (path->final && !is_directory(folder, path->final->entry->kind))
         return failure(DosError::path_not_found);
 
-    Expected<FolderNames, DosError> listing = names(folder);
+    Expected<FolderNames, DosError> listing = cache_.listing(folder);
     if (!listing)
         return failure(listing.error());
     Search search;
