@@ -123,6 +123,6 @@ TEST_F(ListDir, AFillOutOfHostOrderComesOutSorted) {
     drive_c.file("alpha.txt", "");
     drive_c.file("_under.txt", "");
     std::vector<std::string> shown = fill(0);
-    EXPECT_EQ(shown, (std::vector<std::string>{"_under.txt", "alpha.txt", "b.dat", "longfi~1.txt",
+    EXPECT_EQ(shown, (std::vector<std::string>{"_under.txt", "alpha.txt", "b.dat", "lon~8de8.txt",
                                                "readme.txt", "zulu.txt"}));
 }
