@@ -28,6 +28,11 @@
 #ifndef ZELVAN_VERSION
 #define ZELVAN_VERSION "0"
 #endif
+// Where an installed binary finds what it reads at run time, from the folder it is in:
+// bin/../share/zelvan for the usual layout of a prefix.
+#ifndef ZELVAN_DATA_FROM_BINARY
+#define ZELVAN_DATA_FROM_BINARY "../share/zelvan"
+#endif
 
 namespace win16::boot {
 
@@ -63,6 +68,16 @@ std::unique_ptr<user::Driver> open_display(const Options& o, std::string& error)
     if (!opened.driver)
         error = opened.error;
     return std::move(opened.driver);
+}
+
+// The installed program's data folder, found from the running binary's own place, so that
+// a copy installed under any prefix finds its help without an option.
+std::filesystem::path installed_data_folder() {
+    std::error_code ec;
+    std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || binary.empty())
+        return {};
+    return (binary.parent_path() / ZELVAN_DATA_FROM_BINARY).lexically_normal();
 }
 
 } // namespace
@@ -126,6 +141,8 @@ int run(int argc, char** argv) {
     std::vector<std::filesystem::path> help_library(o.help_dirs.begin(), o.help_dirs.end());
     for (const std::filesystem::path& folder : help::HelpEngine::default_library())
         help_library.push_back(folder);
+    if (std::filesystem::path data = installed_data_folder(); !data.empty())
+        help_library.push_back(data);
     environment.help().set_library(std::move(help_library));
 
     HINSTANCE instance = environment.kernel().start_instance("ZELVAN", &ModuleResources);

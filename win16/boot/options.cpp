@@ -125,10 +125,23 @@ std::string usage(const std::string& program) {
            "  --size COLSxROWS      the headless screen's size (default 80x25).\n"
            "  --script FILE         play the user steps of FILE (implies --display headless).\n"
            "  --transcript FILE     write what the script saw and heard to FILE.\n"
-           "  --help-dir DIR        look for help files in DIR before the folder help\n"
-           "                        beside this binary; repeatable.\n"
-           "  --help                show this text.\n"
-           "  --version             show the version.\n";
+           "  --help-dir DIR        look for help files in DIR first; repeatable. Then\n"
+           "                        Zelvan looks in the folder help beside its binary (a\n"
+           "                        build) and in ../share/zelvan from its binary (an\n"
+           "                        installed copy, such as /usr/share/zelvan).\n"
+           "  --help, -h            show this text.\n"
+           "  --version             show the version.\n"
+           "Options take their value as the next argument or after '=' (--size=100x30).\n"
+           "\n"
+           "Keys: Ctrl+F4 or Ctrl+W closes a directory window, Ctrl+F6 or Ctrl+N (Shift+\n"
+           "Ctrl+F6 back) moves between them, Alt+F4 closes Zelvan or the dialog that is\n"
+           "up, Tab moves the focus, Space selects in the file list, Enter opens.\n"
+           "\n"
+           "Exit status: 0 when Zelvan was closed; 1 when a step of a script failed or the\n"
+           "script has mistakes; 2 when Zelvan could not start. A script's run otherwise\n"
+           "ends with the program's own exit code.\n"
+           "\n"
+           "The manual page zelvan(1) tells more: the keys, drives and names, files.\n";
 }
 
 } // namespace win16::boot
