@@ -125,11 +125,11 @@ TEST_F(DeleteRename, AReadOnlyFileAmongThreeIsReportedOnceAndTheOthersGo) {
     }
 }
 
-// Nothing selected: the beep and the question still come first; OK finds nothing. The
-// window is then titled from the current directory, which its activation could not
-// change because its own directory has gone, and both lists are refilled from there.
-TEST_F(DeleteRename,
-       NothingSelectedIsReportedAfterTheQuestionAndTheWindowFollowsTheCurrentDirectory) {
+// A window whose directory has gone since its activation: Delete asks nothing and deletes
+// nothing in the directory that is current instead. The window is then titled from the
+// current directory, which its activation could not change, and both lists are refilled
+// from there.
+TEST_F(DeleteRename, DeleteInAWindowWhoseDirectoryHasGoneIsRefusedAndTheWindowFollowsTheCurrentDirectory) {
     c.dir("WORK/SUB");
     c.file("WORK/SUB/s.txt");
     c.file("top.txt");
@@ -146,10 +146,9 @@ TEST_F(DeleteRename,
         click-window "C:\WORK\SUB"
         expect active "C:\WORK\SUB"
         expect list #12 "s.txt"
+        click #12 "s.txt"
         menu "&File" "&Delete"
-        expect box "Are you sure?" "DELETE"
-        answer OK
-        expect box "No item selected" "ERROR" MB_ICONEXCLAMATION
+        expect box "Problem Changing Directory" "ERROR" MB_SYSTEMMODAL
         answer OK
         expect-not window "C:\WORK\SUB"
         expect list #11 "[work]"
@@ -165,10 +164,9 @@ TEST_F(DeleteRename,
                               EXPECT_EQ(hwndActiveDir, gone);
                           })}});
     EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(
-        seen(r.transcript),
-        std::string(confirmation) + " owner=\"C:\\WORK\\SUB\"\n" +
-            "box \"No item selected\" \"ERROR\" MB_ICONEXCLAMATION owner=\"C:\\WORK\\SUB\"\n");
+    EXPECT_EQ(seen(r.transcript),
+              "box \"Problem Changing Directory\" \"ERROR\" MB_SYSTEMMODAL owner=\"C:\\WORK\\SUB\"\n");
+    EXPECT_TRUE(fs::exists(c.path() / "top.txt"));
 }
 
 // Three dialogs in the list's name order, whatever order the files were selected in, each

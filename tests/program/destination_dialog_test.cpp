@@ -174,8 +174,9 @@ TEST_P(DestinationDialog, ADirectoryTooLongToShowIsLeftAgain) {
     EXPECT_EQ(r.status, 0) << r.report;
 }
 
-// With a current directory too long to come back to, the dialog does not open for
-// browsing: nothing changes and nothing is copied.
+// With a current directory too long to come back to, which is then not the window's own,
+// the command refuses before its dialog opens: the window's directory is made current
+// again and nothing is copied.
 TEST_P(DestinationDialog, AnOriginTooLongToComeBackToEndsTheDialogAtOnce) {
     scene.c.dir("WORK/AAAAAAAA/AAAAAAAA/AAAAAAAA/AAAAAAAA/AAAAAAAA/BBBBBB/CC");
     const std::string deep =
@@ -185,13 +186,15 @@ TEST_P(DestinationDialog, AnOriginTooLongToComeBackToEndsTheDialogAtOnce) {
         click #12 "a.txt"
         call deep
         menu "&File" $ITEM
+        expect box "Problem Changing Directory" "ERROR" MB_SYSTEMMODAL
+        answer OK
         call still
     )"),
                        {{"deep", check([&] { ASSERT_EQ(dos_chdir(deep.c_str()), 0); })},
-                        {"still", check([&] { EXPECT_EQ(current_directory(), deep); })}});
+                        {"still", check([&] { EXPECT_EQ(current_directory(), "C:\\WORK"); })}});
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(r.transcript.find("dialog "), std::string::npos) << r.transcript;
-    EXPECT_EQ(boxes(r.transcript), Boxes{});
+    EXPECT_EQ(boxes(r.transcript), Boxes{R"(box "Problem Changing Directory" "ERROR" MB_SYSTEMMODAL)"});
     EXPECT_EQ(bytes(scene.work() / "a.txt"), "alpha");
 }
 

@@ -85,41 +85,27 @@ TEST(SubdirectoryPaths, ATypedNameThatOverflowsThePathIsRefusedAtTheFirstByteToo
     }
 }
 
-// A current directory longer than a window's title (here left behind by a check) does not
-// fit the fetch: nothing is made, removed or renamed, there or in the window's directory.
+// A current directory longer than a window's title (here left behind by a check) is not
+// the window's directory: each command is refused before it asks anything, the window
+// goes back to its own directory, and nothing is made, removed or renamed, there or in
+// the window's directory.
 TEST(SubdirectoryPaths, ACurrentDirectoryTooLongToFetchBuildsNoPath) {
     const std::string deep = "AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF/GGGG";
-    struct Case {
-        const char* steps;
-        Lines shown;
-    } cases[] = {
-        {R"(menu "&Disk" "&Make Subdir"
-            expect dialog "New Sub-Directory"
-            click "OK"
-            expect box "Problem Making Sub-Directory" "ERROR" MB_SYSTEMMODAL
-            answer OK)",
-         {R"(box "Problem Making Sub-Directory" "ERROR" MB_SYSTEMMODAL owner="Zelvan")"}},
-        {R"(menu "&Disk" "&Remove Subdir"
-            expect box "Problem removing Sub-Diretory" "ERROR" MB_SYSTEMMODAL
-            answer OK)",
-         {R"(box "Problem removing Sub-Diretory" "ERROR" MB_SYSTEMMODAL owner="C:\WORK")"}},
-        {R"(menu "&Disk" "Re&name Subdir"
-            expect dialog "Rename Sub-Directory"
-            set #120 "new"
-            click "OK"
-            expect box "Problem renaming Sub-Director" "ERROR" MB_SYSTEMMODAL
-            answer OK)",
-         {R"(box "Problem renaming Sub-Director" "ERROR" MB_SYSTEMMODAL owner="Zelvan")"}},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.steps);
+    const Lines refused = {R"(box "Problem Changing Directory" "ERROR" MB_SYSTEMMODAL owner="C:\WORK")"};
+    for (const char* item : {"&Make Subdir", "&Remove Subdir", "Re&name Subdir"}) {
+        SCOPED_TRACE(item);
         Scene s;
         s.c.dir(deep);
         s.c.dir(deep + "/old");
         auto r = run_zelvan(s.env, std::string(open_work) + R"(
             click #11 "[old]"
             call deep
-        )" + k.steps + "\n",
+            menu "&Disk" ")" + item + R"("
+            expect box "Problem Changing Directory" "ERROR" MB_SYSTEMMODAL
+            answer OK
+            expect active "C:\WORK"
+            expect list #11 "[..]" "[full]" "[old]"
+        )",
                             {{"deep", check([&] {
                                   std::string dos = "C:\\" + deep;
                                   for (char& ch : dos)
@@ -129,7 +115,7 @@ TEST(SubdirectoryPaths, ACurrentDirectoryTooLongToFetchBuildsNoPath) {
                                   ASSERT_NE(dos_getcwd(fetched, sizeof fetched), 0) << "too long to fetch";
                               })}});
         EXPECT_EQ(r.status, 0) << r.report;
-        EXPECT_EQ(boxes(r.transcript), k.shown);
+        EXPECT_EQ(boxes(r.transcript), refused);
         EXPECT_EQ(s.holds(), Scene::as_made());
         EXPECT_EQ(s.holds(deep), Lines{"old/"});
     }

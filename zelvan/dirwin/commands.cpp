@@ -1,6 +1,8 @@
 /* The command dispatch of a directory window. Copy, move, make and rename subdirectory end
    with the list refresh; every other command goes on to the navigation tests and the
-   default processing. */
+   default processing. A command on the window's entries or subdirectories first makes
+   sure that the current directory is the window's own: when it is not, the command does
+   nothing, and the check has said so and shown the window where it is. */
 #include "zelvan/dirops/dirops.h"
 #include "zelvan/dirwin/dirwin.h"
 #include "zelvan/dirwin/dirwin_parts.h"
@@ -20,50 +22,65 @@ LRESULT DirectoryWindowCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
     switch (wParam) {
     case IDM_COPY:
+        if (!CheckWindowDirectory(hwnd))
+            return 0;
         CopyCommand(hwnd);
         RefreshLists(hwndDirList, hwndFileList);
         return 0;
 
     case IDM_MOVE:
+        if (!CheckWindowDirectory(hwnd))
+            return 0;
         MoveCommand(hwnd);
         RefreshLists(hwndDirList, hwndFileList);
         return 0;
 
     case IDM_MKDIR:
+        if (!CheckWindowDirectory(hwnd))
+            return 0;
         MakeSubdirectory(hwnd);
         LoadCurrentLists(hwnd);
         RefreshLists(hwndDirList, hwndFileList);
         return 0;
 
     case IDM_RENAMEDIR:
+        if (!CheckWindowDirectory(hwnd))
+            return 0;
         RenameSubdirectory(hwnd);
         LoadCurrentLists(hwnd);
         RefreshLists(hwndDirList, hwndFileList);
         return 0;
 
     case IDM_DELETE:
-        DeleteCommand(hwnd);
+        if (CheckWindowDirectory(hwnd))
+            DeleteCommand(hwnd);
         break;
 
     case IDM_RENAME:
+        if (!CheckWindowDirectory(hwnd))
+            break;
         LoadCurrentLists(hwnd);
         RenameSelectedFiles(hwnd, hwndDirList, hwndFileList);
         break;
 
     case IDM_RMDIR:
-        RemoveSubdirectory(hwnd);
+        if (CheckWindowDirectory(hwnd))
+            RemoveSubdirectory(hwnd);
         break;
 
     case IDM_RUN:
-        RunSelectedProgram(hwnd);
+        if (CheckWindowDirectory(hwnd))
+            RunSelectedProgram(hwnd);
         break;
 
     case IDM_FILEINFO:
-        ShowFileInfo(hwnd);
+        if (CheckWindowDirectory(hwnd))
+            ShowFileInfo(hwnd);
         break;
 
     case IDM_EDITFILE:
-        EditSelectedFile(hwnd);
+        if (CheckWindowDirectory(hwnd))
+            EditSelectedFile(hwnd);
         break;
 
     case IDM_SELECTALL:

@@ -33,3 +33,13 @@ void RefreshLists(HWND hwndDirs, HWND hwndFiles);
 
 /* Loads the current lists from a directory window's words. */
 void LoadCurrentLists(HWND hwnd);
+
+/* Makes the current directory the window's title; FALSE, and the title's directory made
+   current again, when the current one is too long for a title. */
+BOOL RetitleFromCurrentDirectory(HWND hwnd);
+
+/* TRUE when the current directory is the window's title, as every command on the
+   window's entries or subdirectories needs. Otherwise shows "Problem Changing Directory",
+   retitles the window from the current directory and refreshes its lists: the command
+   must then do nothing. */
+BOOL CheckWindowDirectory(HWND hwnd);

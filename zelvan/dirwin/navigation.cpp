@@ -9,21 +9,6 @@
 #include "zelvan/platform/disk.h"
 #include "zelvan/platform/lists.h"
 
-/* Makes the current directory the window's title. A directory too long for a title is
-   left again for the one the title names, so title, lists and current directory agree. */
-static BOOL RetitleFromCurrentDirectory(HWND hwnd) {
-    char szDir[DIR_MAX];
-    char szTitle[DIR_MAX];
-
-    if (DosGetCurrentDirectory(szDir, DIR_MAX) != 0) {
-        GetWindowText(hwnd, szTitle, DIR_MAX);
-        DosChangeDirectory(szTitle);
-        return FALSE;
-    }
-    SetWindowText(hwnd, szDir);
-    return TRUE;
-}
-
 void ChangeDirectory(HWND hwnd, HWND hwndDirs, HWND hwndFiles) {
     char szEntry[DIR_ENTRY_SIZE];
     char szName[DIR_ENTRY_SIZE];
@@ -73,7 +58,7 @@ void NavigationTests(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     hwndControl = static_cast<HWND>(LOWORD(lParam));
     if (HIWORD(lParam) == LBN_DBLCLK) {
         /* A double click on the file list starts the first selected program. */
-        if (hwndControl == hwndFileList)
+        if (hwndControl == hwndFileList && CheckWindowDirectory(hwnd))
             RunSelectedProgram(hwnd);
         if (hwndControl == hwndDirList)
             ChangeDirectory(hwnd, hwndDirList, hwndFileList);
