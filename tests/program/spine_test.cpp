@@ -13,6 +13,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace zelvan_test;
 using win16::test::Headless;
 using win16::test::TempDir;
@@ -304,18 +305,86 @@ TEST(Spine, ExitAndTheSystemMenusCloseBothEndWithCodeZero) {
     }
 }
 
+// A DOS path of exactly `length` characters under C:\, in components of at most eight
+// upper-case letters, as a DOS path and as the host folders under the drive.
+struct DeepPath {
+    std::string dos;
+    std::string host;
+};
+
+DeepPath deep_path(std::size_t length) {
+    DeepPath p{"C:\\", ""};
+    char letter = 'A';
+    std::size_t remaining = length - p.dos.size();
+    auto add = [&](std::size_t n, bool more) {
+        std::string name(n, letter++);
+        p.dos += name + (more ? "\\" : "");
+        p.host += name + (more ? "/" : "");
+    };
+    while (remaining > 9) {
+        add(8, true);
+        remaining -= 9;
+    }
+    if (remaining == 9) {
+        add(7, true);
+        remaining = 1;
+    }
+    add(remaining, false);
+    return p;
+}
+
+// Started in a directory too long for a window's title (60 to 64 characters, which the
+// start directory still holds), the program starts at the drive's root, so the first
+// window opens there and its commands work; a directory that fits a title is kept.
+TEST(Spine, StartedInADirectoryTooLongForATitleTheProgramStartsAtTheRoot) {
+    struct Case {
+        std::size_t length;
+        bool at_root;
+    } cases[] = {{59, false}, {60, true}, {64, true}};
+    for (const Case& k : cases) {
+        DeepPath deep = deep_path(k.length);
+        ASSERT_EQ(deep.dos.size(), k.length);
+        SCOPED_TRACE(deep.dos);
+        TempDir c;
+        c.file("x.txt", "root");
+        c.file(deep.host + "/x.txt", "deep");
+        Headless env(80, 25, {drive('C', c)}, (c.path() / deep.host).string());
+        std::string script = R"(
+            menu "&File" "&Window"
+            expect active "TITLE"
+            click #12 "x.txt"
+            menu "&File" "&Delete"
+            expect box "Are you sure?" "DELETE"
+            answer OK
+            expect-not list-has #12 "x.txt"
+            call start
+        )";
+        script.replace(script.find("TITLE"), 5, k.at_root ? "C:\\" : deep.dos);
+        auto r = run_zelvan(env, script,
+                            {{"start", check([&] { EXPECT_EQ(std::string(szStartDir), deep.dos); })}});
+        EXPECT_EQ(r.status, 0) << r.report;
+        EXPECT_EQ(r.transcript.find("box \"Current directory too long\""), std::string::npos);
+        EXPECT_EQ(fs::exists(c.path() / "x.txt"), !k.at_root);
+        EXPECT_EQ(fs::exists(c.path() / deep.host / "x.txt"), k.at_root);
+    }
+}
+
+// The current directory too long for a title when a window is asked for: the program says
+// so and opens none.
 TEST(Spine, ACurrentDirectoryTooLongForATitleOpensNoWindow) {
     TempDir c;
-    std::string deep = "AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF/GGGGG";
-    c.dir(deep);
-    Headless env(80, 25, {drive('C', c)}, (c.path() / deep).string());
+    DeepPath deep = deep_path(62);
+    c.dir(deep.host);
+    Headless env(80, 25, {drive('C', c)}, c.path().string());
     auto r = run_zelvan(env, R"(
+        call deep
         menu "&File" "&Window"
         expect box "Current directory too long" "ERROR" MB_ICONEXCLAMATION
         answer OK
         call none
     )",
-                        {{"none", check([] { EXPECT_EQ(GetWindow(hwndClient, GW_CHILD), 0); })}});
+                        {{"deep", check([&] { ASSERT_EQ(dos_chdir(deep.dos.c_str()), 0); })},
+                         {"none", check([] { EXPECT_EQ(GetWindow(hwndClient, GW_CHILD), 0); })}});
     EXPECT_EQ(r.status, 0) << r.report;
 }
 

@@ -40,6 +40,7 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
     HWND hwndFrame;
     HWND hwndMdiClient;
     MSG msg;
+    char szDir[DIR_MAX];
 
     (void)lpszCmdLine;
     hInst = hInstance;
@@ -59,6 +60,11 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
 
     /* The start directory stays empty when it does not fit. */
     DosGetCurrentDirectory(szStartDir, START_DIR_MAX);
+    /* A directory window's title holds a shorter directory than the start directory
+       does: started deeper than that, the program starts at the drive's root, or no
+       directory window could ever open. */
+    if (DosGetCurrentDirectory(szDir, DIR_MAX) != 0)
+        DosChangeDirectory("\\");
 
     while (GetMessage(&msg, NULL, 0, 0)) {
         if (!TranslateMDISysAccel(hwndMdiClient, &msg)) {
