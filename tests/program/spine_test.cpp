@@ -305,6 +305,66 @@ TEST(Spine, ExitAndTheSystemMenusCloseBothEndWithCodeZero) {
     }
 }
 
+// The MDI client numbers the directory windows from 200 on, past the commands 302 to 308
+// once more than a hundred are open; those commands still go to the active window only,
+// and only the window menu's own entries bring up another. Windows 102 to 108 (counting
+// from 0) are on C:\A, all others on C:\B, so a wrong activation shows in the title, and
+// on the disk when Delete follows Select All.
+TEST(Spine, WithMoreThanAHundredWindowsTheirNumbersAreNoCommands) {
+    TempDir c;
+    c.file("A/a1.txt", "a");
+    c.file("A/a2.txt", "a");
+    c.file("B/b1.txt", "b");
+    c.file("B/b2.txt", "b");
+    Headless env(80, 25, {drive('C', c)}, c.path().string());
+    std::string script = R"(
+        menu "&File" "&Window"
+        dblclick #11 "[b]"
+    )";
+    for (int i = 1; i <= 102; ++i)
+        script += "menu \"&File\" \"&Window\"\n";
+    script += R"(
+        dblclick #11 "[..]"
+        dblclick #11 "[a]"
+        expect active "C:\A"
+    )";
+    for (int i = 103; i <= 108; ++i)
+        script += "menu \"&File\" \"&Window\"\n";
+    script += R"(
+        menu "&Windows" "&1 C:\B"
+        expect active "C:\B"
+        menu "&File" "&Run"
+        expect box "No program selected" "ERROR" MB_ICONEXCLAMATION
+        answer OK
+        expect active "C:\B"
+        menu "&File" "&File Info"
+        expect box "No file selected" "ERROR" MB_ICONEXCLAMATION
+        answer OK
+        expect active "C:\B"
+        menu "&File" "&Edit File"
+        expect box "No file selected" "ERROR" MB_ICONEXCLAMATION
+        answer OK
+        expect active "C:\B"
+        menu "&File" "Deselect &All"
+        expect active "C:\B"
+        menu "&File" "&Select All"
+        expect active "C:\B"
+        expect selected #12 "b1.txt" "b2.txt"
+        menu "&File" "&Delete"
+        expect box "Are you sure?" "DELETE"
+        answer OK
+        expect list #12
+        menu "&Windows" "&1 C:\B"
+        expect active "C:\B"
+    )";
+    auto r = run_zelvan(env, script, {});
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_FALSE(fs::exists(c.path() / "B/b1.txt"));
+    EXPECT_FALSE(fs::exists(c.path() / "B/b2.txt"));
+    EXPECT_TRUE(fs::exists(c.path() / "A/a1.txt"));
+    EXPECT_TRUE(fs::exists(c.path() / "A/a2.txt"));
+}
+
 // A DOS path of exactly `length` characters under C:\, in components of at most eight
 // upper-case letters, as a DOS path and as the host folders under the drive.
 struct DeepPath {

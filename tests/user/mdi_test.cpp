@@ -276,6 +276,23 @@ TEST_F(Mdi, WindowMenuCommandsActivateTheirChildAndOthersGoNowhere) {
     EXPECT_TRUE(IsWindow(a));
 }
 
+// A window menu lists nine children; the identifiers of the further ones are the
+// program's own commands as far as the frame is concerned, and activate nothing.
+TEST_F(Mdi, OnlyTheNineIdentifiersAWindowMenuListsActivateAChild) {
+    std::vector<HWND> children;
+    for (int i = 0; i < 12; ++i)
+        children.push_back(program.open(("W" + std::to_string(i)).c_str()));
+    HWND last = children.back();
+    for (WPARAM id : {209u, 210u, 211u, 212u}) {
+        SendMessage(program.frame(), WM_COMMAND, id, 0);
+        EXPECT_EQ(program.active(), last) << "command " << id;
+    }
+    SendMessage(program.frame(), WM_COMMAND, 208, 0);
+    EXPECT_EQ(program.active(), children[8]);
+    SendMessage(program.frame(), WM_COMMAND, 200, 0);
+    EXPECT_EQ(program.active(), children[0]);
+}
+
 TEST_F(Mdi, ClosingAChildGoesThroughItsCloseAndTheClient) {
     HWND a = program.open("A");
     HWND b = program.open("B");

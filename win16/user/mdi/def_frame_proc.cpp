@@ -11,10 +11,19 @@ namespace {
 // and its system menu shows in the frame's menu bar.
 constexpr WPARAM first_system_command = 0xF000;
 
+// Whether a command is one of the window menu's own entries. The children are numbered
+// on past the nine entries a window menu shows, and those further numbers are the
+// program's own commands: they must not activate a child.
+bool is_window_menu_entry(const MdiClientData& data, WPARAM id) {
+    if (id < data.first_child_id)
+        return false;
+    std::size_t entry = id - data.first_child_id;
+    return entry < data.children.size() && entry < mdi_listed_children;
+}
+
 LRESULT frame_command(System& s, Window& client, WPARAM id, LPARAM lParam) {
     MdiClientData& data = *client.data_as<MdiClientData>();
-    if (id >= data.first_child_id &&
-        static_cast<std::size_t>(id - data.first_child_id) < data.children.size()) {
+    if (is_window_menu_entry(data, id)) {
         // An entry of the window menu: that child comes up, out of its icon if need be.
         HWND child = data.children[static_cast<std::size_t>(id - data.first_child_id)];
         Window* c = s.window(child);

@@ -9,19 +9,12 @@
 
 namespace win16::user {
 
-namespace {
-
-// A mnemonic digit each: the rest are reached with Ctrl+F6.
-constexpr std::size_t listed_children = 9;
-
-} // namespace
-
 void mdi_update_window_menu(System& s, Window& client) {
     const MdiClientData* data = client.data_as<MdiClientData>();
     if (data == nullptr || data->window_menu == 0 || data->destroying)
         return;
     std::vector<WindowMenuEntry> entries;
-    for (std::size_t i = 0; i < data->children.size() && i < listed_children; ++i) {
+    for (std::size_t i = 0; i < data->children.size() && i < mdi_listed_children; ++i) {
         const Window* child = s.window(data->children[i]);
         if (child == nullptr)
             continue;
