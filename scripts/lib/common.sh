@@ -36,7 +36,7 @@ ensure_packages() {
 build_packages=(cmake ninja-build g++ pkg-config libncurses-dev libpng-dev)
 test_packages=(libgtest-dev libgmock-dev tmux)
 bench_packages=(libbenchmark-dev)
-package_packages=(dpkg-dev lintian)
+package_packages=(dpkg-dev lintian desktop-file-utils)
 
 # build_preset NAME: configures (once) and builds a CMake preset, showing output on failure.
 build_preset() {

@@ -75,6 +75,17 @@ grep -q '^box ' "$work/transcript" 2>/dev/null &&
     fail "a message box came up: $(grep '^box ' "$work/transcript")"
 [[ $(cat "$drive/SUB/a.txt" 2>/dev/null) == $'hello\r' ]] || fail "C:\\SUB\\a.txt does not hold the copy"
 [[ $(cat "$drive/a.txt") == $'hello\r' ]] || fail "the source a.txt changed"
+# A folder given with --help-dir comes before the installed one.
+own_help=$work/own-help
+mkdir -p "$own_help"
+printf '@title Our Own Help\nA help file of the user'"'"'s own.\n' >"$own_help/RUZADUVO.VAZ"
+printf 'menu "&Help" "&Help on Zelvan"\nexpect window "Our Own Help"\n' >"$work/own.script"
+if ! "$prefix/bin/zelvan" --drive "C:=$drive" --help-dir "$own_help" --script "$work/own.script" \
+    >"$work/own.out" 2>&1; then
+    fail "--help-dir did not come before the installed help"
+    sed 's/^/  /' "$work/own.out"
+fi
+
 [[ -z $(ls -A "$elsewhere") ]] || fail "the run left files in the folder it was started in"
 
 [[ $failures -eq 0 ]] && echo "PASS"
