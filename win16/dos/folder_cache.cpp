@@ -46,7 +46,8 @@ long long nanoseconds(const timespec& t) {
 
 bool FolderCache::Stamp::operator==(const Stamp& other) const {
     return device == other.device && inode == other.inode &&
-           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+           size == other.size;
 }
 
 Expected<std::vector<HostEntry>, DosError> read_host_folder(const std::string& host_folder) {
@@ -95,7 +96,7 @@ FolderCache::Slot* FolderCache::current_slot(const std::string& host_folder,
         result = failure(DosError::path_not_found);
         return nullptr;
     }
-    Stamp stamp{st.st_dev, st.st_ino, st.st_mtim};
+    Stamp stamp{st.st_dev, st.st_ino, st.st_mtim, st.st_size};
 
     auto found = slots_.find(host_folder);
     Slot* slot = found == slots_.end() ? nullptr : &found->second;
@@ -166,7 +167,7 @@ void FolderCache::restamp(const std::string& host_folder, Slot& slot) {
         slots_.erase(host_folder);
         return;
     }
-    slot.stamp = Stamp{st.st_dev, st.st_ino, st.st_mtim};
+    slot.stamp = Stamp{st.st_dev, st.st_ino, st.st_mtim, st.st_size};
     slot.trust = Trust::until_window_ends;
     slot.window_end = nanoseconds(st.st_mtim) + racy_window_ns;
 }

@@ -1,8 +1,9 @@
 // The DOS names of the host folders in use. A folder's map is read once and then kept up
 // to date with the environment's own changes (an entry added or removed on its own, every
-// other alias as it was); the folder is read again only when its stamp (device, inode and
-// modification time) says that someone else changed it. A folder read again keeps the DOS
-// names of the entries it still has, so an alias stands for one file for the whole session.
+// other alias as it was); the folder is read again only when its stamp (device, inode,
+// modification time and size) says that someone else changed it. A folder read again
+// keeps the DOS names of the entries it still has, so an alias stands for one file for the
+// whole session.
 //
 // File systems stamp times from a clock that advances in ticks of a few milliseconds, so a
 // change made in the same tick as the read, or as one of our own changes, leaves the stamp
@@ -65,6 +66,7 @@ class FolderCache {
         dev_t device = 0;
         ino_t inode = 0;
         timespec modified{};
+        off_t size = 0; // on some file systems a folder's size moves with every entry
         bool operator==(const Stamp& other) const;
     };
     enum class Trust : std::uint8_t { settled, reread_while_racy, until_window_ends };
