@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "tests/dos/disk_fixture.h"
+#include "tests/support/host_limits.h"
 
 namespace win16::dos::test {
 namespace {
@@ -55,6 +56,49 @@ TEST_F(DiskTest, ChangeDirectoryFailsAndKeepsTheOldOne) {
     EXPECT_EQ(dos_chdir(nullptr), -1);
 }
 
+// A folder the host will not list (no read permission, with or without search) would show
+// nothing, not even the way back: it is not entered. Root, which the host lets list
+// anything, is held to the folder's mode for the test.
+TEST_F(DiskTest, ChangeDirectoryRefusesAFolderTheHostWillNotList) {
+    for (fs::perms mode : {fs::perms::none, fs::perms::owner_write | fs::perms::owner_exec}) {
+        fs::path locked = temp_.dir("c/locked");
+        temp_.dir("c/locked/inner");
+        fs::permissions(locked, mode);
+        {
+            win16::test::WithoutPermissionOverride held;
+            ASSERT_TRUE(held.ok());
+            if (win16::test::host_lists(locked))
+                GTEST_SKIP() << "the host lets this user list a folder without read permission";
+            EXPECT_EQ(disk().change_directory("LOCKED"), DosError::path_not_found);
+            EXPECT_EQ(cwd(), "C:\\");
+            EXPECT_EQ(dos_chdir("C:\\LOCKED\\"), -1);
+            EXPECT_EQ(cwd(), "C:\\");
+        }
+        fs::permissions(locked, fs::perms::owner_all);
+        EXPECT_EQ(dos_chdir("LOCKED"), 0); // listable again
+        ASSERT_EQ(dos_chdir("\\"), 0);
+        fs::remove_all(locked);
+    }
+}
+
+// A drive whose host folder has gone is a drive that is not ready, to every service that
+// needs it; the other drives go on.
+TEST_F(DiskTest, ADriveWhoseFolderHasGoneIsNotReady) {
+    temp_.file("d/file.txt");
+    ASSERT_EQ(dos_chdir("D:\\"), 0);
+    fs::remove_all(d_);
+    EXPECT_EQ(disk().change_directory("D:\\"), DosError::drive_not_ready);
+    unsigned short attributes = 0;
+    EXPECT_EQ(dos_getfileattr("D:\\FILE.TXT", &attributes), code(DosError::drive_not_ready));
+    EXPECT_EQ(dos_fopen("D:\\NEW.TXT", "wb"), nullptr);
+    EXPECT_EQ(dos_mkdir("D:\\NEW"), -1);
+    EXPECT_FALSE(fs::exists(d_)) << "nothing made the folder again";
+    EXPECT_EQ(dos_chdir("C:\\"), 0);
+    // A folder in its place is a drive again.
+    temp_.dir("d");
+    EXPECT_EQ(disk().change_directory("D:\\"), DosError::none);
+}
+
 TEST_F(DiskTest, SelectDriveGivesTheNumberOfDrivesAndIgnoresOnesThatAreNot) {
     EXPECT_EQ(dos_getdrive(), 3);
     EXPECT_EQ(dos_setdrive(4), 2);
@@ -85,6 +129,35 @@ TEST_F(DiskTest, MakeDirectoryKeepsTheCaseAsWrittenAndRefusesTakenNames) {
         EXPECT_EQ(dos_mkdir(bad), -1) << bad;
     EXPECT_FALSE(fs::exists(c_ / "existing"));
     EXPECT_FALSE(fs::exists(c_ / "newdir"));
+}
+
+// The longest current directory is 64 characters: a directory that would be longer could
+// never be entered, and is not made.
+TEST_F(DiskTest, MakeDirectoryRefusesAPathTooLongToBeACurrentDirectory) {
+    const std::string deep = "\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH";
+    temp_.dir("c/ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH");
+    ASSERT_EQ(dos_chdir(deep.c_str()), 0); // C: and 54 characters
+    ASSERT_EQ(cwd().size(), 56u);
+    EXPECT_EQ(dos_mkdir("ABCDEFGH"), -1); // 65 characters
+    EXPECT_EQ(dos_mkdir((deep + "\\ABCDEFGH").c_str()), -1);
+    EXPECT_EQ(dos_mkdir("ABCDEFG"), 0); // 64: made, and it can be entered
+    EXPECT_EQ(dos_chdir("ABCDEFG"), 0);
+    EXPECT_EQ(cwd().size(), 64u);
+    EXPECT_EQ(dos_mkdir("A"), -1);
+    fs::path last = c_ / "ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH";
+    EXPECT_FALSE(fs::exists(last / "ABCDEFGH"));
+    EXPECT_TRUE(fs::is_empty(last / "ABCDEFG"));
+}
+
+// As on DOS, a read-only directory is not removed, even where the host would let the user.
+TEST_F(DiskTest, RemoveDirectoryRefusesAReadOnlyDirectory) {
+    fs::path locked = temp_.dir("c/locked");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(disk().remove_directory("LOCKED"), DosError::access_denied);
+    EXPECT_TRUE(fs::is_directory(locked));
+    fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(dos_rmdir("LOCKED"), 0);
+    EXPECT_FALSE(fs::exists(locked));
 }
 
 TEST_F(DiskTest, RemoveDirectoryRefusesNonEmptyAndCurrentDirectories) {

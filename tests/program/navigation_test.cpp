@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/program/zelvan_run.h"
+#include "tests/support/host_limits.h"
 
 namespace {
 
@@ -83,6 +84,56 @@ TEST_F(Navigation, ADirectoryRemovedSinceTheFillIsReportedAndDropped) {
     )",
                         {{"remove", check([this] { std::filesystem::remove(c.path() / "WORK" / "DEEP"); })}});
     EXPECT_EQ(r.status, 0) << r.report;
+}
+
+// A folder the host will not let the user list is not entered: the user stays where they
+// were, and sees why. Root is held to the folder's mode as any other user.
+TEST_F(Navigation, AFolderTheHostWillNotListIsRefusedAndTheUserStays) {
+    namespace fs = std::filesystem;
+    fs::path deep = c.path() / "WORK" / "DEEP";
+    c.file("WORK/DEEP/inside.txt", "kept");
+    for (fs::perms mode : {fs::perms::none, fs::perms::owner_write | fs::perms::owner_exec}) {
+        fs::permissions(deep, mode);
+        win16::test::WithoutPermissionOverride held;
+        ASSERT_TRUE(held.ok());
+        if (win16::test::host_lists(deep))
+            GTEST_SKIP() << "the host lets this user list a folder without read permission";
+        auto r = run_zelvan(env, R"(
+            menu "&File" "&Window"
+            click "[-c-]"
+            dblclick #11 "[work]"
+            expect active "C:\WORK"
+            dblclick #11 "[deep]"
+            expect box "Problem Changing Directory" "ERROR" MB_SYSTEMMODAL
+            answer OK
+            expect active "C:\WORK"
+            expect list #11 "[..]" "[deep]"
+            expect list #12 "a.txt"
+            call where
+        )",
+                            {{"where", check([] { EXPECT_EQ(current_directory(), "C:\\WORK"); })}});
+        EXPECT_EQ(r.status, 0) << r.report;
+    }
+    fs::permissions(deep, fs::perms::owner_all);
+    EXPECT_EQ(std::distance(fs::directory_iterator(deep), fs::directory_iterator()), 1);
+}
+
+// A drive whose folder has gone is not ready: the drive button says so.
+TEST_F(Navigation, ADriveWhoseFolderHasGoneIsReportedAsNotReady) {
+    auto r = run_zelvan(env, R"(
+        menu "&File" "&Window"
+        expect active "C:\"
+        call remove
+        click "[-d-]"
+        expect box "Problem Changing Drive" "ERROR" MB_SYSTEMMODAL
+        answer OK
+        click "[-c-]"
+        expect active "C:\"
+        expect list-has #12 "top.txt"
+    )",
+                        {{"remove", check([this] { std::filesystem::remove_all(d.path()); })}});
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_FALSE(std::filesystem::exists(d.path())) << "nothing made the folder again";
 }
 
 TEST_F(Navigation, ADirectoryTooLongForATitleIsLeftAgain) {

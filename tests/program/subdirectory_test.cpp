@@ -84,6 +84,37 @@ TEST(MakeSubdirectory, ANameThatIsTakenFailsWhileTheDialogIsUpThenTheListsAreRef
     }
 }
 
+// The longest current directory is 64 characters: a new subdirectory that would be longer
+// could never be entered, and is refused like a taken name; one that just fits is made.
+TEST(MakeSubdirectory, ANewDirectoryTooLongToBeEnteredIsRefused) {
+    const std::string deep = "WORK/DEEP/AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE";
+    for (const char* name : {"ffffff", "fffffff"}) {
+        bool fits = std::string(name).size() == 6; // C:\WORK\DEEP... is 57 characters
+        SCOPED_TRACE(name);
+        Scene s;
+        s.c.dir(deep);
+        std::string refused = R"(
+            expect box "Problem Making Sub-Directory" "ERROR" MB_SYSTEMMODAL
+            answer OK)";
+        auto r = run_zelvan(s.env, std::string(open_work) + R"(
+            dblclick #11 "[deep]"
+            dblclick #11 "[aaaaaaaa]"
+            dblclick #11 "[bbbbbbbb]"
+            dblclick #11 "[cccccccc]"
+            dblclick #11 "[dddddddd]"
+            dblclick #11 "[eeeeeeee]"
+            expect active "C:\WORK\DEEP\AAAAAAAA\BBBBBBBB\CCCCCCCC\DDDDDDDD\EEEEEEEE"
+            menu "&Disk" "&Make Subdir"
+            set #119 ")" + name + R"("
+            click "OK")" + (fits ? "" : refused) + R"(
+            expect-not window "New Sub-Directory"
+            expect list #11 "[..]")" + (fits ? R"( "[ffffff]")" : "") + "\n");
+        EXPECT_EQ(r.status, 0) << r.report;
+        EXPECT_EQ(boxes(r.transcript), fits ? Lines{} : Lines{not_made});
+        EXPECT_EQ(s.holds(deep), fits ? Lines{"ffffff/"} : Lines{});
+    }
+}
+
 // Cancel, Escape and the system menu's Close end either dialog with nothing done, even
 // after a name was typed, and the lists are refreshed all the same.
 TEST(SubdirectoryDialogs, CancelledChangeNothingAndTheListsAreRefreshed) {
@@ -177,8 +208,10 @@ TEST(RemoveSubdirectory, WhatTheDiskRefusesIsReportedAfterTheQuestionAndStays) {
         bool d_on_c;
         const char* steps;
         const char* title;
+        bool read_only = false; // old has no write permission
     } cases[] = {
         {"holds a file", false, R"(click #11 "[full]")", "C:\\WORK"},
+        {"read-only", false, R"(click #11 "[old]")", "C:\\WORK", true},
         {"the parent", false, R"(dblclick #11 "[old]"
             expect active "C:\WORK\OLD"
             expect list #11 "[..]"
@@ -198,6 +231,10 @@ TEST(RemoveSubdirectory, WhatTheDiskRefusesIsReportedAfterTheQuestionAndStays) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         Scene s(k.d_on_c);
+        if (k.read_only)
+            std::filesystem::permissions(s.c.path() / "WORK/old",
+                                         std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
         auto r = run_zelvan(s.env, std::string(open_work) + k.steps + R"(
             menu "&Disk" "&Remove Subdir"
             expect box "Are you sure?" "Remove Sub-Directory" MB_ICONQUESTION|MB_OKCANCEL

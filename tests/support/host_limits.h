@@ -1,9 +1,14 @@
 // Host conditions a test sets for a while and puts back: a limit on the size of the files
-// the process writes, and the entries of a folder as the host has them.
+// the process writes, root's power over permissions, and the entries of a folder as the
+// host has them.
 #pragma once
 
+#include <dirent.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -44,6 +49,45 @@ class FileSizeLimit {
     bool ignoring_ = false;
     bool limited_ = false;
 };
+
+// While this lives, the calling thread cannot read or search past the host's permissions
+// (CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH are out of its effective set), so root meets a
+// folder's mode as any other user does; put back after. For other users it changes nothing.
+class WithoutPermissionOverride {
+  public:
+    WithoutPermissionOverride() {
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        header_.pid = 0;
+        if (::syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct dropped[2] = {saved_[0], saved_[1]};
+        for (unsigned cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            dropped[cap / 32].effective &= ~(1u << (cap % 32));
+        dropped_ = ::syscall(SYS_capset, &header_, dropped) == 0;
+    }
+    ~WithoutPermissionOverride() {
+        if (dropped_)
+            ::syscall(SYS_capset, &header_, saved_);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+    bool ok() const { return dropped_; }
+
+  private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+    bool dropped_ = false;
+};
+
+// Whether the host lets this process list a folder.
+inline bool host_lists(const std::filesystem::path& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return false;
+    ::closedir(dir);
+    return true;
+}
 
 // The names a host folder holds, hidden ones too, sorted.
 inline std::vector<std::string> host_entries(const std::filesystem::path& folder) {

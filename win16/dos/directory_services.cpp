@@ -17,6 +17,9 @@ DosError Disk::make_directory(std::string_view text) {
     // name taken.
     if (!path->final || path->final->entry)
         return DosError::access_denied;
+    // A directory that could never be current could never be entered either.
+    if (!fits_as_current_directory(*path))
+        return DosError::path_not_found;
     std::string host = path->host_path();
     if (::mkdir(host.c_str(), 0777) != 0)
         return from_errno(errno);
@@ -57,6 +60,10 @@ DosError Disk::remove_directory(std::string_view text) {
         return DosError::path_not_found;
     if (is_current_directory_of_any_drive(host))
         return DosError::current_directory;
+    // A read-only directory is not removed, even where the host would let the user.
+    struct stat st;
+    if (::stat(host.c_str(), &st) != 0 || (st.st_mode & S_IWUSR) == 0)
+        return DosError::access_denied;
     if (::rmdir(host.c_str()) != 0)
         return from_errno(errno);
     cache_.removed(path->folder_host(), path->final->entry->host_name);

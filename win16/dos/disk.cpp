@@ -224,7 +224,9 @@ Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
         const std::string& folder = path.folder_host();
         Expected<FolderNames, DosError> listing = names(folder);
         if (!listing)
-            return failure(DosError::path_not_found);
+            return failure(path.steps.empty() && drive_folder_gone(path.drive)
+                               ? DosError::drive_not_ready
+                               : DosError::path_not_found);
         const FolderEntry* entry = (*listing)->find(*name);
         if (last) {
             path.final = ResolvedPath::Final{*name, std::string(component), std::nullopt, {}};
@@ -258,21 +260,34 @@ Expected<std::string, DosError> Disk::host_path(std::string_view text) {
     return path->host_path();
 }
 
+bool Disk::fits_as_current_directory(const ResolvedPath& path) {
+    return dos_text(path.drive, path.dos_components()).size() <= max_current_directory;
+}
+
+bool Disk::drive_folder_gone(int drive) const {
+    struct stat st;
+    return ::stat(map_.folder(drive)->c_str(), &st) != 0 || !S_ISDIR(st.st_mode);
+}
+
 DosError Disk::change_directory(std::string_view text) {
     Expected<ResolvedPath, DosError> path = resolve(text);
     if (!path)
         return path.error() == DosError::file_not_found ? DosError::path_not_found : path.error();
+    std::string host = path->host_path();
     if (path->final) {
         if (!path->final->entry)
             return DosError::path_not_found;
-        std::string host = path->host_path();
         if (!is_directory(host, path->final->entry->kind))
             return DosError::path_not_found;
     }
-    std::vector<std::string> components = path->dos_components();
-    if (dos_text(path->drive, components).size() > max_current_directory)
+    if (!fits_as_current_directory(*path))
         return DosError::path_not_found;
-    current_dirs_[path->drive] = std::move(components);
+    // A directory the host will not list would be a dead end, without even the way back:
+    // it is not entered. A drive whose folder has gone is a drive that is not ready.
+    if (!names(host))
+        return path->is_root() && drive_folder_gone(path->drive) ? DosError::drive_not_ready
+                                                                 : DosError::path_not_found;
+    current_dirs_[path->drive] = path->dos_components();
     return DosError::none;
 }
 

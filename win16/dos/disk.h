@@ -153,6 +153,10 @@ class Disk {
     }
     bool is_directory(const std::string& host_path, EntryKind kind) const;
     bool is_current_directory_of_any_drive(const std::string& host_path);
+    // Whether the directory a path names is short enough to be a current directory.
+    static bool fits_as_current_directory(const ResolvedPath& path);
+    // Whether a drive's host folder is no longer there (removed, or a file now).
+    bool drive_folder_gone(int drive) const;
     Expected<Search, DosError> start_search(std::string_view pattern, std::uint16_t attribute_mask);
     std::optional<DirEntry> next_match(Search& search, ListDetail detail);
 

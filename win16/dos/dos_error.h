@@ -19,6 +19,7 @@ enum class DosError : std::uint16_t {
     current_directory = 16,
     not_same_device = 17,
     no_more_files = 18,
+    drive_not_ready = 21,
     file_exists = 80,
 };
 
