@@ -1,0 +1,57 @@
+# copy_2k_vs_cp: 2,000 files of 4 KiB selected in a directory window and copied to another
+# folder (Select All, Copy, the folder typed into the dialog, OK) by the scripted user, over
+# cp of the same files. The program's start-up, the opening of the window and the selection
+# are measured alone in the same round and taken off. Prints the median of the rounds; the
+# notes give min, median and max.
+set -euo pipefail
+work=$1
+files=${COPY_FILES:-2000}
+rounds=${COPY_ROUNDS:-5}
+zelvan="$ZELVAN_BUILD/zelvan/zelvan"
+source "$(dirname "$0")/lib/rounds.sh"
+
+rm -rf "$work/c"
+mkdir -p "$work/c/src"
+head -c 4096 /dev/urandom >"$work/block"
+for ((i = 1; i <= files; ++i)); do
+    printf -v name 'f%05d.dat' "$i"
+    cp "$work/block" "$work/c/src/$name"
+done
+
+cat >"$work/copy.script" <<'SCRIPT'
+menu "&File" "&Window"
+menu "&File" "&Select All"
+menu "&File" "&Copy"
+expect dialog "Copy files"
+set #113 "C:\DEST"
+click "OK"
+expect active "C:\SRC"
+menu "&File" "E&xit"
+SCRIPT
+cat >"$work/start.script" <<'SCRIPT'
+menu "&File" "&Window"
+menu "&File" "&Select All"
+menu "&File" "E&xit"
+SCRIPT
+
+fresh_target() {
+    rm -rf "$work/c/dest"
+    mkdir "$work/c/dest"
+    sync
+}
+
+ratios=()
+for ((round = 0; round < rounds; ++round)); do
+    fresh_target
+    start=$(run_zelvan "$work/start.script" "$work/c" "$work/c/src")
+    copy=$(run_zelvan "$work/copy.script" "$work/c" "$work/c/src")
+    if ! diff -rq "$work/c/src" "$work/c/dest" >&2; then
+        echo "copy_2k_vs_cp: the copies differ from their sources" >&2
+        exit 1
+    fi
+    fresh_target
+    cp_time=$(elapsed cp -- "$work/c/src"/* "$work/c/dest/")
+    ratios+=("$(ratio "$((copy - start))" "$cp_time")")
+    echo "copy_2k_vs_cp: round $round: zelvan $((copy / 1000)) us, of which start-up $((start / 1000)) us; cp $((cp_time / 1000)) us" >&2
+done
+report copy_2k_vs_cp "${ratios[@]}"
