@@ -5,6 +5,7 @@
 
 #include <msdos.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -82,9 +83,14 @@ TEST_F(DiskTest, ANewFileShowsInItsFolderOnceClosed) {
     EXPECT_EQ(dos_access("D:\\NEW.TXT", 0), 0);
 }
 
-TEST_F(DiskTest, AReplacedFileKeepsItsPermissionsAndALinkKeepsLeadingToIt) {
+// A replacement keeps the permissions, and the owner and group where the host lets them
+// be given (to root it does: the test gives the old file to another user when it can).
+TEST_F(DiskTest, AReplacedFileKeepsItsPermissionsOwnerAndALinkKeepsLeadingToIt) {
     fs::path real = temp_.file("d/real.txt", "old");
     ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+    const uid_t owner = ::geteuid() == 0 ? 65534 : ::geteuid();
+    const gid_t group = ::geteuid() == 0 ? 65534 : ::getegid();
+    ASSERT_EQ(::chown(real.c_str(), owner, group), 0);
     fs::create_symlink(real, d_ / "link.txt");
     DOSFILE* out = dos_fopen("D:\\LINK.TXT", "wb");
     ASSERT_NE(out, nullptr);
@@ -95,6 +101,8 @@ TEST_F(DiskTest, AReplacedFileKeepsItsPermissionsAndALinkKeepsLeadingToIt) {
     struct stat st;
     ASSERT_EQ(::stat(real.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(st.st_gid, group);
     EXPECT_EQ(host_entries(d_), (Names{"link.txt", "real.txt"}));
 }
 

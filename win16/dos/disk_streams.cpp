@@ -105,6 +105,10 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
             if (DosError error = start_pending(real, true, st.st_mode & 0777);
                 error != DosError::none)
                 return failure(error);
+            // The replacement keeps the owner and group too, where the host lets the user
+            // give them; where not, it is the user's, as any file the user writes.
+            if (::fchown(fd.get(), st.st_uid, st.st_gid) != 0) {
+            }
         } else if (!blocking_again(fd.get())) {
             return failure(DosError::access_denied);
         }
