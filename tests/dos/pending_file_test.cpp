@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,14 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using win16::test::host_entries;
+using win16::test::host_contents;
 using Names = std::vector<std::string>;
-
-std::string contents(const fs::path& path) {
-    if (!fs::exists(path))
-        return "<missing>";
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 bool write_all(const UniqueFd& file, const std::string& bytes) {
     return ::write(file.get(), bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
@@ -83,7 +76,7 @@ TEST_P(PendingFileTest, TheNameHoldsTheOldFileOrNothingUntilTheNewOneIsComplete)
 
         // While it is written, the folder shows the old file, or nothing; a hidden name at
         // most, where the host has no unnamed files.
-        EXPECT_EQ(contents(out), c.old_file ? "old" : "<missing>");
+        EXPECT_EQ(host_contents(out), c.old_file ? "old" : "<missing>");
         Names during = host_entries(folder);
         if (!unnamed()) {
             EXPECT_FALSE(pending->hidden_name().empty());
@@ -120,7 +113,7 @@ TEST_P(PendingFileTest, TheNameHoldsTheOldFileOrNothingUntilTheNewOneIsComplete)
             EXPECT_FALSE(fs::exists(folder)) << "nothing made the folder again";
             continue;
         }
-        EXPECT_EQ(contents(out), c.after);
+        EXPECT_EQ(host_contents(out), c.after);
         EXPECT_EQ(host_entries(folder), std::string(c.after) == "<missing>" ? Names{}
                                                                             : Names{"out.bin"});
     }
@@ -140,7 +133,7 @@ TEST_P(PendingFileTest, AReplacementKeepsThePermissionsOfWhatItReplaces) {
     ASSERT_EQ(::stat(out.c_str(), &after), 0);
     EXPECT_EQ(after.st_mode & 0777, 0640u);
     EXPECT_NE(after.st_ino, before.st_ino) << "a new file, put in place whole";
-    EXPECT_EQ(contents(out), "replaced");
+    EXPECT_EQ(host_contents(out), "replaced");
 }
 
 TEST_P(PendingFileTest, AFolderThatIsNotThereStartsNothing) {

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,14 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using win16::test::host_entries;
+using win16::test::host_contents;
 using Names = std::vector<std::string>;
-
-std::string contents(const fs::path& path) {
-    if (!fs::exists(path))
-        return "<missing>";
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Writes the bytes as the program does, one at a time; false at the first refused.
 bool put_all(DOSFILE* out, const std::string& bytes) {
@@ -41,7 +35,7 @@ const std::string big(300 * 1024, 'n'); // several buffers
 
 // Whether a file holds the bytes, told without printing them all.
 ::testing::AssertionResult holds(const fs::path& path, const std::string& expected) {
-    std::string actual = contents(path);
+    std::string actual = host_contents(path);
     if (actual == expected)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
@@ -49,21 +43,48 @@ const std::string big(300 * 1024, 'n'); // several buffers
            << actual.substr(0, 16) << "...), not the " << expected.size() << " expected";
 }
 
-TEST_F(DiskTest, AWrittenFileTakesItsNameOnlyAtItsClose) {
-    for (bool old_file : {false, true}) {
-        SCOPED_TRACE(old_file ? "replacing a file" : "a new name");
-        if (old_file)
+// Until the close, the name holds what it held; then the new file, whole, or, when a write
+// failed half way (the host refuses a file longer than a limit), still what it held.
+TEST_F(DiskTest, AWrittenFileTakesItsNameOnlyWhenClosedComplete) {
+    struct Case {
+        const char* what;
+        bool old_file;
+        bool fails;
+    } cases[] = {
+        {"a new name", false, false},
+        {"replacing a file", true, false},
+        {"a new name, failing", false, true},
+        {"replacing a file, failing", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(d_ / "out.bin");
+        if (c.old_file)
             temp_.file("d/out.bin", "old");
-        Names before = host_entries(d_);
+        const std::string before = c.old_file ? "old" : "<missing>";
+        const Names entries_before = host_entries(d_);
         DOSFILE* out = dos_fopen("D:\\out.bin", "wb");
         ASSERT_NE(out, nullptr);
-        EXPECT_TRUE(put_all(out, big));
-        EXPECT_EQ(contents(d_ / "out.bin"), old_file ? "old" : "<missing>");
-        EXPECT_EQ(host_entries(d_), before);
-        EXPECT_EQ(dos_fclose(out), 0);
-        EXPECT_TRUE(holds(d_ / "out.bin", big));
-        EXPECT_EQ(host_entries(d_), Names{"out.bin"});
-        fs::remove(d_ / "out.bin");
+        std::optional<win16::test::FileSizeLimit> limit;
+        if (c.fails) {
+            limit.emplace(100 * 1024);
+            ASSERT_TRUE(limit->ok());
+        }
+        EXPECT_EQ(put_all(out, big), !c.fails);
+        EXPECT_EQ(host_contents(d_ / "out.bin"), before);
+        EXPECT_EQ(host_entries(d_), entries_before);
+        if (c.fails) {
+            EXPECT_EQ(dos_putc('x', out), EOF); // and it stays failed
+        }
+        EXPECT_EQ(dos_fclose(out), c.fails ? EOF : 0);
+        limit.reset();
+        if (c.fails) {
+            EXPECT_EQ(host_contents(d_ / "out.bin"), before);
+            EXPECT_EQ(host_entries(d_), entries_before);
+        } else {
+            EXPECT_TRUE(holds(d_ / "out.bin", big));
+            EXPECT_EQ(host_entries(d_), Names{"out.bin"});
+        }
     }
 }
 
@@ -97,34 +118,13 @@ TEST_F(DiskTest, AReplacedFileKeepsItsPermissionsOwnerAndALinkKeepsLeadingToIt) 
     EXPECT_TRUE(put_all(out, "new"));
     EXPECT_EQ(dos_fclose(out), 0);
     EXPECT_TRUE(fs::is_symlink(d_ / "link.txt"));
-    EXPECT_EQ(contents(real), "new");
+    EXPECT_EQ(host_contents(real), "new");
     struct stat st;
     ASSERT_EQ(::stat(real.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(st.st_uid, owner);
     EXPECT_EQ(st.st_gid, group);
     EXPECT_EQ(host_entries(d_), (Names{"link.txt", "real.txt"}));
-}
-
-// Writes that fail half way: the host refuses a file longer than the limit.
-TEST_F(DiskTest, AWriteThatFailsHalfWayLeavesTheNameAsItWas) {
-    for (bool old_file : {false, true}) {
-        SCOPED_TRACE(old_file ? "replacing a file" : "a new name");
-        if (old_file)
-            temp_.file("d/out.bin", "old");
-        Names before = host_entries(d_);
-        DOSFILE* out = dos_fopen("D:\\out.bin", "wb");
-        ASSERT_NE(out, nullptr);
-        {
-            win16::test::FileSizeLimit limit(100 * 1024);
-            ASSERT_TRUE(limit.ok());
-            EXPECT_FALSE(put_all(out, big));
-            EXPECT_EQ(dos_putc('x', out), EOF); // and it stays failed
-            EXPECT_EQ(dos_fclose(out), EOF);
-        }
-        EXPECT_EQ(contents(d_ / "out.bin"), old_file ? "old" : "<missing>");
-        EXPECT_EQ(host_entries(d_), before);
-    }
 }
 
 TEST_F(DiskTest, AFolderRemovedWhileItsFileIsWrittenTakesNothing) {
@@ -147,7 +147,7 @@ TEST_F(DiskTest, AStreamNeverClosedPutsNothingInPlace) {
     EXPECT_TRUE(put_all(replaced, big));
     EXPECT_TRUE(put_all(created, big));
     start(); // a new environment; the old one and its disk are gone
-    EXPECT_EQ(contents(d_ / "old.bin"), "old");
+    EXPECT_EQ(host_contents(d_ / "old.bin"), "old");
     EXPECT_EQ(host_entries(d_), Names{"old.bin"});
 }
 

@@ -1,6 +1,6 @@
 // Host conditions a test sets for a while and puts back: a limit on the size of the files
-// the process writes, root's power over permissions, and the entries of a folder as the
-// host has them.
+// the process writes, root's power over permissions; and what a folder or a file holds, as
+// the host has it.
 #pragma once
 
 #include <dirent.h>
@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,14 @@ inline std::vector<std::string> host_entries(const std::filesystem::path& folder
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// A file's bytes; "<missing>" when there is no such file.
+inline std::string host_contents(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file))
+        return "<missing>";
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 } // namespace win16::test
