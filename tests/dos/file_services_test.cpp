@@ -106,7 +106,6 @@ TEST_F(DiskTest, AttributesComeFromTheHostFile) {
     temp_.dir("c/.config");
     ASSERT_EQ(mkfifo((c_ / "pipe").c_str(), 0644), 0);
     fs::create_symlink(c_ / "plain.txt", c_ / "link.txt");
-    fs::create_symlink(c_ / "nowhere", c_ / "dangling");
     struct Case {
         const char* path;
         unsigned short attributes;
@@ -118,7 +117,6 @@ TEST_F(DiskTest, AttributesComeFromTheHostFile) {
         {"CON~KQOJ", DOS_A_SUBDIR | DOS_A_HIDDEN},
         {"PIPE", DOS_A_SYSTEM},
         {"LINK.TXT", DOS_A_ARCH}, // what the link leads to
-        {"DANGLING", DOS_A_SYSTEM},
         {"C:\\", DOS_A_SUBDIR},
     };
     for (const Case& c : cases) {

@@ -88,7 +88,7 @@ TEST_F(Resolve, FollowsSymbolicLinksInsideADriveAsTheHostDoes) {
     std::filesystem::create_symlink(temp_.path() / "outside.txt", c_ / "out.txt");
     EXPECT_EQ(host("C:\\LNK\\MUM.TXT"), "c/lnk/mum.txt");
     EXPECT_EQ(host("C:\\LNK\\..\\TOP.TXT"), "c/top.txt"); // ".." goes back the DOS way
-    EXPECT_EQ(host("C:\\OUT.TXT"), "c/out.txt");
+    EXPECT_EQ(host("C:\\OUT.TXT"), "error 5"); // a link out of the drives is not followed
     EXPECT_EQ(dos_chdir("C:\\LNK"), 0);
     EXPECT_EQ(cwd(), "C:\\LNK");
 }

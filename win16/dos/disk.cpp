@@ -93,7 +93,12 @@ std::string_view ResolvedPath::host_name() const {
     return steps.empty() ? std::string_view() : std::string_view(steps.back().host_name);
 }
 
-Disk::Disk(DriveMap map) : map_(std::move(map)) {}
+Disk::Disk(DriveMap map) : map_(std::move(map)) {
+    for (int drive = 0; drive < drive_count_max; ++drive) {
+        if (map_.mapped(drive) && *map_.folder(drive) == "/")
+            follows_every_link_ = true;
+    }
+}
 
 Disk::~Disk() = default;
 
@@ -186,6 +191,30 @@ bool Disk::is_directory(const std::string& host_path, EntryKind kind) const {
     return ::stat(host_path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool Disk::leads_outside(const std::string& host_path) const {
+    if (follows_every_link_)
+        return false;
+    struct stat st;
+    if (::lstat(host_path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return false;
+    char* resolved = realpath(host_path.c_str(), nullptr);
+    if (resolved == nullptr)
+        return true;
+    std::string target = resolved;
+    std::free(resolved);
+    for (int drive = 0; drive < drive_count_max; ++drive) {
+        if (map_.mapped(drive) && below(*map_.folder(drive), target))
+            return false;
+    }
+    return true;
+}
+
+bool Disk::is_refused_link(const std::string& host_folder, const FolderEntry& entry) const {
+    if (entry.kind != EntryKind::symlink && entry.kind != EntryKind::unknown)
+        return false;
+    return leads_outside(join_host(host_folder, entry.host_name));
+}
+
 Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
     std::optional<DosPathText> parsed = split_dos_path(text);
     if (!parsed)
@@ -228,6 +257,8 @@ Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
                                ? DosError::drive_not_ready
                                : DosError::path_not_found);
         const FolderEntry* entry = (*listing)->find(*name);
+        if (entry != nullptr && is_refused_link(folder, *entry))
+            return failure(DosError::access_denied);
         if (last) {
             path.final = ResolvedPath::Final{*name, std::string(component), std::nullopt, {}};
             if (entry != nullptr) {

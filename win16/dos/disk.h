@@ -152,6 +152,10 @@ class Disk {
         return cache_.names(host_folder);
     }
     bool is_directory(const std::string& host_path, EntryKind kind) const;
+    // A symbolic link is followed only where what it leads to lies in a mapped folder; a
+    // link that leads elsewhere, or nowhere, is listed but no service goes through it.
+    bool leads_outside(const std::string& host_path) const;
+    bool is_refused_link(const std::string& host_folder, const FolderEntry& entry) const;
     bool is_current_directory_of_any_drive(const std::string& host_path);
     // Whether the directory a path names is short enough to be a current directory.
     static bool fits_as_current_directory(const ResolvedPath& path);
@@ -161,6 +165,7 @@ class Disk {
     std::optional<DirEntry> next_match(Search& search, ListDetail detail);
 
     DriveMap map_;
+    bool follows_every_link_ = false; // a drive maps the host's root
     std::array<std::vector<std::string>, drive_count_max> current_dirs_;
     int current_ = 0;
     FolderCache cache_;

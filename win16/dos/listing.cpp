@@ -136,7 +136,10 @@ std::optional<DirEntry> Disk::next_match(Search& search, ListDetail detail) {
         const FolderEntry& entry = entries[index];
         if (!search.pattern.matches(entry.dos_name))
             continue;
-        EntryKind kind = resolved_kind(search.folder_fd.get(), entry);
+        // A link that no service follows is shown as what it is, a link: a system file, with
+        // nothing told of what it leads to.
+        bool refused = is_refused_link(search.folder, entry);
+        EntryKind kind = refused ? EntryKind::other : resolved_kind(search.folder_fd.get(), entry);
         std::uint8_t attributes = attributes_of_kind(kind, entry.host_name);
         if ((attributes & needs_mask_bit & ~search.mask) != 0)
             continue;
@@ -144,7 +147,13 @@ std::optional<DirEntry> Disk::next_match(Search& search, ListDetail detail) {
         out.name = entry.dos_name;
         out.attributes = attributes;
         if (detail == ListDetail::full) {
-            if (index < search.details.size() && search.details[index].known) {
+            if (struct stat link; refused) {
+                if (::fstatat(search.folder_fd.get(), entry.host_name.c_str(), &link,
+                              AT_SYMLINK_NOFOLLOW) == 0) {
+                    out.attributes = attributes_of(link.st_mode, entry.host_name);
+                    fill_details(out, link);
+                }
+            } else if (index < search.details.size() && search.details[index].known) {
                 const EntryDetails& known = search.details[index];
                 out.attributes = attributes_of(known.mode, entry.host_name);
                 fill_details(out, known.size, known.modified);
