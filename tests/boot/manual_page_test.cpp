@@ -107,23 +107,52 @@ TEST(ManualPage, DocumentsNoOptionTheParserRefuses) {
     }
 }
 
-TEST(ManualPage, EveryDisplayThePageNamesStarts) {
-    // The paragraph of --display names each display in bold, as the page writes values.
+// The paragraph of --display in the manual page, which names each display in bold.
+std::set<std::string> displays_of_page() {
     std::string page = read_text(source_dir() + "/docs/zelvan.1");
     std::size_t start = page.find(".BI \\-\\-display");
-    ASSERT_NE(start, std::string::npos);
-    std::size_t end = page.find(".TP", start);
-    std::string paragraph = page.substr(start, end - start);
+    if (start == std::string::npos)
+        return {};
+    std::string paragraph = page.substr(start, page.find(".TP", start) - start);
+    std::set<std::string> displays;
     std::regex bold(R"(\n\.B ([a-z]+))");
-    int named = 0;
     for (auto it = std::sregex_iterator(paragraph.begin(), paragraph.end(), bold);
+         it != std::sregex_iterator(); ++it)
+        displays.insert((*it)[1].str());
+    return displays;
+}
+
+bool display_accepted(const std::string& display) {
+    return !parse_options({"--display", display}).error;
+}
+
+TEST(ManualPage, EveryDisplayIsDocumentedAndEveryDocumentedDisplayStarts) {
+    // The displays the parser takes, found among the one-word strings of its source.
+    std::string source = read_text(source_dir() + "/win16/boot/options.cpp");
+    std::set<std::string> displays;
+    std::regex word(R"re("([a-z]+)")re");
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), word);
          it != std::sregex_iterator(); ++it) {
-        std::string display = (*it)[1].str();
-        ++named;
-        auto parsed = parse_options({"--display", display});
-        EXPECT_FALSE(parsed.error) << "the page names the display " << display << ": " << *parsed.error;
+        if (display_accepted((*it)[1].str()))
+            displays.insert((*it)[1].str());
     }
-    EXPECT_GE(named, 2) << paragraph;
+    ASSERT_TRUE(displays.count("tty") && displays.count("headless")) << displays.size();
+    ASSERT_FALSE(display_accepted("nowhere"));
+
+    std::set<std::string> page = displays_of_page();
+    // The entry of --display in zelvan --help, up to the next option.
+    std::string help = help_output();
+    std::size_t entry = help.find("  --display");
+    ASSERT_NE(entry, std::string::npos) << help;
+    help = help.substr(entry, help.find("\n  --", entry + 1) - entry);
+    for (const std::string& display : displays) {
+        EXPECT_TRUE(page.count(display)) << "the manual page's --display names no " << display;
+        EXPECT_TRUE(std::regex_search(help, std::regex("(^|[^a-z])" + display + "([^a-z]|$)")))
+            << "zelvan --help names no display " << display << " in: " << help;
+    }
+    for (const std::string& display : page)
+        EXPECT_TRUE(display_accepted(display)) << "the manual page names the display " << display
+                                               << ", which zelvan refuses";
 }
 
 } // namespace
