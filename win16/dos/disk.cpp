@@ -266,7 +266,10 @@ Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
                 cache_.remember(*entry);
             } else {
                 path.final->create_as = created_host_name(component);
-                std::optional<std::string> long_name = cache_.long_name_of(*name);
+                // Every alias has its tilde; other names stand for nothing but themselves.
+                std::optional<std::string> long_name;
+                if (name->find('~') != std::string::npos)
+                    long_name = cache_.long_name_of(*name);
                 if (long_name && (*listing)->find_host(*long_name) == nullptr)
                     path.final->create_as = std::move(*long_name);
             }
