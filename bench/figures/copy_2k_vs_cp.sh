@@ -28,30 +28,18 @@ click "OK"
 expect active "C:\SRC"
 menu "&File" "E&xit"
 SCRIPT
-cat >"$work/start.script" <<'SCRIPT'
-menu "&File" "&Window"
-menu "&File" "&Select All"
-menu "&File" "E&xit"
-SCRIPT
-
 fresh_target() {
     rm -rf "$work/c/dest"
     mkdir "$work/c/dest"
     sync
 }
 
-ratios=()
-for ((round = 0; round < rounds; ++round)); do
-    fresh_target
-    start=$(run_zelvan "$work/start.script" "$work/c" "$work/c/src")
-    copy=$(run_zelvan "$work/copy.script" "$work/c" "$work/c/src")
+all_copied() {
     if ! diff -rq "$work/c/src" "$work/c/dest" >&2; then
         echo "copy_2k_vs_cp: the copies differ from their sources" >&2
         exit 1
     fi
-    fresh_target
-    cp_time=$(elapsed cp -- "$work/c/src"/* "$work/c/dest/")
-    ratios+=("$(ratio "$((copy - start))" "$cp_time")")
-    echo "copy_2k_vs_cp: round $round: zelvan $((copy / 1000)) us, of which start-up $((start / 1000)) us; cp $((cp_time / 1000)) us" >&2
-done
-report copy_2k_vs_cp "${ratios[@]}"
+}
+
+against_peer copy_2k_vs_cp "$work/copy.script" "$work/c/src" fresh_target all_copied \
+    'cp -- "$work/c/src"/* "$work/c/dest/"'

@@ -24,25 +24,14 @@ answer OK
 expect list #12
 menu "&File" "E&xit"
 SCRIPT
-cat >"$work/start.script" <<'SCRIPT'
-menu "&File" "&Window"
-menu "&File" "&Select All"
-menu "&File" "E&xit"
-SCRIPT
-
-ratios=()
-for ((round = 0; round < rounds; ++round)); do
-    make_files
-    start=$(run_zelvan "$work/start.script" "$work/c" "$work/c/many")
-    delete=$(run_zelvan "$work/delete.script" "$work/c" "$work/c/many")
+all_deleted() {
+    local left
     left=$(find "$work/c/many" -type f | wc -l)
     if ((left != 0)); then
         echo "delete_10k_vs_rm: $left files were left after the delete" >&2
         exit 1
     fi
-    make_files
-    rm_time=$(elapsed rm -f -- "$work/c/many"/*)
-    ratios+=("$(ratio "$((delete - start))" "$rm_time")")
-    echo "delete_10k_vs_rm: round $round: zelvan $((delete / 1000)) us, of which start-up $((start / 1000)) us; rm $((rm_time / 1000)) us" >&2
-done
-report delete_10k_vs_rm "${ratios[@]}"
+}
+
+against_peer delete_10k_vs_rm "$work/delete.script" "$work/c/many" make_files all_deleted \
+    'rm -f -- "$work/c/many"/*'

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
-#include <numeric>
 #include <optional>
 
 #include "win16/dos/names83.h"
@@ -138,18 +137,8 @@ bool is_aliased(const FolderEntry& entry) {
     return false;
 }
 
-AliasMap::AliasMap(std::vector<HostEntry> host_entries) {
-    std::sort(host_entries.begin(), host_entries.end(),
-              [](const HostEntry& a, const HostEntry& b) { return a.name < b.name; });
-    entries_.reserve(host_entries.size());
-    for (HostEntry& entry : host_entries)
-        entries_.push_back(FolderEntry{std::move(entry.name), {}, entry.kind});
-    sorted_ = entries_.size();
-    rebuild_indexes();
-    std::vector<std::uint32_t> order(entries_.size());
-    std::iota(order.begin(), order.end(), 0u);
-    name_in_host_order(order);
-}
+AliasMap::AliasMap(std::vector<HostEntry> host_entries)
+    : AliasMap(std::move(host_entries), AliasMap()) {}
 
 AliasMap::AliasMap(std::vector<HostEntry> host_entries, const AliasMap& before) {
     std::sort(host_entries.begin(), host_entries.end(),
@@ -159,7 +148,8 @@ AliasMap::AliasMap(std::vector<HostEntry> host_entries, const AliasMap& before) 
         entries_.push_back(FolderEntry{std::move(entry.name), {}, entry.kind});
     sorted_ = entries_.size();
     rebuild_indexes();
-    // What was there keeps its name; what is new is named as in a first read, around them.
+    // What was there keeps its name; what is new is named in host order around them, which
+    // for a first read is every entry.
     std::vector<std::uint32_t> fresh;
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
         const FolderEntry* old = before.find_host(entries_[i].host_name);

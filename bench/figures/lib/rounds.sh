@@ -1,14 +1,5 @@
 # Shared by the figures that time whole runs of the program against a host command.
 
-# elapsed COMMAND...: runs the command and prints the nanoseconds it took.
-elapsed() {
-    local begin end
-    begin=$(date +%s%N)
-    "$@" >/dev/null
-    end=$(date +%s%N)
-    echo $((end - begin))
-}
-
 # run_zelvan SCRIPT DRIVE_C_FOLDER START_FOLDER [DRIVE...]: plays the script headless,
 # started in START_FOLDER, and prints the nanoseconds the run took; fails when it failed.
 run_zelvan() {
@@ -31,6 +22,35 @@ run_zelvan() {
 # ratio A B: A over B, with three decimals.
 ratio() {
     awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b > 0 ? a / b : 0) }'
+}
+
+# against_peer NAME SCRIPT START_FOLDER PREPARE CHECK PEER: `rounds` rounds, each of which
+# times the program's start-up alone (a window opened on START_FOLDER and every file
+# selected), then the whole SCRIPT, then the PEER command line (run with eval), with PREPARE
+# run before each and CHECK after the script. The figure is the script's time less the
+# start-up's, over the peer's.
+against_peer() {
+    local name=$1 script=$2 folder=$3 prepare=$4 check=$5 peer=$6
+    cat >"$work/start.script" <<'SCRIPT'
+menu "&File" "&Window"
+menu "&File" "&Select All"
+menu "&File" "E&xit"
+SCRIPT
+    local ratios=() round start whole begin end
+    for ((round = 0; round < rounds; ++round)); do
+        $prepare
+        start=$(run_zelvan "$work/start.script" "$work/c" "$folder")
+        $prepare
+        whole=$(run_zelvan "$script" "$work/c" "$folder")
+        $check
+        $prepare
+        begin=$(date +%s%N)
+        eval "$peer" >/dev/null
+        end=$(date +%s%N)
+        ratios+=("$(ratio "$((whole - start))" "$((end - begin))")")
+        echo "$name: round $round: zelvan $((whole / 1000)) us, of which start-up $((start / 1000)) us; peer $(((end - begin) / 1000)) us" >&2
+    done
+    report "$name" "${ratios[@]}"
 }
 
 # report NAME RATIO...: the notes give min, median and max; the figure is the median.
