@@ -33,8 +33,9 @@ ensure_packages() {
     rm -f "$log"
 }
 
-build_packages=(cmake ninja-build g++ pkg-config libncurses-dev libpng-dev)
-test_packages=(libgtest-dev libgmock-dev tmux)
+build_packages=(cmake ninja-build g++ pkg-config libncurses-dev libfreetype-dev libpng-dev libsdl2-dev
+    fonts-dejavu-core)
+test_packages=(libgtest-dev libgmock-dev tmux xvfb xdotool)
 bench_packages=(libbenchmark-dev)
 package_packages=(dpkg-dev lintian desktop-file-utils)
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,6 +16,8 @@
 
 #include "win16/boot/options.h"
 #include "win16/display/headless/headless_driver.h"
+#include "win16/display/offscreen/offscreen_driver.h"
+#include "win16/display/window/sdl_window_driver.h"
 #include "win16/display/tty/tty_driver.h"
 #include "win16/dos/disk.h"
 #include "win16/dos/drive_map.h"
@@ -56,9 +59,35 @@ bool read_file(const std::string& path, std::string& text) {
     return true;
 }
 
+bool graphical_session() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
 std::unique_ptr<user::Driver> open_display(const Options& o, std::string& error) {
     if (o.display == "headless")
         return std::make_unique<display::HeadlessDriver>(o.columns, o.rows);
+    if (o.display == "offscreen") {
+        auto font = display::SystemFont::open(display::SystemFont::default_path, error);
+        if (!font)
+            return nullptr;
+        gdi::Size size = o.size_given ? gdi::Size{o.columns, o.rows} : gdi::Size{800, 600};
+        return std::make_unique<display::OffscreenDriver>(std::move(font), size);
+    }
+    if (o.display == "window" || (o.display == "auto" && graphical_session())) {
+        display::SdlWindowOptions window;
+        if (o.size_given)
+            window.size = {o.columns, o.rows};
+        window.scale = o.scale;
+        std::string window_error;
+        auto driver = display::SdlWindowDriver::open(window, window_error);
+        if (driver || o.display == "window") {
+            error = window_error;
+            return driver;
+        }
+        // No window after all: the terminal, where there is one.
+    }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         error = "the terminal display needs a terminal on standard input and output "
                 "(for scripts, use --display headless)";

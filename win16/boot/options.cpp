@@ -6,8 +6,8 @@ namespace win16::boot {
 
 namespace {
 
-// "COLSxROWS", both at least 1 and at most 1000.
-bool parse_size(const std::string& text, int& columns, int& rows) {
+// "COLSxROWS" (or pixels), both at least 1 and at most `most`.
+bool parse_size(const std::string& text, int& columns, int& rows, long most) {
     std::size_t x = text.find_first_of("xX");
     if (x == std::string::npos || x == 0 || x + 1 >= text.size())
         return false;
@@ -16,7 +16,7 @@ bool parse_size(const std::string& text, int& columns, int& rows) {
     if (end != text.c_str() + x)
         return false;
     long r = std::strtol(text.c_str() + x + 1, &end, 10);
-    if (*end != '\0' || c < 1 || r < 1 || c > 1000 || r > 1000)
+    if (*end != '\0' || c < 1 || r < 1 || c > most || r > most)
         return false;
     columns = static_cast<int>(c);
     rows = static_cast<int>(r);
@@ -56,8 +56,9 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
             o.drives.push_back(*v);
         } else if (is("--display")) {
             auto v = value("--display");
-            if (!v || (*v != "tty" && *v != "headless")) {
-                parsed.error = "--display takes tty or headless";
+            if (!v || (*v != "tty" && *v != "headless" && *v != "offscreen" && *v != "window" &&
+                       *v != "auto")) {
+                parsed.error = "--display takes tty, window, auto, headless or offscreen";
                 return parsed;
             }
             o.display = *v;
@@ -91,10 +92,21 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
             o.help_dirs.push_back(*v);
         } else if (is("--size")) {
             auto v = value("--size");
-            if (!v || !parse_size(*v, o.columns, o.rows)) {
-                parsed.error = "--size takes COLSxROWS, such as 80x25";
+            if (!v || !parse_size(*v, o.columns, o.rows, 16384)) {
+                parsed.error = "--size takes COLSxROWS, such as 80x25 (pixels, such as 800x600, on "
+                               "the window and offscreen displays)";
                 return parsed;
             }
+            o.size_given = true;
+        } else if (is("--scale")) {
+            auto v = value("--scale");
+            char* end = nullptr;
+            long scale = v ? std::strtol(v->c_str(), &end, 10) : 0;
+            if (!v || v->empty() || *end != '\0' || scale < 1 || scale > 8) {
+                parsed.error = "--scale takes a whole number from 1 to 8";
+                return parsed;
+            }
+            o.scale = static_cast<int>(scale);
         } else {
             parsed.error = "unknown option: " + a + " (see --help)";
             return parsed;
@@ -102,6 +114,15 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
     }
     if (o.display.empty())
         o.display = o.script.empty() ? "tty" : "headless";
+    bool pixels = o.display == "offscreen" || o.display == "window" || o.display == "auto";
+    if (!pixels && (o.columns > 1000 || o.rows > 1000)) {
+        parsed.error = "--size takes at most 1000x1000 character cells on this display";
+        return parsed;
+    }
+    if (pixels && o.size_given && (o.columns < 200 || o.rows < 150)) {
+        parsed.error = "--size takes at least 200x150 pixels on the window and offscreen displays";
+        return parsed;
+    }
     return parsed;
 }
 
@@ -124,10 +145,18 @@ std::string usage(const std::string& program) {
            "                        viewers. Where no folder stands at that path it holds\n"
            "                        just those two; a real folder there must hold files\n"
            "                        of their names.\n"
-           "  --display tty|headless\n"
-           "                        show Zelvan in this terminal (the default), or on an\n"
-           "                        invisible screen (for scripts).\n"
-           "  --size COLSxROWS      the headless screen's size (default 80x25).\n"
+           "  --display tty|window|auto|headless|offscreen\n"
+           "                        show Zelvan in this terminal (the default), in a\n"
+           "                        window of the desktop, in a window where a graphical\n"
+           "                        session is (DISPLAY or WAYLAND_DISPLAY set and a window\n"
+           "                        opens) and in the terminal otherwise (what scripts/run\n"
+           "                        chooses unless told), or on an invisible screen of\n"
+           "                        character cells (headless) or of pixels (offscreen), for\n"
+           "                        scripts.\n"
+           "  --size WxH            the screen's size: character cells for headless\n"
+           "                        (default 80x25), pixels for window and offscreen\n"
+           "                        (default 800x600, or what fits the desktop).\n"
+           "  --scale N             show every pixel of the window display as NxN (1 to 8).\n"
            "  --script FILE         play the user steps of FILE (implies --display headless).\n"
            "  --transcript FILE     write what the script saw and heard to FILE.\n"
            "  --help-dir DIR        look for help files in DIR first; repeatable. Then\n"

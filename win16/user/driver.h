@@ -1,10 +1,11 @@
 // The display driver interface: everything the window system needs of a display, and
-// nothing more. The headless display and the terminal implement it; nothing above this
-// interface knows which one runs.
+// nothing more. The headless display, the terminal, the offscreen display and the window
+// display implement it; nothing above this interface knows which one runs.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -118,6 +119,14 @@ public:
     // Changes the screen's size where the display can (a scripted user's `resize`); the
     // caller then tells the window system with a ResizeEvent.
     virtual void resize_screen(int /*columns*/, int /*rows*/) {}
+    // Whether the screen is pixels rather than character cells: dumps then list the
+    // windows with their rectangles, and screenshots can be taken.
+    virtual bool draws_pixels() const { return false; }
+    // Writes the screen as a PNG file; on failure, or where the display has no pixels,
+    // says why.
+    virtual std::optional<std::string> screenshot(const std::string& /*path*/) {
+        return "a screenshot needs a pixel display (--display offscreen or --display window)";
+    }
 };
 
 } // namespace win16::user

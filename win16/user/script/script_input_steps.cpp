@@ -1,5 +1,5 @@
 // The acting steps of the mouse and keyboard: click, dblclick, rclick, type, set, key,
-// click-window, resize, dump.
+// click-window, resize, dump, screenshot.
 #include <algorithm>
 #include <cstring>
 
@@ -215,6 +215,16 @@ StepResult dump_step(ScriptedUser& user, const Step&) {
     return StepResult::ok();
 }
 
+// screenshot "FILE.png": the screen as the user sees it, into a file of the host.
+StepResult screenshot_step(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 2 || step.tokens[1].text.empty())
+        return StepResult::fail("screenshot into which file?");
+    user.system().driver().present();
+    if (auto error = user.system().driver().screenshot(step.tokens[1].text))
+        return StepResult::fail(*error);
+    return StepResult::ok();
+}
+
 } // namespace
 
 void register_input_steps(StepRegistry& r) {
@@ -227,6 +237,7 @@ void register_input_steps(StepRegistry& r) {
     r.add("click-window", click_window_step);
     r.add("resize", resize_step);
     r.add("dump", dump_step);
+    r.add("screenshot", screenshot_step);
 }
 
 } // namespace win16::user::script

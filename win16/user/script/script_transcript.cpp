@@ -1,6 +1,7 @@
 // What the scripted user writes down: the transcript lines, and the names of message box
 // styles as scripts write them.
 #include "win16/user/script/scripted_user.h"
+#include "win16/user/script/window_tree.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +10,11 @@
 
 namespace win16::user::script {
 
-std::string ScriptedUser::screen() const { return system_.driver().screen_text(); }
+std::string ScriptedUser::screen() const {
+    if (system_.driver().draws_pixels())
+        return window_tree(system_);
+    return system_.driver().screen_text();
+}
 
 void ScriptedUser::write_transcript(const std::string& line) { transcript_ += line + "\n"; }
 

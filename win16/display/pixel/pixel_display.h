@@ -1,0 +1,52 @@
+// What the offscreen display and the window display share: the system font, a pixel
+// canvas, the pixel style and the metrics of the classic look. Each adds its own input
+// and output.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "win16/display/pixel/pixel_canvas.h"
+#include "win16/display/pixel/pixel_style.h"
+#include "win16/display/pixel/system_font.h"
+#include "win16/gdi/png_file.h"
+#include "win16/user/driver.h"
+
+namespace win16::display {
+
+class PixelDisplay : public user::Driver {
+public:
+    PixelDisplay(std::unique_ptr<SystemFont> font, Size size);
+
+    const user::Metrics& metrics() const override { return metrics_; }
+    user::Style& style() override { return style_; }
+    gdi::Canvas& canvas() override { return canvas_; }
+    gdi::Size screen_size() const override { return canvas_.size(); }
+    bool draws_pixels() const override { return true; }
+    void set_cursor(gdi::CursorShape shape) override { cursor_ = shape; }
+    void resize_screen(int width, int height) override { canvas_.resize(Size{width, height}); }
+    std::optional<std::string> screenshot(const std::string& path) override;
+
+    PixelCanvas& pixel_canvas() { return canvas_; }
+    gdi::CursorShape cursor() const { return cursor_; }
+    // The screen as the user sees it, pointer included where the display draws it.
+    virtual gdi::RgbaImage picture() const;
+
+    // The metrics of the classic look for a font.
+    static user::Metrics metrics_for(const SystemFont& font);
+
+protected:
+    gdi::CursorShape cursor_ = gdi::CursorShape::arrow;
+
+private:
+    std::unique_ptr<SystemFont> font_;
+    user::Metrics metrics_;
+    PixelCanvas canvas_;
+    PixelStyle style_;
+};
+
+// Framebuffer pixels as an opaque RGBA picture.
+gdi::RgbaImage rgba_picture(Size size, std::span<const std::uint32_t> pixels);
+
+} // namespace win16::display

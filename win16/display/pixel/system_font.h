@@ -1,0 +1,56 @@
+// The system font of the pixel displays: a proportional outline font rendered once per
+// character of the ANSI set, sized so that its average character (the dialog base units)
+// is 8 by 16 pixels.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win16/gdi/geometry.h"
+
+namespace win16::display {
+
+// One rendered character: its coverage (0..255) and where it stands from the pen.
+struct Glyph {
+    int width = 0;
+    int height = 0;
+    int left = 0;    // from the pen position to the bitmap's first column
+    int top = 0;     // from the text's top to the bitmap's first row
+    int advance = 0; // how far the pen moves
+    std::vector<std::uint8_t> coverage;
+};
+
+class SystemFont {
+public:
+    // The font file of the Debian package the displays use.
+    static constexpr const char* default_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* package = "fonts-dejavu-core";
+
+    // Opens and renders the font; on failure, error says which file and which package.
+    static std::unique_ptr<SystemFont> open(const std::string& path, std::string& error);
+
+    int height() const { return height_; }
+    int ascent() const { return ascent_; }
+    // The average width of the letters A to Z and a to z, rounded.
+    int average_width() const { return average_width_; }
+    const Glyph& glyph(unsigned char ch) const { return glyphs_[ch]; }
+    int advance(unsigned char ch) const { return glyphs_[ch].advance; }
+    int width(std::string_view text) const;
+    // The size of the characters rendered, in 1/64 pixels.
+    long size_64() const { return size_64_; }
+
+private:
+    SystemFont() = default;
+
+    std::array<Glyph, 256> glyphs_{};
+    int height_ = 0;
+    int ascent_ = 0;
+    int average_width_ = 0;
+    long size_64_ = 0;
+};
+
+} // namespace win16::display
