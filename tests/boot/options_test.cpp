@@ -36,12 +36,31 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         {{"--bogus"}, "unknown option: --bogus"},
         {{"--windows"}, "--windows needs"},
         {{"--windows="}, "--windows needs"},
+        {{"--size", "1200x25"}, "at most 1000x1000 character cells"},
+        {{"--display", "offscreen", "--size", "100x30"}, "at least 200x150 pixels"},
+        {{"--scale", "0"}, "--scale takes"},
+        {{"--scale", "9"}, "--scale takes"},
+        {{"--scale", "2x"}, "--scale takes"},
     };
     for (const Case& c : cases) {
         auto parsed = parse_options(c.args);
         ASSERT_TRUE(parsed.error) << c.args[0];
         EXPECT_NE(parsed.error->find(c.says), std::string::npos) << *parsed.error;
     }
+}
+
+TEST(Options, PixelDisplaysTakeTheirSizeInPixels) {
+    auto parsed = parse_options({"--display", "offscreen", "--size", "1024x768", "--script", "s"});
+    ASSERT_FALSE(parsed.error) << *parsed.error;
+    EXPECT_EQ(parsed.options.display, "offscreen") << "a display given holds for a script too";
+    EXPECT_EQ(parsed.options.columns, 1024);
+    EXPECT_EQ(parsed.options.rows, 768);
+    auto window = parse_options({"--display=window", "--scale=2"});
+    ASSERT_FALSE(window.error) << *window.error;
+    EXPECT_EQ(window.options.scale, 2);
+    EXPECT_FALSE(window.options.size_given) << "the window then takes what fits the desktop";
+    // The last --display given holds, so one given after scripts/run's choice wins.
+    EXPECT_EQ(parse_options({"--display", "auto", "--display", "tty"}).options.display, "tty");
 }
 
 TEST(Options, TerminalIsTheDefaultDisplay) {

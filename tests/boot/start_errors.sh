@@ -21,7 +21,14 @@ expect 2 "needs a terminal" --display tty
 expect 2 "cannot read the script" --script /nonexistent-script
 expect 2 "Windows directory must be an absolute DOS path" --windows WINDOWS
 expect 2 "drive Q:, which is not mapped" --drive C:=/tmp --windows 'Q:\WIN' --display headless
+expect 0 "in a window where a graphical" --help
 expect 0 "--drive X:=DIR" --help
 expect 0 "--windows X:\DIR" --help
 expect 0 "Zelvan 1.1" --version
+# Without a graphical session, auto falls back to the terminal, which needs one too.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$binary" --display auto </dev/null 2>&1)
+if [[ $? -ne 2 || $out != *"needs a terminal"* ]]; then
+    echo "FAIL: zelvan --display auto without a desktop or terminal said: $out"
+    failures=$((failures + 1))
+fi
 exit $((failures > 0))

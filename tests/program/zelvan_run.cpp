@@ -7,13 +7,13 @@
 
 namespace zelvan_test {
 
-win16::user::script::ScriptOutcome run_zelvan(win16::test::Headless& env, const std::string& script,
+win16::user::script::ScriptOutcome run_zelvan(win16::Environment& env, const std::string& script,
                                               Calls calls) {
-    auto& kernel = env.environment().kernel();
+    auto& kernel = env.kernel();
     HINSTANCE instance = kernel.start_instance("ZELVAN", &ModuleResources);
     HINSTANCE previous = kernel.previous_instance(instance);
     return win16::user::script::run_script(
-        env.environment().user(), script,
+        env.user(), script,
         [&] {
             char command_line[] = "";
             return WinMain(instance, previous, command_line, SW_SHOWNORMAL);

@@ -9,9 +9,10 @@
 
 namespace win16::test {
 
-Headless::Headless(int columns, int rows, std::vector<std::string> drives, std::string host_cwd) {
+std::unique_ptr<dos::Disk> test_disk(std::vector<std::string> drives, std::string host_cwd,
+                                     const TempDir& folder) {
     if (drives.empty())
-        drives.push_back("C:=" + folder_.path().string());
+        drives.push_back("C:=" + folder.path().string());
     std::vector<dos::DriveSpec> specs;
     for (const std::string& text : drives) {
         auto spec = dos::parse_drive_option(text);
@@ -24,9 +25,14 @@ Headless::Headless(int columns, int rows, std::vector<std::string> drives, std::
     auto disk = dos::Disk::create(specs, host_cwd);
     if (!disk)
         throw std::runtime_error(disk.error());
+    return std::move(*disk);
+}
+
+Headless::Headless(int columns, int rows, std::vector<std::string> drives, std::string host_cwd) {
+    auto disk = test_disk(std::move(drives), std::move(host_cwd), folder_);
     auto driver = std::make_unique<display::HeadlessDriver>(columns, rows);
     driver_ = driver.get();
-    environment_ = std::make_unique<Environment>(std::move(*disk), std::move(driver));
+    environment_ = std::make_unique<Environment>(std::move(disk), std::move(driver));
     instance_ = environment_->kernel().start_instance("TEST", nullptr);
 }
 

@@ -14,6 +14,11 @@
 
 namespace win16::test {
 
+// The disk of a test's environment: drives from "C:=DIR" texts, or with none, C: as the
+// given folder; the host's working directory is the first drive's folder unless given.
+std::unique_ptr<dos::Disk> test_disk(std::vector<std::string> drives, std::string host_cwd,
+                                     const TempDir& folder);
+
 class Headless {
 public:
     // Drives are "C:=DIR" texts; with none, C: is a fresh empty folder of the test's own.

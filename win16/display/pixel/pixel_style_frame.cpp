@@ -47,6 +47,9 @@ FrameParts PixelStyle::layout_frame(const FrameSpec& s) const {
     }
     int b = border_thickness(s, metrics_);
     p.client = w.inset(b, b);
+    // A window smaller than its border has an empty client at its border's corner.
+    p.client.right = std::max(p.client.left, p.client.right);
+    p.client.bottom = std::max(p.client.top, p.client.bottom);
     if (has_caption(s)) {
         // The bar, then a line under it.
         int bar = metrics_.caption_height - 1;

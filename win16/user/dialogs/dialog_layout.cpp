@@ -90,7 +90,8 @@ void fit_dialog_to_cells(System& s, HWND dialog) {
     if (d == nullptr || d->children.empty())
         return;
     Size cell = s.metrics().cell;
-    if (cell.width <= 0 || cell.height <= 0)
+    // A display of pixels shows every control where its template puts it.
+    if (cell.width <= 0 || cell.height <= 0 || s.driver().draws_pixels())
         return;
     // Cells are counted from the client's first cell on screen, as the display shows them.
     Rect client_screen = s.client_screen_rect(d);

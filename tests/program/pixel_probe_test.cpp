@@ -1,0 +1,207 @@
+// Zelvan on the offscreen pixel display, looked at as a person sees it: pixels of the
+// picture where a fault would show (a caption's activity, a selected row, a greyed menu
+// item, the hourglass while a file is copied).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/program/zelvan_run.h"
+#include "tests/support/offscreen.h"
+#include "win16/display/pixel/pixel_cursors.h"
+#include "win16/dos/disk.h"
+#include "win16/user/system.h"
+
+namespace {
+
+using namespace zelvan_test;
+using win16::gdi::RgbaImage;
+using win16::test::Offscreen;
+using win16::test::TempDir;
+
+// A system colour as the picture holds it (0xRRGGBBAA).
+std::uint32_t shown(int colour) {
+    COLORREF c = GetSysColor(colour);
+    return (std::uint32_t{GetRValue(c)} << 24) | (std::uint32_t{GetGValue(c)} << 16) |
+           (std::uint32_t{GetBValue(c)} << 8) | 0xFF;
+}
+
+RgbaImage picture(Offscreen& env) {
+    env.driver().present();
+    return env.driver().picture();
+}
+
+// How many pixels of a rectangle of the picture are of a colour.
+int count(const RgbaImage& image, const RECT& r, std::uint32_t colour) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            n += image.at(x, y) == colour;
+    return n;
+}
+
+std::vector<HWND> windows_of_class(const char* cls) {
+    std::vector<HWND> out;
+    for (auto* w : win16::user::system().windows_in_paint_order()) {
+        if (w->cls != nullptr && w->cls->name == cls && w->visible())
+            out.push_back(w->handle);
+    }
+    return out;
+}
+
+struct Scene {
+    TempDir c, d;
+    Scene() {
+        std::filesystem::create_directory(c.path() / "WORK");
+        std::ofstream(c.path() / "WORK" / "a.txt") << "a";
+        std::ofstream(c.path() / "WORK" / "b.txt") << "b";
+    }
+    std::vector<std::string> drives() const {
+        return {"C:=" + c.path().string(), "D:=" + d.path().string()};
+    }
+    std::string work() const { return (c.path() / "WORK").string(); }
+};
+
+TEST(PixelProbe, TheActiveWindowsCaptionHasTheActiveColourAndTheOtherTheInactive) {
+    Scene scene;
+    Offscreen env({800, 600}, scene.drives(), scene.work());
+    bool looked = false;
+    auto r = run_zelvan(env.environment(),
+                        "menu \"&File\" \"&Window\"\nmenu \"&File\" \"&Window\"\ncall look\n"
+                        "menu \"&File\" \"E&xit\"\nexpect exit 0\n",
+                        {{"look", check([&] {
+                              std::vector<HWND> children = windows_of_class("MdiChild");
+                              ASSERT_EQ(children.size(), 2u);
+                              RgbaImage image = picture(env);
+                              HWND active = GetActiveWindow();
+                              HWND active_child = static_cast<HWND>(
+                                  SendMessage(GetParent(children[0]), WM_MDIGETACTIVE, 0, 0));
+                              for (HWND child : children) {
+                                  RECT w;
+                                  GetWindowRect(child, &w);
+                                  // Just right of the system-menu box, where no title is.
+                                  RECT probe{w.left + 26, w.top + 6, w.left + 30, w.top + 12};
+                                  int want = child == active_child ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION;
+                                  EXPECT_EQ(count(image, probe, shown(want)), 24) << "child " << child;
+                              }
+                              EXPECT_NE(shown(COLOR_ACTIVECAPTION), shown(COLOR_INACTIVECAPTION));
+                              EXPECT_NE(active, 0);
+                              looked = true;
+                          })}});
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(looked);
+}
+
+TEST(PixelProbe, ASelectedFilesRowHasTheHighlightColourAndTheOthersDoNot) {
+    Scene scene;
+    Offscreen env({800, 600}, scene.drives(), scene.work());
+    bool looked = false;
+    auto r = run_zelvan(env.environment(),
+                        "menu \"&File\" \"&Window\"\nclick #12 \"b.txt\"\ncall look\n"
+                        "menu \"&File\" \"E&xit\"\nexpect exit 0\n",
+                        {{"look", check([&] {
+                              HWND list = GetDlgItem(windows_of_class("MdiChild").at(0), 12);
+                              RgbaImage image = picture(env);
+                              POINT origin{0, 0};
+                              ClientToScreen(list, &origin);
+                              for (int index : {0, 1}) {
+                                  RECT item;
+                                  SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index),
+                                              reinterpret_cast<LPARAM>(&item));
+                                  // The row's right end, past its text.
+                                  RECT probe{origin.x + item.right - 20, origin.y + item.top + 2,
+                                             origin.x + item.right - 4, origin.y + item.bottom - 2};
+                                  int area = (probe.right - probe.left) * (probe.bottom - probe.top);
+                                  int want = index == 1 ? COLOR_HIGHLIGHT : COLOR_WINDOW;
+                                  EXPECT_EQ(count(image, probe, shown(want)), area) << "row " << index;
+                              }
+                              looked = true;
+                          })}});
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(looked);
+}
+
+TEST(PixelProbe, AGreyedMenuItemIsDrawnGreyAndEtchedNeverInTheTextColour) {
+    Scene scene;
+    Offscreen env({800, 600}, scene.drives(), scene.work());
+    bool looked = false;
+    // With no directory window (the one opened is closed again), Copy and Delete are
+    // greyed; the keys highlight Delete.
+    auto r = run_zelvan(env.environment(), "menu \"&File\" \"&Window\"\nkey Ctrl+F4\n"
+                                           "expect-not window \"C:\\WORK\"\nkey Alt+F\nkey Down\nkey Down\ncall look\nkey Escape\nkey Escape\n"
+                                           "menu \"&File\" \"E&xit\"\nexpect exit 0\n",
+                        {{"look", check([&] {
+                              std::vector<HWND> popups = windows_of_class("#32768");
+                              ASSERT_EQ(popups.size(), 1u);
+                              RECT p;
+                              GetWindowRect(popups[0], &p);
+                              RgbaImage image = picture(env);
+                              // The highlighted row, as it shows down the popup's left side.
+                              int top = -1, bottom = -1;
+                              for (int y = p.top; y < p.bottom; ++y) {
+                                  if (image.at(p.left + 2, y) == shown(COLOR_HIGHLIGHT)) {
+                                      if (top < 0)
+                                          top = y;
+                                      bottom = y + 1;
+                                  }
+                              }
+                              ASSERT_GT(top, p.top);
+                              int height = bottom - top;
+                              RECT highlighted{p.left + 1, top, p.right - 1, bottom};
+                              RECT copy{p.left + 1, top - height, p.right - 1, top};
+                              RECT window{p.left + 1, p.top + 1, p.right - 1, p.top + 1 + height};
+                              EXPECT_GT(count(image, window, shown(COLOR_MENUTEXT)), 20) << "the enabled Window item";
+                              EXPECT_GT(count(image, copy, shown(COLOR_GRAYTEXT)), 10) << "the greyed Copy item";
+                              EXPECT_EQ(count(image, copy, shown(COLOR_MENUTEXT)), 0) << "the greyed Copy item";
+                              // On the highlight the light copy under the grey shows: the etch.
+                              EXPECT_GT(count(image, highlighted, shown(COLOR_GRAYTEXT)), 10);
+                              EXPECT_GT(count(image, highlighted, shown(COLOR_BTNHIGHLIGHT)), 10);
+                              looked = true;
+                          })}});
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(looked);
+}
+
+TEST(PixelProbe, TheHourglassShowsWhileAFileIsCopiedAndTheArrowAfter) {
+    Scene scene;
+    {
+        std::ofstream big(scene.c.path() / "WORK" / "big.dat", std::ios::binary);
+        std::string block(64 * 1024, 'z');
+        for (int i = 0; i < 32; ++i)
+            big << block;
+    }
+    Offscreen env({800, 600}, scene.drives(), scene.work());
+    std::optional<RgbaImage> during;
+    win16::gdi::Point pointer;
+    env.environment().disk().set_io_tick([&] {
+        if (!during) {
+            during = picture(env);
+            pointer = win16::user::system().cursor_pos();
+        }
+    });
+    auto r = run_zelvan(env.environment(),
+                        "menu \"&File\" \"&Window\"\nclick #12 \"big.dat\"\nmenu \"&File\" \"&Copy\"\n"
+                        "expect dialog \"Copy files\"\nset #113 \"D:\\\"\nclick \"OK\"\n"
+                        "expect list #12 \"a.txt\" \"b.txt\" \"big.dat\"\ncall after\n"
+                        "menu \"&File\" \"E&xit\"\nexpect exit 0\n",
+                        {{"after", check([&] {
+                              EXPECT_EQ(env.driver().cursor(), win16::gdi::CursorShape::arrow);
+                          })}});
+    ASSERT_EQ(r.status, 0) << r.report;
+    EXPECT_EQ(std::filesystem::file_size(scene.d.path() / "big.dat"), 32u * 64 * 1024);
+    ASSERT_TRUE(during) << "the copy never reached the disk's busy tick";
+    const auto& wait = win16::display::cursor_image(win16::gdi::CursorShape::wait);
+    int matched = 0, drawn = 0;
+    for (int y = 0; y < wait.height; ++y) {
+        for (int x = 0; x < wait.width; ++x) {
+            if (wait.at(x, y) == 0)
+                continue;
+            ++drawn;
+            std::uint32_t want = wait.at(x, y) == 1 ? 0x000000FFu : 0xFFFFFFFFu;
+            matched += during->at(pointer.x - wait.hot_spot.x + x, pointer.y - wait.hot_spot.y + y) == want;
+        }
+    }
+    EXPECT_EQ(matched, drawn) << "the pointer during the copy is not the hourglass";
+}
+
+} // namespace

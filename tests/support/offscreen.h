@@ -1,0 +1,35 @@
+// An environment on the offscreen pixel display for tests: drives from fixture folders,
+// a screen of pixels, screenshots read back as pictures.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/headless.h"
+#include "win16/display/offscreen/offscreen_driver.h"
+
+namespace win16::test {
+
+class Offscreen {
+public:
+    explicit Offscreen(gdi::Size size = {800, 600}, std::vector<std::string> drives = {},
+                       std::string host_cwd = {});
+    ~Offscreen();
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+
+    Environment& environment() { return *environment_; }
+    display::OffscreenDriver& driver() { return *driver_; }
+    const TempDir& folder() const { return folder_; }
+
+private:
+    TempDir folder_;
+    display::OffscreenDriver* driver_ = nullptr;
+    std::unique_ptr<Environment> environment_;
+};
+
+// The system font the pixel displays use; the test fails where it is missing.
+std::unique_ptr<display::SystemFont> system_font();
+
+} // namespace win16::test
