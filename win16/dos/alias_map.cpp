@@ -101,7 +101,6 @@ AliasParts alias_parts(std::string_view host_name) {
     return parts;
 }
 
-
 } // namespace
 
 std::string hashed_alias(std::string_view host_name, unsigned attempt) {
