@@ -39,6 +39,12 @@ grep -qx 'Exec=zelvan --display window' "$prefix/share/applications/zelvan.deskt
 grep -qx 'Icon=zelvan' "$prefix/share/applications/zelvan.desktop" ||
     fail "the desktop entry does not name the icon zelvan"
 
+# The desktop entry's command line is one the installed binary takes.
+exec_line=$(sed -n 's/^Exec=zelvan //p' "$prefix/share/applications/zelvan.desktop")
+read -r -a exec_args <<<"$exec_line"
+said=$("$prefix/bin/zelvan" "${exec_args[@]}" --version 2>&1)
+[[ $said == "Zelvan $version" ]] || fail "zelvan $exec_line --version said: $said"
+
 elsewhere=$work/elsewhere
 drive=$work/drive
 mkdir -p "$elsewhere" "$drive/SUB"
