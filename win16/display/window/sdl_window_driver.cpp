@@ -30,10 +30,11 @@ struct SurfaceDone {
 // How often a busy program lets the desktop know it is alive.
 constexpr std::uint32_t busy_tick_ms = 50;
 
-user::Modifiers modifiers_now() {
-    SDL_Keymod m = SDL_GetModState();
+user::Modifiers modifiers_of(Uint16 m) {
     return user::Modifiers{(m & KMOD_SHIFT) != 0, (m & KMOD_CTRL) != 0, (m & KMOD_ALT) != 0};
 }
+
+user::Modifiers modifiers_now() { return modifiers_of(static_cast<Uint16>(SDL_GetModState())); }
 
 std::unique_ptr<SDL_Cursor, CursorDone> make_cursor(gdi::CursorShape shape) {
     const CursorImage& image = cursor_image(shape);
@@ -65,6 +66,7 @@ struct SdlWindowDriver::Host {
     std::vector<std::unique_ptr<SDL_Cursor, CursorDone>> cursors;
     int scale = 1;
     bool alt_alone = false; // Alt went down and nothing else since
+    bool drop_text = false; // the last key went as a combination: its text is not typed
     SDL_AudioDeviceID audio = 0;
     bool audio_tried = false;
 
@@ -281,7 +283,8 @@ void SdlWindowDriver::translate(const SDL_Event& e, std::vector<user::InputEvent
         flush_pending_key(out);
         SDL_Keycode key = e.key.keysym.sym;
         UINT vk = virtual_key_of(key);
-        user::Modifiers mods = modifiers_now();
+        // The modifiers as they were with this key, not as they are by now.
+        user::Modifiers mods = modifiers_of(e.key.keysym.mod);
         if (vk == VK_MENU) {
             host_->alt_alone = !e.key.repeat;
             break;
@@ -290,8 +293,12 @@ void SdlWindowDriver::translate(const SDL_Event& e, std::vector<user::InputEvent
         if (vk == 0 || vk == VK_SHIFT || vk == VK_CONTROL)
             break;
         user::KeyEvent k{vk, 0, mods};
+        bool printable = key >= SDLK_SPACE && key < 127;
         if (mods.ctrl && !mods.alt && vk >= 'A' && vk <= 'Z')
             k.ch = static_cast<char>(vk - 'A' + 1);
+        else if (mods.alt && printable)
+            // Alt with a key types its character, which menus match with their mnemonics.
+            k.ch = static_cast<char>(mods.shift && key >= 'a' && key <= 'z' ? key - 32 : key);
         else if (vk == VK_RETURN)
             k.ch = '\r';
         else if (vk == VK_BACK)
@@ -301,7 +308,8 @@ void SdlWindowDriver::translate(const SDL_Event& e, std::vector<user::InputEvent
         else if (vk == VK_ESCAPE)
             k.ch = 27;
         // A key that types a character waits for its text; the rest go now.
-        bool types = !mods.ctrl && !mods.alt && key >= SDLK_SPACE && key < 127;
+        bool types = !mods.ctrl && !mods.alt && printable;
+        host_->drop_text = !types;
         if (types)
             pending_key_ = k;
         else
@@ -316,6 +324,9 @@ void SdlWindowDriver::translate(const SDL_Event& e, std::vector<user::InputEvent
         }
         break;
     case SDL_TEXTINPUT: {
+        // The host types a character for Alt and Ctrl combinations too; those went as keys.
+        if (!pending_key_ && host_->drop_text)
+            break;
         // UTF-8 to the ANSI set; what it cannot show is dropped.
         const auto* p = reinterpret_cast<const unsigned char*>(e.text.text);
         while (*p != 0) {
