@@ -173,4 +173,30 @@ TEST_F(MessageBoxes, BoxDestroyedWithItsOwnerGivesZero) {
     EXPECT_EQ(answers, std::vector<int>{0});
 }
 
+TEST_F(MessageBoxes, WhatADialogCoveredIsShownAgainBeforeItsCallerGoesOn) {
+    // The screen as the caller sees it right after the call, before any message loop runs.
+    std::vector<std::string> after;
+    auto r = run_script(env.environment().user(), R"(
+        expect box "Copy it all?" "Question" MB_OKCANCEL
+        answer OK
+        expect window "Asker"
+        click "OK"
+    )",
+                        [&] {
+                            HWND host = make_host();
+                            MessageBox(host, "Copy it all?", "Question", MB_OKCANCEL);
+                            after.push_back(env.driver().screen_text());
+                            DialogBox(instance, "Asker", host, asker_proc);
+                            after.push_back(env.driver().screen_text());
+                            DestroyWindow(host);
+                            return 0;
+                        });
+    ASSERT_EQ(r.status, 0) << r.report;
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].find("Copy it all?"), std::string::npos) << after[0];
+    EXPECT_NE(after[0].find("Ask"), std::string::npos) << "the host's button shows: " << after[0];
+    EXPECT_EQ(after[1].find("Cancel"), std::string::npos) << after[1];
+    EXPECT_NE(after[1].find("Ask"), std::string::npos) << after[1];
+}
+
 } // namespace

@@ -79,6 +79,10 @@ int run_modal(System& s, HWND dialog, const InputBefore& before, bool system_mod
         if (b != nullptr && f != nullptr && s.is_descendant(b, f) && takes_input(s, before.focus))
             s.set_focus(before.focus);
     }
+    // What the dialog covered is painted before the caller goes on, so that a long operation
+    // begun on OK (a copy) runs under the windows it works in, not under the dialog's image.
+    s.paint_all_pending();
+    s.driver().present();
     return result;
 }
 
