@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "win16/user/icon_arrange.h"
+#include "win16/user/screen_follow.h"
 #include "win16/user/system.h"
 
 namespace win16::user {
@@ -248,6 +249,12 @@ void System::route_resize(const ResizeEvent& r) {
             set_window_rect(*top, maximized_rect(*this, *top), true);
         else if (top->rect == old_screen)
             set_window_rect(*top, screen, true);
+        else if (!top->minimized() && old_screen.contains(top->rect))
+            set_window_rect(*top,
+                            follow_screen(top->rect, old_screen, screen,
+                                          Size{metrics().min_track_width, metrics().min_track_height},
+                                          metrics().cell),
+                            true);
     }
     keep_icons_in_view(*this, *desktop_);
 }
