@@ -201,6 +201,34 @@ TEST(TtyDriverOutput, TheWaitCursorShowsAsPointerAndBusyMark) {
     EXPECT_TRUE(contains(tty.pty->take_output(), "\x1b]22;xterm\a"));
 }
 
+TEST(TtyDriverOutput, TheBusyMarkShowsAtThePointerAndInTheCaption) {
+    OPEN_TTY_OR_SKIP(tty, 40, 10);
+    CellGrid& grid = tty.driver->grid();
+    auto letter = [](char32_t ch) { return Cell{ch, RGB(0, 0, 0), RGB(255, 255, 255), 0}; };
+    grid.set(39, 0, letter(U'R')); // the corner, used only while no places are told
+    grid.set(5, 6, letter(U'P'));  // under the pointer
+    grid.set(11, 2, letter(U'C')); // one cell into the caption
+    tty.driver->present();
+    tty.pty->take_output();
+
+    // The pointer at pixel (44, 100) is in cell (5, 6); the caption runs over row 2 from
+    // column 10 to 30.
+    tty.driver->set_busy_places({44, 100}, win16::gdi::Rect{80, 32, 240, 48});
+    tty.driver->set_cursor(CursorShape::wait);
+    std::string shown = tty.pty->take_output();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '|'), 2) << shown;
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    tty.driver->busy_tick();
+    std::string moved = tty.pty->take_output();
+    EXPECT_EQ(std::count(moved.begin(), moved.end(), '/'), 2) << moved;
+
+    tty.driver->set_cursor(CursorShape::arrow);
+    std::string back = tty.pty->take_output();
+    EXPECT_TRUE(contains(back, "P") && contains(back, "C")) << "the cells came not back: " << back;
+    EXPECT_FALSE(contains(back, "R")) << "the corner was never covered: " << back;
+}
+
 TEST(TtyDriverOutput, NoPointerShapesWhereTheTerminalWouldPrintThem) {
     TtyOptions options;
     options.terminal_type = "linux";

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <functional>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -115,6 +116,22 @@ TEST(TtyDriverSession, KeysAndMouseReportsBecomeEvents) {
     EXPECT_EQ(release.button, win16::user::MouseButton::left);
     for (const InputEvent& e : events)
         EXPECT_EQ(e.time, 4242u) << "not stamped with the environment's clock";
+}
+
+TEST(TtyDriverSession, KeysTypedWhileBusyAreKeptForAfterwards) {
+    OPEN_TTY_OR_SKIP(tty, 80, 24);
+    tty.driver->set_cursor(win16::gdi::CursorShape::wait);
+    tty.pty->type("ab\r");
+    for (int i = 0; i < 5; ++i) { // a byte loop's refills, reading nothing
+        std::this_thread::sleep_for(milliseconds(30));
+        tty.driver->busy_tick();
+    }
+    tty.driver->set_cursor(win16::gdi::CursorShape::arrow);
+    std::vector<InputEvent> events = wait_for(*tty.driver, 3);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(std::get<KeyEvent>(events[0].what).ch, 'a');
+    EXPECT_EQ(std::get<KeyEvent>(events[1].what).ch, 'b');
+    EXPECT_EQ(std::get<KeyEvent>(events[2].what).vk, UINT(VK_RETURN));
 }
 
 TEST(TtyDriverSession, ALoneEscapeIsTheEscapeKeyAfterTheDelay) {

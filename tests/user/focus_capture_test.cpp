@@ -90,3 +90,38 @@ TEST_F(FocusCapture, TheCaptureTakesTheMouseOutsideItsWindowUntilReleased) {
 }
 
 } // namespace
+
+TEST_F(FocusCapture, TheWaitCursorShowsAtThePointerAndInTheCaptionOfTheWindowWaitedOn) {
+    HWND inner = CreateWindow("Spy", "inner", WS_CHILD | WS_VISIBLE | WS_CAPTION, 240, 96, 320, 160,
+                              top, static_cast<HMENU>(3), env.instance(), nullptr);
+    HWND plain = CreateWindow("Spy", "plain", WS_CHILD | WS_VISIBLE, 16, 128, 160, 160, inner,
+                              static_cast<HMENU>(4), env.instance(), nullptr);
+    env.run_until_idle();
+    mouse(win16::user::MouseEvent::Action::move, 104, 48);
+    struct Case {
+        const char* what;
+        HWND capture;
+        HWND captioned; // whose caption shows the busy state
+    };
+    const Case cases[] = {
+        {"a child without a caption: its top-level window's", a, top},
+        {"a child with a caption: its own", inner, inner},
+        {"inside a child with a caption: that child's", plain, inner},
+    };
+    HCURSOR arrow = LoadCursor(0, IDC_ARROW);
+    for (const Case& c : cases) {
+        SetCapture(c.capture);
+        HCURSOR before = SetCursor(LoadCursor(0, IDC_WAIT));
+        auto& display = env.driver();
+        EXPECT_EQ(display.cursor(), win16::gdi::CursorShape::wait) << c.what;
+        EXPECT_EQ(display.busy_pointer(), (win16::gdi::Point{104, 48})) << c.what;
+        RECT r;
+        GetWindowRect(c.captioned, &r);
+        win16::gdi::Rect caption = display.busy_caption();
+        EXPECT_FALSE(caption.empty()) << c.what;
+        EXPECT_TRUE(win16::gdi::Rect::from(r).contains(caption)) << c.what;
+        EXPECT_EQ(caption.height(), GetSystemMetrics(SM_CYCAPTION)) << c.what;
+        SetCursor(before != 0 ? before : arrow);
+        ReleaseCapture();
+    }
+}

@@ -114,6 +114,10 @@ public:
     // Called now and then while the program holds the wait cursor without returning to its
     // message loop (a long copy), so the display can show that it is busy.
     virtual void busy_tick() {}
+    // Where the busy state shows while the wait cursor is set: the pointer's place, and the
+    // caption of the window the user waits on (empty when there is none). Told just before
+    // the wait cursor is set.
+    virtual void set_busy_places(gdi::Point /*pointer*/, gdi::Rect /*caption*/) {}
     // The screen as text, one line per row, for dumps and failure reports.
     virtual std::string screen_text() const { return {}; }
     // Changes the screen's size where the display can (a scripted user's `resize`); the

@@ -1,6 +1,7 @@
 // Focus, activation of top-level windows, mouse capture, enabling, cursors and beeps.
 #include "win16/gdi/objects.h"
 #include "win16/kernel/environment.h"
+#include "win16/user/nonclient.h"
 #include "win16/user/system.h"
 
 namespace win16::user {
@@ -121,9 +122,26 @@ HCURSOR System::set_cursor(HCURSOR cursor) {
     if (cursor == cursor_)
         return old;
     cursor_ = cursor;
-    if (auto shape = gdi().cursor_shape(cursor))
+    if (auto shape = gdi().cursor_shape(cursor)) {
+        if (*shape == gdi::CursorShape::wait)
+            driver_.set_busy_places(cursor_pos_, busy_caption());
         driver_.set_cursor(*shape);
+    }
     return old;
+}
+
+Rect System::busy_caption() {
+    // The window the user waits on holds the capture (a copy's directory window), or else
+    // the focus; its caption, or the nearest one above it (a maximized child has none).
+    Window* w = capture_ != nullptr ? capture_ : focus_ != nullptr ? focus_ : active_;
+    for (; w != nullptr && w != desktop_; w = w->parent) {
+        if (!really_visible(w) || w->minimized())
+            continue;
+        Rect caption = frame_parts(*this, *w).caption;
+        if (!caption.empty())
+            return caption;
+    }
+    return {};
 }
 
 void System::beep(UINT type) {

@@ -146,6 +146,8 @@ public:
 
     // Cursors.
     HCURSOR set_cursor(HCURSOR cursor);
+    // The caption that shows the busy state while the wait cursor is set; empty if none.
+    Rect busy_caption();
     HCURSOR cursor() const { return cursor_; }
 
     // Timers.

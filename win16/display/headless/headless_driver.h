@@ -17,16 +17,25 @@ public:
     void present() override { ++frames_; }
     void beep() override { ++beeps_; }
     void set_cursor(gdi::CursorShape shape) override { cursor_ = shape; }
+    void set_busy_places(gdi::Point pointer, gdi::Rect caption) override {
+        busy_pointer_ = pointer;
+        busy_caption_ = caption;
+    }
 
     std::string dump() const { return grid().to_text(); }
     int beeps() const { return beeps_; }
     int frames() const { return frames_; }
     gdi::CursorShape cursor() const { return cursor_; }
+    // Where the busy state was last to show.
+    gdi::Point busy_pointer() const { return busy_pointer_; }
+    gdi::Rect busy_caption() const { return busy_caption_; }
 
 private:
     int beeps_ = 0;
     int frames_ = 0;
     gdi::CursorShape cursor_ = gdi::CursorShape::arrow;
+    gdi::Point busy_pointer_;
+    gdi::Rect busy_caption_;
 };
 
 } // namespace win16::display

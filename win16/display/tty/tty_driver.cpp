@@ -178,11 +178,49 @@ void TtyDriver::put_grid_cell(int column, int row) {
 }
 
 void TtyDriver::put_busy_mark() {
-    const int column = grid().columns() - 1;
-    Cell mark = grid().at(column, 0);
-    mark.ch = busy_.glyph();
-    mark.attributes |= cell_bold;
-    writer_->put(column, 0, mark);
+    auto put = [&](int column, int row) {
+        if (column < 0 || row < 0 || column >= grid().columns() || row >= grid().rows())
+            return;
+        Cell mark = grid().at(column, row);
+        mark.ch = busy_.glyph();
+        mark.attributes |= cell_bold;
+        writer_->put(column, row, mark);
+    };
+    if (busy_cells_.empty())
+        put(grid().columns() - 1, 0);
+    for (gdi::Point cell : busy_cells_)
+        put(cell.x, cell.y);
+}
+
+void TtyDriver::put_busy_cells_back() {
+    auto put = [&](int column, int row) {
+        if (column >= 0 && row >= 0 && column < grid().columns() && row < grid().rows())
+            put_grid_cell(column, row);
+    };
+    if (busy_cells_.empty())
+        put(grid().columns() - 1, 0);
+    for (gdi::Point cell : busy_cells_)
+        put(cell.x, cell.y);
+}
+
+void TtyDriver::set_busy_places(gdi::Point pointer, gdi::Rect caption) {
+    if (busy_.visible())
+        put_busy_cells_back();
+    const gdi::Size cell = metrics().cell;
+    busy_cells_.clear();
+    busy_cells_.push_back({pointer.x / cell.width, pointer.y / cell.height});
+    // One cell into the caption, clear of its left end.
+    const int first = gdi::ceil_div(caption.left, cell.width);
+    const int last = caption.right / cell.width; // past the last whole cell
+    if (!caption.empty() && last - first >= 3) {
+        gdi::Point in_caption{first + 1, gdi::ceil_div(caption.top, cell.height)};
+        if (in_caption != busy_cells_.front())
+            busy_cells_.push_back(in_caption);
+    }
+    if (busy_.visible() && terminal_->is_open()) {
+        put_busy_mark();
+        writer_->flush();
+    }
 }
 
 void TtyDriver::set_cursor(gdi::CursorShape shape) {
@@ -201,7 +239,7 @@ void TtyDriver::set_cursor(gdi::CursorShape shape) {
         put_busy_mark();
     } else {
         busy_.hide();
-        put_grid_cell(grid().columns() - 1, 0);
+        put_busy_cells_back();
     }
     writer_->flush();
 }

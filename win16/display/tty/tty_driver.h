@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "win16/display/cells/cell_display.h"
 #include "win16/display/tty/tty_cursor.h"
@@ -49,10 +50,12 @@ public:
     void present() override;
     void beep() override;
     // The pointer's shape where the terminal takes it, and while the shape is the wait
-    // cursor a spinner in the screen's top-right cell.
+    // cursor a spinner in the pointer's cell and in the caption of the window waited on
+    // (in the screen's top-right cell until the places are told).
     void set_cursor(gdi::CursorShape shape) override;
     // Moves the spinner on, at most ten times a second; cheap to call far more often.
     void busy_tick() override;
+    void set_busy_places(gdi::Point pointer, gdi::Rect caption) override;
 
     // Clears the terminal and sends every cell at the next present (after the terminal's
     // screen has been spoilt, say).
@@ -70,8 +73,9 @@ private:
     void read_input(std::vector<user::InputEvent>& events);
     void handle_resize(std::vector<user::InputEvent>& events);
     void hang_up(std::vector<user::InputEvent>& events);
-    // The spinner's cell, over the grid's cell there.
+    // The spinner's cells, over the grid's cells there; and the grid's own again.
     void put_busy_mark();
+    void put_busy_cells_back();
     void put_grid_cell(int column, int row);
 
     TtyOptions options_;
@@ -84,6 +88,7 @@ private:
     std::optional<gdi::CursorShape> cursor_;
     bool pointer_changed_ = false;
     tty::BusyMark busy_;
+    std::vector<gdi::Point> busy_cells_; // where the spinner shows; none: the top-right cell
     bool hung_up_ = false;
 };
 
