@@ -46,6 +46,11 @@ TEST(TextDocument, Utf8IsShownInAnsiAndAnythingElseIsAnsiAlready) {
         {"caf\xE9 cr\xE8me", "caf\xE9 cr\xE8me"},               // not UTF-8: ANSI as it is
         {"caf\xC3\xA9 and caf\xE9", "caf\xC3\xA9 and caf\xE9"}, // one stray byte: all ANSI
         {"\xC0\xAF", "\xC0\xAF"},                               // an overlong form is no UTF-8
+        // After the mark, what is not UTF-8 is one "?" a byte and the rest still shows.
+        {"\xEF\xBB\xBF" "abc\xFF\xFE" "ddd", "abc??ddd"},
+        {"\xEF\xBB\xBF" "caf\xC3\xA9\xC3", "caf\xE9?"},            // cut at the end
+        {"\xEF\xBB\xBF" "\xE2\x82" "x\xED\xA0\x80", "??x???"},     // cut, then a surrogate
+        {"\xEF\xBB\xBF" "\xF4\x90\x80\x80\xC0\xAF", "??????"},    // past U+10FFFF, overlong
     };
     for (const Case& k : cases) {
         TextDocument d = text_from_bytes(k.bytes);
@@ -64,6 +69,17 @@ std::string write_document(std::string_view text, std::string_view after) {
     for (int i = 0; i < 4; ++i)
         bytes[static_cast<std::size_t>(14 + i)] = static_cast<char>((end >> (8 * i)) & 0xFF);
     return bytes + std::string(text) + std::string(after);
+}
+
+TEST(TextDocument, AMarkedFileOfInvalidBytesShowsEveryByte) {
+    // Megabytes of bytes that are no UTF-8 after the mark: one "?" each, and no line lost.
+    std::string bytes = "\xEF\xBB\xBF";
+    for (int i = 0; i < 100000; ++i)
+        bytes += "\xFF\xFE\x80x\n";
+    TextDocument d = text_from_bytes(bytes);
+    ASSERT_EQ(d.lines.size(), 100000u);
+    EXPECT_EQ(d.lines.front(), "???x");
+    EXPECT_EQ(d.lines.back(), "???x");
 }
 
 TEST(TextDocument, AWriteDocumentsTextIsWhatItsHeaderSays) {

@@ -32,6 +32,8 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         {{"--display", "x11"}, "--display takes"},
         {{"--size", "80"}, "--size takes"},
         {{"--size", "0x25"}, "--size takes"},
+        {{"--size", "1001x25"}, "--size takes"},
+        {{"--size", "80x99999999999"}, "--size takes"},
         {{"--help-dir"}, "--help-dir needs"},
         {{"--bogus"}, "unknown option: --bogus"},
         {{"--windows"}, "--windows needs"},

@@ -18,6 +18,7 @@ namespace {
 constexpr char tab_width = 8;
 constexpr char control_mark = '\xB7'; // the middle dot of the ANSI code page
 constexpr char unknown_mark = '?';
+constexpr char32_t replacement_character = 0xFFFD;
 
 // The ANSI code page differs from Latin-1 only in 0x80-0x9F, where it has these
 // characters (0 where it has none).
@@ -81,12 +82,18 @@ bool is_utf8_text(std::string_view bytes) {
     return beyond_ascii;
 }
 
+// A byte that starts no UTF-8 sequence becomes one replacement character and the reading
+// goes on at the next byte, so every byte is looked at a bounded number of times.
 std::string ansi_from_utf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     while (!bytes.empty()) {
         char32_t ch = 0;
         std::size_t length = utf8_length(bytes, ch);
+        if (length == 0) {
+            ch = replacement_character;
+            length = 1;
+        }
         out.push_back(ansi_of(ch));
         bytes.remove_prefix(length);
     }

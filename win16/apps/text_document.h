@@ -20,7 +20,8 @@ struct TextDocument {
 // The lines of a file's bytes. Lines end at CR LF, LF or CR alone; tabs stop at every
 // eighth column; other control characters show as a middle dot. Bytes that are valid
 // UTF-8 (as the host's text files mostly are) are read as UTF-8 and shown in ANSI, with
-// "?" for a character ANSI has not; any other bytes are ANSI already.
+// "?" for a character ANSI has not; any other bytes are ANSI already. After a UTF-8
+// mark the bytes are UTF-8 whatever they hold, each invalid byte shown as a "?".
 TextDocument text_from_bytes(std::string_view bytes);
 
 // The text part of a Write document: the bytes its header says hold the text. Nothing

@@ -5,16 +5,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <windows.h>
 
 #include "win16/boot/options.h"
+#include "win16/boot/script_files.h"
 #include "win16/display/headless/headless_driver.h"
 #include "win16/display/offscreen/offscreen_driver.h"
 #include "win16/display/window/sdl_window_driver.h"
@@ -47,16 +47,6 @@ constexpr int bad_start = 2;
 int fail_start(const std::string& message) {
     std::cerr << "zelvan: " << message << "\n";
     return bad_start;
-}
-
-bool read_file(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return true;
 }
 
 bool graphical_session() {
@@ -145,13 +135,26 @@ int run(int argc, char** argv) {
     }
 
     std::string script;
-    if (!o.script.empty() && !read_file(o.script, script))
-        return fail_start("cannot read the script " + o.script);
+    if (!o.script.empty()) {
+        auto read = read_script(o.script);
+        if (!read)
+            return fail_start(read.error());
+        script = std::move(*read);
+    }
     std::string script_errors;
     std::vector<user::script::Step> steps = user::script::ScriptedUser::parse(script, script_errors);
     if (!script_errors.empty()) {
         std::cerr << o.script << ":\n" << script_errors;
         return 1;
+    }
+
+    // A transcript that cannot be written is refused before the run, not found after it.
+    std::optional<TranscriptFile> transcript;
+    if (!o.script.empty() && !o.transcript.empty()) {
+        auto opened = TranscriptFile::open(o.transcript);
+        if (!opened)
+            return fail_start(opened.error());
+        transcript.emplace(std::move(*opened));
     }
 
     std::string display_error;
@@ -176,8 +179,17 @@ int run(int argc, char** argv) {
 
     HINSTANCE instance = environment.kernel().start_instance("ZELVAN", &ModuleResources);
     std::unique_ptr<user::script::ScriptedUser> user;
-    if (!o.script.empty())
+    if (!o.script.empty()) {
         user = std::make_unique<user::script::ScriptedUser>(environment.user(), std::move(steps));
+        if (transcript) {
+            user->set_transcript_sink([&transcript](std::string_view text, std::string& error) {
+                if (transcript->write(text))
+                    return true;
+                error = "zelvan: " + transcript->error();
+                return false;
+            });
+        }
+    }
 
     char command_line[] = "";
     int exit_code = WinMain(instance, environment.kernel().previous_instance(instance), command_line,
@@ -187,11 +199,9 @@ int run(int argc, char** argv) {
         return exit_code;
 
     user->finish(exit_code);
-    if (!o.transcript.empty()) {
-        std::ofstream out(o.transcript, std::ios::binary);
-        out << user->transcript();
-        if (!out)
-            std::cerr << "zelvan: cannot write the transcript " << o.transcript << "\n";
+    if (transcript && !user->failed() && !transcript->close()) {
+        std::cerr << "zelvan: " << transcript->error() << "\n";
+        return 1;
     }
     if (user->failed()) {
         std::cerr << user->report();

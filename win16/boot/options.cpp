@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "win16/user/driver.h"
+
 namespace win16::boot {
 
 namespace {
@@ -92,7 +94,7 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
             o.help_dirs.push_back(*v);
         } else if (is("--size")) {
             auto v = value("--size");
-            if (!v || !parse_size(*v, o.columns, o.rows, 16384)) {
+            if (!v || !parse_size(*v, o.columns, o.rows, user::max_screen_pixels)) {
                 parsed.error = "--size takes COLSxROWS, such as 80x25 (pixels, such as 800x600, on "
                                "the window and offscreen displays)";
                 return parsed;
@@ -115,7 +117,7 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
     if (o.display.empty())
         o.display = o.script.empty() ? "tty" : "headless";
     bool pixels = o.display == "offscreen" || o.display == "window" || o.display == "auto";
-    if (!pixels && (o.columns > 1000 || o.rows > 1000)) {
+    if (!pixels && (o.columns > user::max_screen_side || o.rows > user::max_screen_side)) {
         parsed.error = "--size takes at most 1000x1000 character cells on this display";
         return parsed;
     }

@@ -80,6 +80,11 @@ struct MouseEvent {
     Modifiers mods;
 };
 
+// The most columns and rows a screen of cells that a user chooses may have, and the most
+// pixels across and down for a pixel display.
+inline constexpr int max_screen_side = 1000;
+inline constexpr int max_screen_pixels = 16384;
+
 struct ResizeEvent {
     gdi::Size size; // the new screen size in pixels
 };
@@ -120,9 +125,12 @@ public:
     virtual void set_busy_places(gdi::Point /*pointer*/, gdi::Rect /*caption*/) {}
     // The screen as text, one line per row, for dumps and failure reports.
     virtual std::string screen_text() const { return {}; }
-    // Changes the screen's size where the display can (a scripted user's `resize`); the
-    // caller then tells the window system with a ResizeEvent.
+    // Changes the screen's size where the display can (a scripted user's `resize`), each
+    // side from 1 to largest_screen_side(); the caller then tells the window system with a
+    // ResizeEvent.
     virtual void resize_screen(int /*columns*/, int /*rows*/) {}
+    // The largest side resize_screen takes, in the unit of the display's size.
+    virtual int largest_screen_side() const { return max_screen_side; }
     // Whether the screen is pixels rather than character cells: dumps then list the
     // windows with their rectangles, and screenshots can be taken.
     virtual bool draws_pixels() const { return false; }

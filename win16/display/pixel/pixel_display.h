@@ -26,6 +26,7 @@ public:
     bool draws_pixels() const override { return true; }
     void set_cursor(gdi::CursorShape shape) override { cursor_ = shape; }
     void resize_screen(int width, int height) override { canvas_.resize(Size{width, height}); }
+    int largest_screen_side() const override { return user::max_screen_pixels; }
     std::optional<std::string> screenshot(const std::string& path) override;
 
     PixelCanvas& pixel_canvas() { return canvas_; }

@@ -1,6 +1,7 @@
 // The acting steps of the mouse and keyboard: click, dblclick, rclick, type, set, key,
 // click-window, resize, dump, screenshot.
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "win16/user/nonclient.h"
@@ -202,10 +203,19 @@ StepResult click_window_step(ScriptedUser& user, const Step& step) {
 StepResult resize_step(ScriptedUser& user, const Step& step) {
     if (step.tokens.size() < 3)
         return StepResult::fail("resize to what?");
-    int columns = std::atoi(step.tokens[1].text.c_str());
-    int rows = std::atoi(step.tokens[2].text.c_str());
-    if (columns <= 0 || rows <= 0)
-        return StepResult::fail("not a size: " + step.tokens[1].text + " " + step.tokens[2].text);
+    const int largest = user.system().driver().largest_screen_side();
+    auto side = [largest](const std::string& text) {
+        int value = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        bool whole = error == std::errc() && end == text.data() + text.size();
+        return whole && value >= 1 && value <= largest ? value : 0;
+    };
+    int columns = side(step.tokens[1].text);
+    int rows = side(step.tokens[2].text);
+    if (columns == 0 || rows == 0)
+        return StepResult::fail("not a size: " + step.tokens[1].text + " " + step.tokens[2].text +
+                                " (columns and rows are each 1 to " +
+                                std::to_string(largest) + ")");
     user.resize(columns, rows);
     return StepResult::ok();
 }

@@ -16,7 +16,19 @@ std::string ScriptedUser::screen() const {
     return system_.driver().screen_text();
 }
 
-void ScriptedUser::write_transcript(const std::string& line) { transcript_ += line + "\n"; }
+void ScriptedUser::write_transcript(const std::string& line) {
+    if (!sink_) {
+        transcript_ += line + "\n";
+        return;
+    }
+    std::string error;
+    if (sink_(line + "\n", error))
+        return;
+    sink_ = nullptr; // nothing more is written where nothing could be
+    failed_ = true;
+    report_ += error + "\n";
+    system_.end_all_loops();
+}
 
 void ScriptedUser::on_beep(UINT type) { write_transcript("beep " + std::to_string(type)); }
 

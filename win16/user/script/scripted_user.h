@@ -68,6 +68,11 @@ public:
     bool finished_steps() const { return index_ >= steps_.size(); }
     const std::string& report() const { return report_; }
     const std::string& transcript() const { return transcript_; }
+    // Sends each transcript line, as it is written, to the sink instead of keeping it. A
+    // sink that cannot take a line returns false with a message: the run then ends as a
+    // failed step ends it, with that message in the report.
+    using TranscriptSink = std::function<bool(std::string_view text, std::string& error)>;
+    void set_transcript_sink(TranscriptSink sink) { sink_ = std::move(sink); }
     // How long a waiting step may wait while timers run; with no timer it fails at once,
     // since nothing can change any more.
     void set_wait_budget(std::chrono::milliseconds budget) { budget_ = budget; }
@@ -125,6 +130,7 @@ private:
     bool closing_ = false;
     std::string report_;
     std::string transcript_;
+    TranscriptSink sink_;
     std::optional<std::string> last_launch_;
     std::optional<int> exit_code_;
     std::chrono::milliseconds budget_{5000};
