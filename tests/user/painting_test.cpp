@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "tests/support/headless.h"
+#include "win16/user/system.h"
 
 namespace {
 
@@ -43,6 +45,58 @@ TEST_F(Painting, TheWindowOnTopCoversTheOneBelow) {
     std::string screen = env.screen();
     EXPECT_EQ(row(2).find("Second"), std::string::npos) << screen;
     EXPECT_NE(row(2).find("║"), std::string::npos) << "the first window's border now runs over the second" << screen;
+}
+
+// Whatever a change uncovers or covers, the screen comes out as painting every window
+// again, back to front, would make it: a window left unpainted because others hid it
+// must not show stale cells once it shows again.
+TEST_F(Painting, AfterEachChangeTheScreenIsAFullRepaint) {
+    auto full_repaint = [&] {
+        auto& system = env.environment().user();
+        for (auto* w : system.windows_in_paint_order()) {
+            system.invalidate(*w, nullptr, true);
+            system.invalidate_frame(*w);
+        }
+        return env.screen();
+    };
+    struct Case {
+        const char* change;
+        std::function<void(std::vector<HWND>&)> make;
+    };
+    const Case cases[] = {
+        {"the top one closes", [](std::vector<HWND>& w) { DestroyWindow(w.back()); }},
+        {"a middle one hides", [](std::vector<HWND>& w) { ShowWindow(w[2], SW_HIDE); }},
+        {"a hidden one shows again",
+         [](std::vector<HWND>& w) {
+             ShowWindow(w[2], SW_HIDE);
+             ShowWindow(w[2], SW_SHOWNA);
+         }},
+        {"the bottom one comes to the top", [](std::vector<HWND>& w) { SetActiveWindow(w[0]); }},
+        {"one moves half off the screen",
+         [](std::vector<HWND>& w) { MoveWindow(w[3], 560, 300, 240, 160, TRUE); }},
+        {"one is minimized and restored",
+         [](std::vector<HWND>& w) {
+             ShowWindow(w[1], SW_MINIMIZE);
+             ShowWindow(w[4], SW_RESTORE);
+             ShowWindow(w[1], SW_RESTORE);
+         }},
+        {"all but the bottom one close",
+         [](std::vector<HWND>& w) {
+             for (std::size_t i = w.size(); i-- > 1;)
+                 DestroyWindow(w[i]);
+         }},
+    };
+    for (const Case& c : cases) {
+        std::vector<HWND> windows;
+        for (int i = 0; i < 6; ++i)
+            windows.push_back(make(("W" + std::to_string(i)).c_str(), 40 * i, 24 * i));
+        env.screen();
+        c.make(windows);
+        std::string shown = env.screen();
+        EXPECT_EQ(shown, full_repaint()) << c.change;
+        for (HWND w : windows)
+            DestroyWindow(w);
+    }
 }
 
 TEST_F(Painting, AMovedWindowLeavesNothingBehind) {

@@ -10,6 +10,53 @@
 
 namespace win16::user {
 
+namespace {
+
+// Marks what of the screen area shows of a window invalid: its client part, and its frame
+// when the area reaches past the client.
+void mark_invalid(System& s, Window& w, const Rect& hit) {
+    if (hit.empty())
+        return;
+    Rect client = s.client_screen_rect(&w);
+    Rect in_client = hit.intersect(client);
+    if (!in_client.empty()) {
+        Rect local = in_client.offset(Point{} - s.client_origin(&w));
+        s.invalidate(w, &local, true);
+    }
+    if (!client.contains(hit))
+        s.invalidate_frame(w);
+}
+
+// A window hides what lies below it when it paints the whole of its rectangle: a shown
+// top-level window or a child that clips its siblings (an MDI child), but not an icon,
+// which leaves the workspace around its picture.
+bool hides_below(const Window& w) {
+    return w.visible() && !w.minimized() && (!w.is_child() || (w.style & WS_CLIPSIBLINGS));
+}
+
+// What is left of the pieces once a rectangle is cut out of them.
+std::vector<Rect> cut_out(const std::vector<Rect>& pieces, const Rect& cut) {
+    std::vector<Rect> left;
+    for (const Rect& p : pieces) {
+        Rect c = p.intersect(cut);
+        if (c.empty()) {
+            left.push_back(p);
+            continue;
+        }
+        Rect parts[] = {{p.left, p.top, p.right, c.top},
+                        {p.left, c.bottom, p.right, p.bottom},
+                        {p.left, c.top, c.left, c.bottom},
+                        {c.right, c.top, p.right, c.bottom}};
+        for (const Rect& part : parts) {
+            if (!part.empty())
+                left.push_back(part);
+        }
+    }
+    return left;
+}
+
+} // namespace
+
 void System::invalidate(Window& w, const Rect* client_rect, bool erase) {
     Rect full{0, 0, w.client.width(), w.client.height()};
     Rect r = client_rect != nullptr ? client_rect->intersect(full) : full;
@@ -18,36 +65,66 @@ void System::invalidate(Window& w, const Rect* client_rect, bool erase) {
     w.update = w.update.unite(r);
     if (erase)
         w.erase_pending = true;
+    paint_pending_.insert(w.handle);
 }
 
 void System::invalidate_frame(Window& w) {
-    if (!(w.rect == w.client))
+    if (!(w.rect == w.client)) {
         w.frame_dirty = true;
+        paint_pending_.insert(w.handle);
+    }
 }
 
-void System::invalidate_screen(const Rect& screen, const Window* after) {
+namespace {
+
+Rect open_part(const std::vector<Rect>& open, const Rect& r) {
+    Rect part;
+    for (const Rect& piece : open)
+        part = part.unite(piece.intersect(r));
+    return part;
+}
+
+} // namespace
+
+bool System::mark_shown(Window& level, const Rect& clip, std::vector<Rect>& open, const Exposure& how) {
+    for (Window* child : level.children) { // the top first
+        if (open.empty())
+            return true;
+        bool holds_stop = how.stop != nullptr && is_descendant(child, how.stop);
+        if (child == how.stop && !how.with_descendants)
+            return true;
+        Rect seen = screen_rect(child).intersect(clip);
+        Rect inner = client_screen_rect(child).intersect(clip);
+        if (!child->visible() || (open_part(open, seen).empty() && open_part(open, inner).empty())) {
+            if (holds_stop)
+                return true; // all that is left lies below the window that draws
+            continue;
+        }
+        // A window's children lie above it.
+        if (mark_shown(*child, inner, open, how))
+            return true;
+        if (child == how.stop)
+            return true;
+        Rect shown = open_part(open, seen);
+        if (shown.empty())
+            continue;
+        mark_invalid(*this, *child, shown);
+        if (hides_below(*child))
+            open = cut_out(open, seen);
+    }
+    return open.empty();
+}
+
+void System::invalidate_screen(const Rect& area, const Window* after) {
+    Rect screen = area.intersect(desktop_->rect);
     if (screen.empty())
         return;
-    bool started = after == nullptr;
-    for (Window* w : windows_in_paint_order()) {
-        if (!started) {
-            started = (w == after);
-            continue;
-        }
-        if (!really_visible(w))
-            continue;
-        Rect hit = visible_rect(w).intersect(screen);
-        if (hit.empty())
-            continue;
-        Rect client = client_screen_rect(w);
-        Rect in_client = hit.intersect(client);
-        if (!in_client.empty()) {
-            Rect local = in_client.offset(Point{} - client_origin(w));
-            invalidate(*w, &local, true);
-        }
-        if (!client.contains(hit))
-            invalidate_frame(*w);
-    }
+    // From the top down, each window where it shows in what is still open of the area;
+    // below a window that hides what lies under it, nothing more shows there.
+    std::vector<Rect> open{screen};
+    if (mark_shown(*desktop_, desktop_->rect, open, Exposure{after, true}) || after != nullptr)
+        return;
+    mark_invalid(*this, *desktop_, open_part(open, screen));
 }
 
 void System::before_drawing(const Window& w, const Rect& screen_area) {
@@ -61,12 +138,42 @@ void System::validate(Window& w, const Rect* client_rect) {
     }
 }
 
-Window* System::find_paint_target() const {
-    for (Window* w : windows_in_paint_order()) {
-        if ((w->frame_dirty || !w->update.empty()) && really_visible(w))
-            return w;
+bool System::paints_before(const Window& a, const Window& b) const {
+    std::vector<const Window*> to_a, to_b;
+    for (const Window* p = &a; p != nullptr; p = p->parent)
+        to_a.push_back(p);
+    for (const Window* p = &b; p != nullptr; p = p->parent)
+        to_b.push_back(p);
+    auto ia = to_a.rbegin(), ib = to_b.rbegin();
+    const Window* parent = nullptr;
+    while (ia != to_a.rend() && ib != to_b.rend() && *ia == *ib)
+        parent = *ia++, ++ib;
+    if (ia == to_a.rend())
+        return ib != to_b.rend(); // a is b's ancestor
+    if (ib == to_b.rend() || parent == nullptr)
+        return false;
+    for (const Window* sibling : parent->children) {
+        if (sibling == *ia)
+            return false; // a's tree is the higher one
+        if (sibling == *ib)
+            return true;
     }
-    return nullptr;
+    return false;
+}
+
+Window* System::find_paint_target() const {
+    Window* first = nullptr;
+    for (auto it = paint_pending_.begin(); it != paint_pending_.end();) {
+        Window* w = window(*it);
+        if (w == nullptr || (!w->frame_dirty && w->update.empty())) {
+            it = paint_pending_.erase(it);
+            continue;
+        }
+        if (really_visible(w) && (first == nullptr || paints_before(*w, *first)))
+            first = w;
+        ++it;
+    }
+    return first;
 }
 
 bool System::has_pending_paint() const { return find_paint_target() != nullptr; }
@@ -76,27 +183,9 @@ void System::paint_frame(Window& w) {
     if (w.rect == w.client)
         return;
     // The frame never lies under the window's own children, which keep to its client.
-    Rect area = visible_rect(&w);
-    bool started = false;
-    for (Window* other : windows_in_paint_order()) {
-        if (!started) {
-            started = (other == &w);
-            continue;
-        }
-        if (is_descendant(&w, other) || !really_visible(other))
-            continue;
-        Rect hit = visible_rect(other).intersect(area);
-        if (hit.empty())
-            continue;
-        Rect client = client_screen_rect(other);
-        Rect in_client = hit.intersect(client);
-        if (!in_client.empty()) {
-            Rect local = in_client.offset(Point{} - client_origin(other));
-            invalidate(*other, &local, true);
-        }
-        if (!client.contains(hit))
-            invalidate_frame(*other);
-    }
+    std::vector<Rect> open{visible_rect(&w).intersect(desktop_->rect)};
+    if (!open.front().empty())
+        mark_shown(*desktop_, desktop_->rect, open, Exposure{&w, false});
     send(w.handle, WM_NCPAINT, 0, 0);
 }
 

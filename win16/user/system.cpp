@@ -34,6 +34,7 @@ System::System(Environment& environment)
     desktop->update = Rect{0, 0, screen.width, screen.height};
     desktop->erase_pending = true;
     desktop_ = desktop.get();
+    paint_pending_.insert(desktop->handle);
     windows_.emplace(desktop->handle, std::move(desktop));
 }
 
@@ -412,8 +413,10 @@ bool System::destroy_window(HWND hwnd) {
     Window* parent = w->parent;
     HWND parent_handle = parent ? parent->handle : 0;
     if (w->visible()) {
-        invalidate_screen(visible_rect(w));
+        // What shows once it has gone: the window itself no longer among what is shown.
+        Rect area = visible_rect(w);
         w->style &= ~static_cast<DWORD>(WS_VISIBLE);
+        invalidate_screen(area);
     }
     if (w->is_child() && !(w->ex_style & WS_EX_NOPARENTNOTIFY) && parent != nullptr)
         send(parent_handle, WM_PARENTNOTIFY, WM_DESTROY, MAKELPARAM(hwnd, w->id));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <windows.h>
@@ -200,6 +201,18 @@ public:
 private:
     void register_system_classes();
     Window* find_paint_target() const;
+    // Whether a paints before b: an ancestor before its descendants, a lower sibling's
+    // tree before a higher one's.
+    bool paints_before(const Window& a, const Window& b) const;
+    // Marks invalid, from the top down, the children of `level` (and theirs) where they
+    // show in what is still open of an area, cutting out of it what each window that hides
+    // the ones below it covers. A stop window ends the walk: the windows that paint after
+    // it are the ones marked, its children among them or not. True once the walk is over.
+    struct Exposure {
+        const Window* stop = nullptr;
+        bool with_descendants = true;
+    };
+    bool mark_shown(Window& level, const Rect& clip, std::vector<Rect>& open, const Exposure& how);
     bool pull_input(MSG& msg);
     void route_input(const InputEvent& event);
     void route_mouse(const MouseEvent& event, std::uint32_t time);
@@ -221,6 +234,9 @@ private:
     std::map<HWND, std::unique_ptr<Window>> windows_;
     std::vector<std::unique_ptr<Window>> graveyard_; // destroyed, freed when no call uses them
     Window* desktop_ = nullptr;
+    // The windows that may have something to paint (an invalid area or a dirty frame);
+    // kept so that finding the next one to paint does not walk every window.
+    mutable std::unordered_set<HWND> paint_pending_;
     int send_depth_ = 0;
 
     std::deque<MSG> posted_;

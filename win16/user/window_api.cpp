@@ -107,9 +107,10 @@ HWND SetParent(HWND child, HWND new_parent) {
         return 0;
     HWND old = w->parent != nullptr ? w->parent->handle : 0;
     if (w->parent != nullptr) {
-        sys().invalidate_screen(sys().visible_rect(w));
+        Rect area = sys().visible_rect(w);
         auto& siblings = w->parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), w), siblings.end());
+        sys().invalidate_screen(area); // what shows there once it has left
     }
     w->parent = p;
     p->children.insert(p->children.begin(), w);

@@ -155,7 +155,8 @@ std::optional<MenuRegistry::ItemRef> MenuRegistry::item(HMENU handle, UINT id_or
 }
 
 void MenuRegistry::changed(HMENU handle) {
-    for (Window* w : system_.windows_in_paint_order()) {
+    // Menu bars and pop-up menus belong to top-level windows only.
+    for (Window* w : system_.top_level_windows()) {
         if (!w->is_child() && w->menu == handle)
             system_.invalidate_frame(*w);
         if (auto* popup = w->data_as<PopupWindowData>(); popup != nullptr && popup->menu == handle)
