@@ -139,23 +139,33 @@ void System::validate(Window& w, const Rect* client_rect) {
 }
 
 bool System::paints_before(const Window& a, const Window& b) const {
-    std::vector<const Window*> to_a, to_b;
-    for (const Window* p = &a; p != nullptr; p = p->parent)
-        to_a.push_back(p);
-    for (const Window* p = &b; p != nullptr; p = p->parent)
-        to_b.push_back(p);
-    auto ia = to_a.rbegin(), ib = to_b.rbegin();
-    const Window* parent = nullptr;
-    while (ia != to_a.rend() && ib != to_b.rend() && *ia == *ib)
-        parent = *ia++, ++ib;
-    if (ia == to_a.rend())
-        return ib != to_b.rend(); // a is b's ancestor
-    if (ib == to_b.rend() || parent == nullptr)
+    auto depth = [](const Window* w) {
+        int d = 0;
+        for (; w->parent != nullptr; w = w->parent)
+            ++d;
+        return d;
+    };
+    const Window* x = &a;
+    const Window* y = &b;
+    int dx = depth(x), dy = depth(y);
+    for (; dx > dy; --dx)
+        x = x->parent;
+    if (x == y)
+        return false; // b is a's ancestor
+    for (; dy > dx; --dy)
+        y = y->parent;
+    if (x == y)
+        return true; // a is b's ancestor
+    while (x->parent != y->parent) {
+        x = x->parent;
+        y = y->parent;
+    }
+    if (x->parent == nullptr)
         return false;
-    for (const Window* sibling : parent->children) {
-        if (sibling == *ia)
+    for (const Window* sibling : x->parent->children) {
+        if (sibling == x)
             return false; // a's tree is the higher one
-        if (sibling == *ib)
+        if (sibling == y)
             return true;
     }
     return false;
@@ -165,11 +175,12 @@ Window* System::find_paint_target() const {
     Window* first = nullptr;
     for (auto it = paint_pending_.begin(); it != paint_pending_.end();) {
         Window* w = window(*it);
-        if (w == nullptr || (!w->frame_dirty && w->update.empty())) {
+        // A hidden window leaves the list; showing it, or an ancestor, marks it again.
+        if (w == nullptr || (!w->frame_dirty && w->update.empty()) || !really_visible(w)) {
             it = paint_pending_.erase(it);
             continue;
         }
-        if (really_visible(w) && (first == nullptr || paints_before(*w, *first)))
+        if (first == nullptr || paints_before(*w, *first))
             first = w;
         ++it;
     }

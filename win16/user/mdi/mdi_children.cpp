@@ -1,6 +1,7 @@
 // The MDI client's children: creating them with their identifiers, destroying them,
 // which one is active and the order Ctrl+F6 walks them in.
 #include <algorithm>
+#include <unordered_set>
 
 #include "win16/user/mdi/mdi_client.h"
 #include "win16/user/system.h"
@@ -127,10 +128,9 @@ std::vector<Window*> mdi_children_in_z_order(System& s, Window& client) {
     prune(s, client);
     std::vector<Window*> out;
     const MdiClientData& data = data_of(client);
+    std::unordered_set<HWND> listed(data.children.begin(), data.children.end());
     for (Window* w : client.children) {
-        bool listed =
-            std::find(data.children.begin(), data.children.end(), w->handle) != data.children.end();
-        if (listed && w->visible())
+        if (w->visible() && listed.count(w->handle) != 0)
             out.push_back(w);
     }
     return out;
