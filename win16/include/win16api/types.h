@@ -1,6 +1,7 @@
 // Basic types of the platform interface. Handles are 16-bit, as on the platform. A long
 // parameter is wide enough to carry a pointer on this host; the packing macros keep the
-// platform's 16-bit halves.
+// platform's 16-bit halves. A word parameter is 32 bits wide, as on the platform's 32-bit
+// successors, so that a list box's item index passes whole past 65,535 items.
 #pragma once
 
 #include <cstddef>
@@ -30,7 +31,7 @@ using DWORD = std::uint32_t;
 using UINT = std::uint16_t;
 using LONG = std::int32_t;
 using BOOL = int;
-using WPARAM = std::uint16_t;
+using WPARAM = std::uint32_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::int32_t;
 using ATOM = std::uint16_t;

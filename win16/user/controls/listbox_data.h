@@ -45,8 +45,11 @@ bool is_sorted(const Window& w);
 // The order of a sorted list: without case, as the platform orders.
 bool list_less(std::string_view a, std::string_view b);
 
-// The item index a list box message carries in wParam.
-inline int list_index(WPARAM wParam) { return static_cast<int>(static_cast<std::int16_t>(wParam)); }
+// The item index a list box message carries in wParam (LB_SETSEL: in lParam), whole, so
+// that a list of any length is addressed without wrapping at 32,768 or 65,536 items; -1
+// stays -1.
+inline int list_index(WPARAM wParam) { return static_cast<int>(static_cast<std::int32_t>(wParam)); }
+inline int list_index(LPARAM lParam) { return static_cast<int>(static_cast<std::int32_t>(lParam)); }
 // The first item after `after`, wrapping round, whose text starts with the prefix, without
 // case; LB_ERR when none does.
 int find_prefix(const ListData& d, int after, std::string_view prefix);

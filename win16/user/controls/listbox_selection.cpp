@@ -13,7 +13,7 @@ LRESULT list_selection_message(System& s, Window& w, UINT message, WPARAM wParam
     case LB_SETSEL: {
         if (!is_multiple(w))
             return LB_ERR;
-        int i = static_cast<std::int16_t>(LOWORD(lParam));
+        int i = list_index(lParam);
         bool select = wParam != 0;
         if (i == -1) {
             for (ListItem& item : d.items)
