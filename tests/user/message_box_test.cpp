@@ -185,9 +185,9 @@ TEST_F(MessageBoxes, WhatADialogCoveredIsShownAgainBeforeItsCallerGoesOn) {
                         [&] {
                             HWND host = make_host();
                             MessageBox(host, "Copy it all?", "Question", MB_OKCANCEL);
-                            after.push_back(env.driver().screen_text());
+                            after.push_back(env.driver().text_screen()->screen_text());
                             DialogBox(instance, "Asker", host, asker_proc);
-                            after.push_back(env.driver().screen_text());
+                            after.push_back(env.driver().text_screen()->screen_text());
                             DestroyWindow(host);
                             return 0;
                         });

@@ -125,7 +125,10 @@ TextDocument text_from_bytes(std::string_view bytes) {
     std::string line;
     bool open_line = false;
     auto end_line = [&] {
-        document.widest = std::max(document.widest, line.size());
+        if (line.size() > document.widest) {
+            document.widest = line.size();
+            document.widest_line = document.lines.size();
+        }
         document.lines.push_back(std::move(line));
         line.clear();
         open_line = false;

@@ -1,5 +1,5 @@
-// A file's text as the accessories show it: lines of the platform's ANSI characters, one
-// character a cell, ready to draw.
+// A file's text as the accessories show it: lines of the platform's ANSI characters, tabs
+// expanded, ready to draw.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +14,8 @@ namespace win16::apps {
 
 struct TextDocument {
     std::vector<std::string> lines;
-    std::size_t widest = 0; // the longest line's length
+    std::size_t widest = 0;      // the longest line's length
+    std::size_t widest_line = 0; // its index
 };
 
 // The lines of a file's bytes. Lines end at CR LF, LF or CR alone; tabs stop at every

@@ -23,24 +23,54 @@ int line_count(const ViewerData& d) {
     return static_cast<int>(d.document.lines.size());
 }
 
-// How many whole lines and columns of text the client area holds, at least one each.
+int text_width(const char* text, int count) {
+    return static_cast<int>(LOWORD(GetTextExtent(0, text, count)));
+}
+
+// What the client area holds, at least one of each: whole lines, and across, as many
+// characters as fit of the widest line's end, so the last left column shows that end.
 struct Page {
     int rows = 1;
     int columns = 1;
-    int cell_width = 1;
-    int cell_height = 1;
+    int width = 0; // of the client area
+    int line_height = 1;
 };
 
-Page page_of(HWND hwnd) {
+Page page_of(HWND hwnd, const ViewerData& d) {
     Page page;
-    DWORD extent = GetTextExtent(0, "M", 1);
-    page.cell_width = std::max(1, static_cast<int>(LOWORD(extent)));
-    page.cell_height = std::max(1, static_cast<int>(HIWORD(extent)));
+    page.line_height = std::max(1, static_cast<int>(HIWORD(GetTextExtent(0, " ", 1))));
     RECT client;
     GetClientRect(hwnd, &client);
-    page.rows = std::max(1, (client.bottom - client.top) / page.cell_height);
-    page.columns = std::max(1, (client.right - client.left) / page.cell_width);
+    page.width = client.right - client.left;
+    page.rows = std::max(1, (client.bottom - client.top) / page.line_height);
+    const std::vector<std::string>& lines = d.document.lines;
+    int fit = 0;
+    if (d.document.widest_line < lines.size()) {
+        const std::string& widest = lines[d.document.widest_line];
+        int used = 0;
+        for (std::size_t i = widest.size(); i-- > 0;) {
+            used += text_width(&widest[i], 1);
+            if (used > page.width)
+                break;
+            ++fit;
+        }
+    }
+    page.columns = std::max(1, fit);
     return page;
+}
+
+// How many characters of a line from `first` to draw: those that fit and one more, so a
+// partly shown last character is drawn too.
+int shown_count(const std::string& line, int first, int width) {
+    int count = 0;
+    int used = 0;
+    for (std::size_t i = static_cast<std::size_t>(first); i < line.size(); ++i) {
+        ++count;
+        used += text_width(&line[i], 1);
+        if (used > width)
+            break;
+    }
+    return count;
 }
 
 int max_top(const ViewerData& d, const Page& page) {
@@ -59,7 +89,7 @@ void update_scroll_bars(HWND hwnd, const ViewerData& d, const Page& page) {
 }
 
 void scroll_to(HWND hwnd, ViewerData& d, int top, int left) {
-    Page page = page_of(hwnd);
+    Page page = page_of(hwnd, d);
     top = std::clamp(top, 0, max_top(d, page));
     left = std::clamp(left, 0, max_left(d, page));
     if (top == d.top && left == d.left)
@@ -74,10 +104,10 @@ void paint(HWND hwnd, const ViewerData* d) {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
     if (d != nullptr) {
-        Page page = page_of(hwnd);
+        Page page = page_of(hwnd, *d);
         SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
         SetBkMode(hdc, TRANSPARENT);
-        // One column more than fits, so a partly shown last column is drawn too.
+        // One line more than fits, so a partly shown last line is drawn too.
         for (int row = 0; row <= page.rows; ++row) {
             int index = d->top + row;
             if (index >= line_count(*d))
@@ -85,8 +115,8 @@ void paint(HWND hwnd, const ViewerData* d) {
             const std::string& line = d->document.lines[static_cast<std::size_t>(index)];
             if (static_cast<int>(line.size()) <= d->left)
                 continue;
-            int count = std::min(static_cast<int>(line.size()) - d->left, page.columns + 1);
-            TextOut(hdc, 0, row * page.cell_height, line.data() + d->left, count);
+            int count = shown_count(line, d->left, page.width);
+            TextOut(hdc, 0, row * page.line_height, line.data() + d->left, count);
         }
     }
     EndPaint(hwnd, &ps);
@@ -116,7 +146,7 @@ int scrolled(WPARAM code, LPARAM lParam, int position, int page, int last) {
 }
 
 void on_key(HWND hwnd, ViewerData& d, WPARAM key) {
-    Page page = page_of(hwnd);
+    Page page = page_of(hwnd, d);
     switch (key) {
     case VK_UP:
         scroll_to(hwnd, d, d.top - 1, d.left);
@@ -160,7 +190,7 @@ LRESULT viewer_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SIZE:
         if (ViewerData* d = data_of(hwnd)) {
-            Page page = page_of(hwnd);
+            Page page = page_of(hwnd, *d);
             d->top = std::clamp(d->top, 0, max_top(*d, page));
             d->left = std::clamp(d->left, 0, max_left(*d, page));
             update_scroll_bars(hwnd, *d, page);
@@ -172,7 +202,7 @@ LRESULT viewer_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL:
     case WM_HSCROLL:
         if (ViewerData* d = data_of(hwnd)) {
-            Page page = page_of(hwnd);
+            Page page = page_of(hwnd, *d);
             if (message == WM_VSCROLL)
                 scroll_to(hwnd, *d, scrolled(wParam, lParam, d->top, page.rows, max_top(*d, page)),
                           d->left);

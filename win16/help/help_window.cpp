@@ -27,13 +27,14 @@ struct HelpWindowData final : user::WindowData {
     HelpView view;
 };
 
+// The height of a line of text in the system font.
 int line_height(System& s) {
-    return std::max(1, s.metrics().char_size.height);
+    return std::max(1, s.driver().canvas().text_extent(" ").height);
 }
 
-// One character's width of blank on either side of the text.
+// A blank's width on either side of the text.
 int margin(System& s) {
-    return s.metrics().char_size.width;
+    return s.driver().canvas().text_extent(" ").width;
 }
 
 // Lays the view out for the window's client as it is now, and shows where it stands on the

@@ -20,11 +20,11 @@
 namespace win16::user {
 
 class Style;
+class TextScreen;
 
-// Sizes the display decides, in pixels. A display that shows character cells gives the
-// cell size; window rectangles keep the pixels asked for and are shown snapped to cells.
+// Sizes the display decides, in pixels. Window rectangles keep the pixels asked for; where
+// a display shows them on a grid of its own, its style says how (Style::shown_rect).
 struct Metrics {
-    gdi::Size cell{8, 16};
     gdi::Size char_size{8, 16}; // average character of the system font: the dialog base units
     int caption_height = 16;
     int menu_height = 16;
@@ -40,6 +40,9 @@ struct Metrics {
     int hscroll_arrow_width = 8;
     int icon_width = 32;
     int icon_height = 32;
+    int cursor_width = 8;
+    int cursor_height = 16;
+    int caption_button_width = 24; // a caption's minimize or maximize box (SM_CXSIZE)
     int icon_spacing_x = 80;
     int icon_spacing_y = 64;
     int list_item_height = 16;
@@ -48,8 +51,8 @@ struct Metrics {
     int min_track_height = 48;
     unsigned double_click_ms = 500;
     // Two presses make a double click only when they are less than this far apart in each
-    // direction: one cell where presses come as cells (so the neighbouring row never counts),
-    // a few pixels where the display has pixels.
+    // direction: a display whose presses come on a grid gives one square of it (so the
+    // neighbouring row never counts); one of pixels, a few pixels.
     int double_click_dx = 8;
     int double_click_dy = 16;
 };
@@ -123,22 +126,31 @@ public:
     // caption of the window the user waits on (empty when there is none). Told just before
     // the wait cursor is set.
     virtual void set_busy_places(gdi::Point /*pointer*/, gdi::Rect /*caption*/) {}
-    // The screen as text, one line per row, for dumps and failure reports.
-    virtual std::string screen_text() const { return {}; }
-    // Changes the screen's size where the display can (a scripted user's `resize`), each
-    // side from 1 to largest_screen_side(); the caller then tells the window system with a
-    // ResizeEvent.
-    virtual void resize_screen(int /*columns*/, int /*rows*/) {}
+    // Changes the screen's size where the display can (a scripted user's `resize`), in the
+    // display's own units: columns and rows of a display of cells, pixels of a pixel
+    // display. Each side is from 1 to largest_screen_side(); the caller then tells the
+    // window system with a ResizeEvent.
+    virtual void resize_screen(int /*across*/, int /*down*/) {}
     // The largest side resize_screen takes, in the unit of the display's size.
     virtual int largest_screen_side() const { return max_screen_side; }
-    // Whether the screen is pixels rather than character cells: dumps then list the
-    // windows with their rectangles, and screenshots can be taken.
+    // Whether the screen is pixels rather than character cells: screenshots can be taken.
     virtual bool draws_pixels() const { return false; }
     // Writes the screen as a PNG file; on failure, or where the display has no pixels,
     // says why.
     virtual std::optional<std::string> screenshot(const std::string& /*path*/) {
         return "a screenshot needs a pixel display (--display offscreen or --display window)";
     }
+    // A display that shows its screen as rows of characters gives them here; others give
+    // null (a dump then lists the windows with their rectangles).
+    virtual TextScreen* text_screen() { return nullptr; }
+};
+
+// What a display of character cells offers beyond the driver interface.
+class TextScreen {
+public:
+    virtual ~TextScreen() = default;
+    // The screen as text, one line per row, for dumps and failure reports.
+    virtual std::string screen_text() const = 0;
 };
 
 } // namespace win16::user

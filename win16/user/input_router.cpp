@@ -6,6 +6,7 @@
 
 #include "win16/user/icon_arrange.h"
 #include "win16/user/screen_follow.h"
+#include "win16/user/style.h"
 #include "win16/user/system.h"
 
 namespace win16::user {
@@ -253,7 +254,7 @@ void System::route_resize(const ResizeEvent& r) {
             set_window_rect(*top,
                             follow_screen(top->rect, old_screen, screen,
                                           Size{metrics().min_track_width, metrics().min_track_height},
-                                          metrics().cell),
+                                          style().grid()),
                             true);
     }
     keep_icons_in_view(*this, *desktop_);

@@ -1,13 +1,14 @@
-// Moving and sizing windows. The window follows as it goes, in whole cells on a display of
-// cells. A move keeps the caption within the parent's client area; sizing keeps to the
-// window's track sizes (WM_GETMINMAXINFO). With the mouse the loop lasts while the button
-// is held; from the keyboard, arrows step a cell, Enter keeps the place and Escape goes
+// Moving and sizing windows. The window follows as it goes, on the display's grid. A move
+// keeps the caption within the parent's client area; sizing keeps to the window's track
+// sizes (WM_GETMINMAXINFO). With the mouse the loop lasts while the button is held; from
+// the keyboard, arrows step a square of the grid, Enter keeps the place and Escape goes
 // back to where the window was. Sizing by keyboard takes the side of the first arrow of
 // each direction: Right then Down sizes by the bottom right corner.
 #include "win16/user/move_size.h"
 
 #include <algorithm>
 
+#include "win16/user/style.h"
 #include "win16/user/system.h"
 #include "win16/user/tracking.h"
 
@@ -36,14 +37,12 @@ int clamp_offset(int value, int low, int high) {
     return std::clamp(value, std::min(low, 0), std::max(high, 0));
 }
 
-using gdi::floor_div;
-
 class Tracker {
   public:
     Tracker(System& system, Window& w, bool sizing)
         : system_(system), hwnd_(w.handle), original_(w.rect), sizing_(sizing) {
         const Metrics& m = system.metrics();
-        cell_ = m.cell;
+        grid_ = system.style().grid();
         caption_ = m.caption_height;
         MINMAXINFO info{};
         Size screen = system.driver().screen_size();
@@ -58,7 +57,7 @@ class Tracker {
             area_ = Rect{0, 0, again->parent->client.width(), again->parent->client.height()};
     }
 
-    Size cell() const { return cell_; }
+    Size grid() const { return grid_; }
     Edges& edges() { return edges_; }
 
     // The window's rectangle for an offset of the pointer (or of the keys) from the start.
@@ -67,7 +66,7 @@ class Tracker {
         if (!sizing_) {
             // The caption stays reachable: its row inside the parent, and a little of the
             // window on either side.
-            int margin = 2 * cell_.width;
+            int margin = caption_;
             dx = clamp_offset(dx, area_.left + margin - original_.right,
                               area_.right - margin - original_.left);
             dy = clamp_offset(dy, area_.top - original_.top,
@@ -110,7 +109,7 @@ class Tracker {
     Rect original_;
     bool sizing_;
     Edges edges_;
-    Size cell_{1, 1};
+    Size grid_{1, 1};
     int caption_ = 0;
     Size min_;
     Size max_;
@@ -118,15 +117,15 @@ class Tracker {
 };
 
 void track_by_mouse(System& system, HWND hwnd, Tracker& tracker, Point start) {
-    Size cell = tracker.cell();
+    const Style& style = system.style();
+    Point pressed = style.hit_point(start);
     track_mouse(system, hwnd, [&](TrackEvent event, Point at) {
         switch (event) {
         case TrackEvent::move:
         case TrackEvent::release: {
-            // Whole cells between the cell pressed and the cell under the pointer.
-            int dx = (floor_div(at.x, cell.width) - floor_div(start.x, cell.width)) * cell.width;
-            int dy = (floor_div(at.y, cell.height) - floor_div(start.y, cell.height)) * cell.height;
-            tracker.show(tracker.rect_for(dx, dy));
+            // From where the press showed to where the pointer shows.
+            Point offset = style.hit_point(at) - pressed;
+            tracker.show(tracker.rect_for(offset.x, offset.y));
             break;
         }
         case TrackEvent::cancel:
@@ -150,7 +149,7 @@ bool is_input(UINT message) {
 }
 
 void track_by_keys(System& system, HWND hwnd, Tracker& tracker, bool sizing) {
-    Size cell = tracker.cell();
+    Size step = tracker.grid();
     Point offset;
     MSG msg;
     for (;;) {
@@ -175,7 +174,7 @@ void track_by_keys(System& system, HWND hwnd, Tracker& tracker, bool sizing) {
                 bool right = msg.wParam == VK_RIGHT;
                 if (sizing && !edges.left && !edges.right)
                     (right ? edges.right : edges.left) = true;
-                offset.x += right ? cell.width : -cell.width;
+                offset.x += right ? step.width : -step.width;
                 break;
             }
             case VK_UP:
@@ -183,7 +182,7 @@ void track_by_keys(System& system, HWND hwnd, Tracker& tracker, bool sizing) {
                 bool down = msg.wParam == VK_DOWN;
                 if (sizing && !edges.top && !edges.bottom)
                     (down ? edges.bottom : edges.top) = true;
-                offset.y += down ? cell.height : -cell.height;
+                offset.y += down ? step.height : -step.height;
                 break;
             }
             default:

@@ -32,7 +32,7 @@ FrameParts frame_parts(System& system, const Window& w) {
 }
 
 Rect client_for(System& system, const Window& w, const Rect& window_rect) {
-    // Cells snap by absolute position, so the frame is laid out where it will show.
+    // A display may snap by absolute position, so the frame is laid out where it will show.
     Point base = w.parent ? system.client_origin(w.parent) : Point{};
     FrameSpec spec = spec_for(system, w, window_rect.offset(base));
     FrameParts parts = system.style().layout_frame(spec);

@@ -8,9 +8,10 @@ namespace win16::user {
 
 // A window that lay inside the old screen. One that spanned it in a direction still does;
 // one against its right (bottom) edge stays against it and keeps its share of the screen's
-// width (height), in whole cells; then the window moves and, only if it must, shrinks
-// (down to the minimum size, or the screen's) until it lies inside the new screen.
+// width (height), in whole squares of the display's grid; then the window moves and, only
+// if it must, shrinks (down to the minimum size, or the screen's) until it lies inside the
+// new screen.
 gdi::Rect follow_screen(const gdi::Rect& window, const gdi::Rect& old_screen,
-                        const gdi::Rect& screen, gdi::Size minimum, gdi::Size cell);
+                        const gdi::Rect& screen, gdi::Size minimum, gdi::Size grid);
 
 } // namespace win16::user

@@ -118,6 +118,25 @@ struct ScrollParts {
     Rect thumb_rect;
 };
 
+// A dialog's control as the style fits it to what the display shows (Style::fit_dialog).
+struct DialogControlLook {
+    enum class Kind : std::uint8_t {
+        other,        // keeps its size (lists, icons): only overlaps move it
+        group_box,    // frames other controls
+        text,         // a static text that wraps
+        text_line,    // a static text on one line
+        edit_line,    // a one-line field: it shows its text on one row
+        edit,         // a multi-line field
+        push_button,
+        mark_button,  // a check box or radio button: a mark before its text
+    };
+    enum class Align : std::uint8_t { left, centre, right };
+    Kind kind = Kind::other;
+    Align align = Align::left;
+    std::string text; // as shown: a button's without its '&' prefix, a text line's first line
+    Rect rect;        // in screen pixels; the style may change it
+};
+
 enum class MessageBoxIcon : std::uint8_t { none, hand, question, exclamation, asterisk };
 
 class Style {
@@ -153,8 +172,10 @@ public:
                               const StaticLook& look) = 0;
     virtual void paint_edit(Canvas& canvas, const Rect& clip, const Rect& rect,
                             const EditLook& look) = 0;
-    // How many characters fit across an edit box's text area.
-    virtual int edit_visible_chars(const Rect& rect) const = 0;
+    // Where an edit box's text shows, and the room its caret takes after the last
+    // character; the edit control measures its text against them.
+    virtual Rect edit_text_area(const Rect& rect) const = 0;
+    virtual int edit_caret_width() const = 0;
     // The character index under a point of an edit box, given its first shown character.
     virtual int edit_index_at(const Rect& rect, int scroll, std::string_view text,
                               Point at) const = 0;
@@ -172,6 +193,30 @@ public:
     virtual Size message_icon_size() const = 0;
     // The lines of a text wrapped to a width, and the size they take.
     virtual std::vector<std::string> wrap_text(std::string_view text, int width) const = 0;
+
+    // Where things show. A display of character cells shows a rectangle as the cells whose
+    // top-left pixel lies inside it, and keeps windows on its grid of cells; a display of
+    // pixels shows every pixel where it is, as these defaults do.
+
+    // What shows of a rectangle.
+    virtual Rect shown_rect(const Rect& rect) const { return rect; }
+    // The point that is hit for a point: what is shown on a grid is hit where it shows.
+    virtual Point hit_point(Point at) const { return at; }
+    // The pixel a person presses to hit a rectangle: its middle one that shows.
+    virtual Point middle_point(const Rect& rect) const {
+        return {rect.right > rect.left ? (rect.left + rect.right - 1) / 2 : rect.left,
+                rect.bottom > rect.top ? (rect.top + rect.bottom - 1) / 2 : rect.top};
+    }
+    // The grid that windows are placed, moved and sized on.
+    virtual Size grid() const { return {1, 1}; }
+    // A point on the grid (the nearest corner), and a size in whole squares of it (rounded
+    // up), for the places of dialogs and message boxes.
+    virtual Point on_grid(Point point) const { return point; }
+    virtual Size whole_squares(Size size) const { return size; }
+    // Fits a dialog's controls to what the display shows of their texts: a display whose
+    // texts take more room than the template was drawn for moves them apart. The client is
+    // in screen pixels.
+    virtual void fit_dialog(const Rect& /*client*/, std::vector<DialogControlLook>& /*controls*/) const {}
 };
 
 } // namespace win16::user

@@ -230,8 +230,8 @@ void System::place_default(Window& w, const CreateParams& p, Rect& rect) {
     const Metrics& m = metrics();
     int x = p.x, y = p.y, width = p.width, height = p.height;
     if (default_pos) {
-        x = others * m.cell.width * 2;
-        y = others * m.cell.height;
+        x = others * m.caption_height;
+        y = others * m.caption_height;
     }
     if (default_size) {
         width = screen.width - x;

@@ -137,8 +137,8 @@ int GetSystemMetrics(int index) {
     case SM_CXHTHUMB: return m.hscroll_arrow_width;
     case SM_CXICON: return m.icon_width;
     case SM_CYICON: return m.icon_height;
-    case SM_CXCURSOR: return m.cell.width;
-    case SM_CYCURSOR: return m.cell.height;
+    case SM_CXCURSOR: return m.cursor_width;
+    case SM_CYCURSOR: return m.cursor_height;
     case SM_CYMENU: return m.menu_height;
     case SM_CXFULLSCREEN: return screen.width;
     case SM_CYFULLSCREEN: return screen.height - m.caption_height;
@@ -147,7 +147,7 @@ int GetSystemMetrics(int index) {
     case SM_CXHSCROLL: return m.hscroll_arrow_width;
     case SM_CXMIN: return m.min_track_width;
     case SM_CYMIN: return m.min_track_height;
-    case SM_CXSIZE: return 3 * m.cell.width;
+    case SM_CXSIZE: return m.caption_button_width;
     case SM_CYSIZE: return m.caption_height;
     case SM_CXFRAME: return m.frame_width;
     case SM_CYFRAME: return m.frame_height;

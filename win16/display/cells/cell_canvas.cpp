@@ -17,20 +17,23 @@ CellRect CellRect::intersect(const CellRect& o) const {
     return r;
 }
 
-Size CellCanvas::size() const { return {grid_.columns() * cell_.width, grid_.rows() * cell_.height}; }
+int CellGeometry::column_of(int x) const { return ceil_div(x, cell_.width); }
+int CellGeometry::row_of(int y) const { return ceil_div(y, cell_.height); }
 
-int CellCanvas::column_of(int x) const { return ceil_div(x, cell_.width); }
-int CellCanvas::row_of(int y) const { return ceil_div(y, cell_.height); }
-
-CellRect CellCanvas::cells(const Rect& rect) const {
+CellRect CellGeometry::cells(const Rect& rect) const {
     if (rect.empty())
         return {};
     return {column_of(rect.left), row_of(rect.top), column_of(rect.right), row_of(rect.bottom)};
 }
 
-Rect CellCanvas::pixels(const CellRect& c) const {
+Rect CellGeometry::pixels(const CellRect& c) const {
     return {c.left * cell_.width, c.top * cell_.height, c.right * cell_.width,
             c.bottom * cell_.height};
+}
+
+Size CellCanvas::size() const {
+    Size cell = cell_size();
+    return {grid_.columns() * cell.width, grid_.rows() * cell.height};
 }
 
 void CellCanvas::put(int column, int row, const Cell& cell, const Rect& clip) {
@@ -80,7 +83,8 @@ void CellCanvas::text(Point at, std::string_view text, COLORREF foreground, COLO
 }
 
 Size CellCanvas::text_extent(std::string_view text) const {
-    return {static_cast<int>(text.size()) * cell_.width, cell_.height};
+    Size cell = cell_size();
+    return {static_cast<int>(text.size()) * cell.width, cell.height};
 }
 
 void CellCanvas::icon(const Rect& rect, const gdi::Icon& image, const Rect& clip) {

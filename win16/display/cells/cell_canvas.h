@@ -29,9 +29,24 @@ struct CellRect {
     CellRect intersect(const CellRect& o) const;
 };
 
+// Which cells a pixel rectangle covers, and the pixels of cells, for a cell size.
+class CellGeometry {
+public:
+    explicit CellGeometry(Size cell) : cell_(cell) {}
+
+    CellRect cells(const Rect& rect) const;
+    int column_of(int x) const;
+    int row_of(int y) const;
+    Rect pixels(const CellRect& cells) const;
+    Size cell_size() const { return cell_; }
+
+private:
+    Size cell_;
+};
+
 class CellCanvas final : public gdi::Canvas {
 public:
-    CellCanvas(CellGrid& grid, Size cell) : grid_(grid), cell_(cell) {}
+    CellCanvas(CellGrid& grid, Size cell) : grid_(grid), geometry_(cell) {}
 
     Size size() const override;
     void fill(const Rect& rect, COLORREF colour, const Rect& clip) override;
@@ -41,11 +56,12 @@ public:
     Size text_extent(std::string_view text) const override;
 
     // Cell-level drawing for the style.
-    CellRect cells(const Rect& rect) const;
-    int column_of(int x) const;
-    int row_of(int y) const;
-    Rect pixels(const CellRect& cells) const;
-    Size cell_size() const { return cell_; }
+    const CellGeometry& geometry() const { return geometry_; }
+    CellRect cells(const Rect& rect) const { return geometry_.cells(rect); }
+    int column_of(int x) const { return geometry_.column_of(x); }
+    int row_of(int y) const { return geometry_.row_of(y); }
+    Rect pixels(const CellRect& cells) const { return geometry_.pixels(cells); }
+    Size cell_size() const { return geometry_.cell_size(); }
     // Puts one cell if it lies inside the clip (in pixels).
     void put(int column, int row, const Cell& cell, const Rect& clip);
     // Puts one character, keeping the background of the cell when background is CLR_NONE.
@@ -59,7 +75,7 @@ public:
 
 private:
     CellGrid& grid_;
-    Size cell_;
+    CellGeometry geometry_;
 };
 
 } // namespace win16::display

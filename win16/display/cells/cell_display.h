@@ -12,10 +12,13 @@ namespace win16::display {
 
 class CellStyle;
 
-class CellDisplay : public user::Driver {
+class CellDisplay : public user::Driver, public user::TextScreen {
 public:
     CellDisplay(int columns, int rows);
     ~CellDisplay() override;
+
+    // The size of a cell in pixels.
+    static constexpr Size cell_size{8, 16};
 
     const user::Metrics& metrics() const override { return metrics_; }
     user::Style& style() override;
@@ -27,6 +30,7 @@ public:
     CellCanvas& cell_canvas() { return canvas_; }
     // Changes the grid's size; the caller tells the window system (a ResizeEvent).
     void resize(int columns, int rows) { grid_.resize(columns, rows); }
+    user::TextScreen* text_screen() override { return this; }
     void resize_screen(int columns, int rows) override { resize(columns, rows); }
     std::string screen_text() const override { return grid_.to_text(); }
 

@@ -1,6 +1,8 @@
 // The shared parts of the cell style: colours, mnemonic text, wrapping, message icons.
 #include "win16/display/cells/cell_style.h"
 
+#include <cassert>
+
 #include "win16/gdi/objects.h"
 #include "win16/gdi/palette.h"
 #include "win16/kernel/environment.h"
@@ -11,6 +13,12 @@ COLORREF system_colour(int index) {
     if (Environment::installed())
         return Environment::current().gdi().system_colour(index);
     return gdi::default_system_colour(index);
+}
+
+CellCanvas& cell_canvas(gdi::Canvas& canvas) {
+    auto* cells = dynamic_cast<CellCanvas*>(&canvas);
+    assert(cells != nullptr && "a cell style draws on a cell display's canvas");
+    return *cells;
 }
 
 int shown_length(std::string_view text, bool with_prefix) {
@@ -26,9 +34,9 @@ int shown_length(std::string_view text, bool with_prefix) {
     return length;
 }
 
-int CellStyle::put_mnemonic_text(int column, int row, std::string_view text, COLORREF foreground,
-                                 COLORREF background, std::uint8_t attributes, const Rect& clip,
-                                 bool show_prefix) {
+int CellStyle::put_mnemonic_text(CellCanvas& out, int column, int row, std::string_view text,
+                                 COLORREF foreground, COLORREF background, std::uint8_t attributes,
+                                 const Rect& clip, bool show_prefix) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '\b' || c == '\t')
@@ -40,7 +48,7 @@ int CellStyle::put_mnemonic_text(int column, int row, std::string_view text, COL
             if (c != '&')
                 attrs = static_cast<std::uint8_t>(attrs | cell_underline);
         }
-        canvas_.put_char(column, row, ansi_to_unicode(static_cast<unsigned char>(c)), foreground,
+        out.put_char(column, row, ansi_to_unicode(static_cast<unsigned char>(c)), foreground,
                          background, attrs, clip);
         ++column;
     }
@@ -48,7 +56,7 @@ int CellStyle::put_mnemonic_text(int column, int row, std::string_view text, COL
 }
 
 std::vector<std::string> CellStyle::wrap_text(std::string_view text, int width) const {
-    int columns = std::max(1, width / metrics_.cell.width);
+    int columns = std::max(1, width / geometry_.cell_size().width);
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -105,11 +113,12 @@ std::vector<std::string> CellStyle::wrap_text(std::string_view text, int width) 
 }
 
 Size CellStyle::message_icon_size() const {
-    return {4 * metrics_.cell.width, 2 * metrics_.cell.height};
+    return {4 * geometry_.cell_size().width, 2 * geometry_.cell_size().height};
 }
 
-void CellStyle::paint_message_icon(gdi::Canvas&, const Rect& clip, const Rect& rect,
+void CellStyle::paint_message_icon(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                                    user::MessageBoxIcon icon) {
+    CellCanvas& out = cell_canvas(canvas);
     const char* mark = nullptr;
     COLORREF fg = RGB(255, 255, 255);
     COLORREF bg = RGB(0, 0, 0);
@@ -134,8 +143,8 @@ void CellStyle::paint_message_icon(gdi::Canvas&, const Rect& clip, const Rect& r
         bg = RGB(0, 0, 255);
         break;
     }
-    CellRect cells = canvas_.cells(rect);
-    canvas_.put_text(cells.left, cells.top, mark, fg, bg, cell_bold, clip);
+    CellRect cells = geometry_.cells(rect);
+    out.put_text(cells.left, cells.top, mark, fg, bg, cell_bold, clip);
 }
 
 } // namespace win16::display

@@ -12,8 +12,7 @@ namespace win16::display {
 
 class CellStyle final : public user::Style {
 public:
-    CellStyle(CellCanvas& canvas, const user::Metrics& metrics)
-        : canvas_(canvas), metrics_(metrics) {}
+    CellStyle(Size cell, const user::Metrics& metrics) : geometry_(cell), metrics_(metrics) {}
 
     user::FrameParts layout_frame(const user::FrameSpec& spec) const override;
     int hit_test_frame(const user::FrameSpec& spec, const user::FrameParts& parts,
@@ -41,7 +40,8 @@ public:
                       const user::StaticLook& look) override;
     void paint_edit(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                     const user::EditLook& look) override;
-    int edit_visible_chars(const Rect& rect) const override;
+    Rect edit_text_area(const Rect& rect) const override;
+    int edit_caret_width() const override;
     int edit_index_at(const Rect& rect, int scroll, std::string_view text,
                       Point at) const override;
     void paint_list_background(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
@@ -58,16 +58,27 @@ public:
     Size message_icon_size() const override;
     std::vector<std::string> wrap_text(std::string_view text, int width) const override;
 
+    Rect shown_rect(const Rect& rect) const override;
+    Point hit_point(Point at) const override;
+    Point middle_point(const Rect& rect) const override;
+    Size grid() const override { return geometry_.cell_size(); }
+    Point on_grid(Point point) const override;
+    Size whole_squares(Size size) const override;
+    void fit_dialog(const Rect& client, std::vector<user::DialogControlLook>& controls) const override;
+
 private:
     // Writes a text with its '&' mnemonic shown underlined; returns the column after it.
-    int put_mnemonic_text(int column, int row, std::string_view text, COLORREF foreground,
-                          COLORREF background, std::uint8_t attributes, const Rect& clip,
-                          bool show_prefix = true);
+    static int put_mnemonic_text(CellCanvas& out, int column, int row, std::string_view text,
+                                 COLORREF foreground, COLORREF background,
+                                 std::uint8_t attributes, const Rect& clip,
+                                 bool show_prefix = true);
 
-    CellCanvas& canvas_;
+    CellGeometry geometry_;
     const user::Metrics& metrics_;
 };
 
+// The cells of the canvas a cell style is handed: a cell display's canvas.
+CellCanvas& cell_canvas(gdi::Canvas& canvas);
 // A system colour of the current scheme.
 COLORREF system_colour(int index);
 // A text's length as shown: '&' prefixes dropped ("&&" shows one '&').

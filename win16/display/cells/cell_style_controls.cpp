@@ -5,9 +5,10 @@
 
 namespace win16::display {
 
-void CellStyle::paint_button(gdi::Canvas&, const Rect& clip, const Rect& rect,
+void CellStyle::paint_button(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                              const user::ButtonLook& look) {
-    CellRect cells = canvas_.cells(rect);
+    CellCanvas& out = cell_canvas(canvas);
+    CellRect cells = geometry_.cells(rect);
     if (cells.empty())
         return;
     COLORREF bg = system_colour(COLOR_BTNFACE);
@@ -22,29 +23,30 @@ void CellStyle::paint_button(gdi::Canvas&, const Rect& clip, const Rect& rect,
     }
     for (int r = cells.top; r < cells.bottom; ++r) {
         for (int c = cells.left; c < cells.right; ++c)
-            canvas_.put(c, r, Cell{U' ', fg, bg, 0}, clip);
+            out.put(c, r, Cell{U' ', fg, bg, 0}, clip);
     }
     int row = cells.top + (cells.height() - 1) / 2;
     int length = shown_length(look.text);
     int room = cells.width();
     // A default button shows angle marks around its text where there is room.
     if (look.is_default && room >= length + 4) {
-        canvas_.put(cells.left, row, Cell{U'<', fg, bg, attrs}, clip);
-        canvas_.put(cells.right - 1, row, Cell{U'>', fg, bg, attrs}, clip);
+        out.put(cells.left, row, Cell{U'<', fg, bg, attrs}, clip);
+        out.put(cells.right - 1, row, Cell{U'>', fg, bg, attrs}, clip);
     }
     int start = cells.left + std::max(0, (room - length) / 2);
-    Rect text_clip = clip.intersect(canvas_.pixels(cells));
-    put_mnemonic_text(start, row, look.text, fg, bg, attrs, text_clip);
+    Rect text_clip = clip.intersect(geometry_.pixels(cells));
+    put_mnemonic_text(out, start, row, look.text, fg, bg, attrs, text_clip);
 }
 
-void CellStyle::paint_static(gdi::Canvas&, const Rect& clip, const Rect& rect,
+void CellStyle::paint_static(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                              const user::StaticLook& look) {
-    CellRect cells = canvas_.cells(rect);
+    CellCanvas& out = cell_canvas(canvas);
+    CellRect cells = geometry_.cells(rect);
     if (cells.empty())
         return;
-    Rect area = clip.intersect(canvas_.pixels(cells));
+    Rect area = clip.intersect(geometry_.pixels(cells));
     if (look.background != gdi::CLR_NONE)
-        canvas_.fill(rect, look.background, clip);
+        out.fill(rect, look.background, clip);
     COLORREF fg = look.enabled ? system_colour(COLOR_WINDOWTEXT) : system_colour(COLOR_GRAYTEXT);
     DWORD kind = look.style & 0x0F;
     bool prefix = (look.style & SS_NOPREFIX) == 0;
@@ -52,7 +54,7 @@ void CellStyle::paint_static(gdi::Canvas&, const Rect& clip, const Rect& rect,
     if (kind == SS_SIMPLE || kind == SS_LEFTNOWORDWRAP) {
         lines.emplace_back(look.text.substr(0, look.text.find('\n')));
     } else {
-        lines = wrap_text(look.text, cells.width() * metrics_.cell.width);
+        lines = wrap_text(look.text, cells.width() * geometry_.cell_size().width);
     }
     for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < cells.height(); ++i) {
         int length = shown_length(lines[i], prefix);
@@ -61,14 +63,15 @@ void CellStyle::paint_static(gdi::Canvas&, const Rect& clip, const Rect& rect,
             start = cells.left + std::max(0, (cells.width() - length) / 2);
         else if (kind == SS_RIGHT)
             start = cells.right - length;
-        put_mnemonic_text(start, cells.top + static_cast<int>(i), lines[i], fg, gdi::CLR_NONE, 0,
+        put_mnemonic_text(out, start, cells.top + static_cast<int>(i), lines[i], fg, gdi::CLR_NONE, 0,
                           area, prefix);
     }
 }
 
-void CellStyle::paint_edit(gdi::Canvas&, const Rect& clip, const Rect& rect,
+void CellStyle::paint_edit(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                            const user::EditLook& look) {
-    CellRect cells = canvas_.cells(rect);
+    CellCanvas& out = cell_canvas(canvas);
+    CellRect cells = geometry_.cells(rect);
     if (cells.empty())
         return;
     COLORREF bg = system_colour(COLOR_WINDOW);
@@ -80,7 +83,7 @@ void CellStyle::paint_edit(gdi::Canvas&, const Rect& clip, const Rect& rect,
     int sel_hi = std::max(look.selection_start, look.selection_end);
     for (int r = cells.top; r < cells.bottom; ++r) {
         for (int c = cells.left; c < cells.right; ++c)
-            canvas_.put(c, r, Cell{U' ', fg, bg, 0}, clip);
+            out.put(c, r, Cell{U' ', fg, bg, 0}, clip);
     }
     for (int c = 0; c < cells.width(); ++c) {
         int index = look.scroll + c;
@@ -92,50 +95,53 @@ void CellStyle::paint_edit(gdi::Canvas&, const Rect& clip, const Rect& rect,
         std::uint8_t attrs = 0;
         if (look.focused && index == look.caret)
             attrs = cell_reverse;
-        canvas_.put(cells.left + c, row, Cell{ch, selected ? sel_fg : fg, selected ? sel_bg : bg, attrs},
+        out.put(cells.left + c, row, Cell{ch, selected ? sel_fg : fg, selected ? sel_bg : bg, attrs},
                     clip);
     }
 }
 
-int CellStyle::edit_visible_chars(const Rect& rect) const {
-    return std::max(0, canvas_.cells(rect).width());
-}
+Rect CellStyle::edit_text_area(const Rect& rect) const { return shown_rect(rect); }
+
+// The caret stands on a cell of its own.
+int CellStyle::edit_caret_width() const { return geometry_.cell_size().width; }
 
 int CellStyle::edit_index_at(const Rect& rect, int scroll, std::string_view text, Point at) const {
-    int column = at.x >= 0 ? at.x / metrics_.cell.width : -1;
-    int index = scroll + column - canvas_.cells(rect).left;
+    int column = at.x >= 0 ? at.x / geometry_.cell_size().width : -1;
+    int index = scroll + column - geometry_.cells(rect).left;
     return std::clamp(index, 0, static_cast<int>(text.size()));
 }
 
-void CellStyle::paint_list_background(gdi::Canvas&, const Rect& clip, const Rect& rect, bool) {
-    canvas_.fill(rect, system_colour(COLOR_WINDOW), clip);
+void CellStyle::paint_list_background(gdi::Canvas& canvas, const Rect& clip, const Rect& rect, bool) {
+    CellCanvas& out = cell_canvas(canvas);
+    out.fill(rect, system_colour(COLOR_WINDOW), clip);
 }
 
-void CellStyle::paint_list_item(gdi::Canvas&, const Rect& clip, const Rect& rect,
+void CellStyle::paint_list_item(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                                 const user::ListItemLook& look) {
-    CellRect cells = canvas_.cells(rect);
+    CellCanvas& out = cell_canvas(canvas);
+    CellRect cells = geometry_.cells(rect);
     if (cells.empty())
         return;
     COLORREF bg = look.selected ? system_colour(COLOR_HIGHLIGHT) : system_colour(COLOR_WINDOW);
     COLORREF fg = !look.enabled   ? system_colour(COLOR_GRAYTEXT)
                   : look.selected ? system_colour(COLOR_HIGHLIGHTTEXT)
                                   : system_colour(COLOR_WINDOWTEXT);
-    Rect area = clip.intersect(canvas_.pixels(cells));
+    Rect area = clip.intersect(geometry_.pixels(cells));
     for (int c = cells.left; c < cells.right; ++c)
-        canvas_.put(c, cells.top, Cell{U' ', fg, bg, 0}, area);
+        out.put(c, cells.top, Cell{U' ', fg, bg, 0}, area);
     // The focus rectangle of a list is shown as a mark before the item.
     if (look.caret)
-        canvas_.put(cells.left, cells.top, Cell{U'▸', fg, bg, cell_bold}, area);
-    canvas_.put_text(cells.left + 1, cells.top, look.text, fg, bg, 0, area);
+        out.put(cells.left, cells.top, Cell{U'▸', fg, bg, cell_bold}, area);
+    out.put_text(cells.left + 1, cells.top, look.text, fg, bg, 0, area);
 }
 
 user::ScrollParts CellStyle::layout_scroll_bar(const Rect& rect,
                                                const user::ScrollBarLook& look) const {
     user::ScrollParts parts;
-    CellRect cells = canvas_.cells(rect);
+    CellRect cells = geometry_.cells(rect);
     if (cells.empty())
         return parts;
-    auto px = [&](int l, int t, int r, int b) { return canvas_.pixels(CellRect{l, t, r, b}); };
+    auto px = [&](int l, int t, int r, int b) { return geometry_.pixels(CellRect{l, t, r, b}); };
     if (look.vertical) {
         int length = cells.height();
         if (length < 2)
@@ -168,10 +174,11 @@ user::ScrollParts CellStyle::layout_scroll_bar(const Rect& rect,
     return parts;
 }
 
-void CellStyle::paint_scroll_bar(gdi::Canvas&, const Rect& clip, const Rect& rect,
+void CellStyle::paint_scroll_bar(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                                  const user::ScrollBarLook& look) {
+    CellCanvas& out = cell_canvas(canvas);
     user::ScrollParts parts = layout_scroll_bar(rect, look);
-    CellRect cells = canvas_.cells(rect);
+    CellRect cells = geometry_.cells(rect);
     if (cells.empty())
         return;
     COLORREF face = system_colour(COLOR_BTNFACE);
@@ -181,23 +188,23 @@ void CellStyle::paint_scroll_bar(gdi::Canvas&, const Rect& clip, const Rect& rec
     COLORREF track_fg = system_colour(COLOR_BTNSHADOW);
     for (int r = cells.top; r < cells.bottom; ++r) {
         for (int c = cells.left; c < cells.right; ++c)
-            canvas_.put(c, r, Cell{U'░', track_fg, track_bg, 0}, clip);
+            out.put(c, r, Cell{U'░', track_fg, track_bg, 0}, clip);
     }
     auto mark = [&](const Rect& r, char32_t ch, int part) {
-        CellRect m = canvas_.cells(r);
+        CellRect m = geometry_.cells(r);
         bool pressed = look.pressed_part == part;
         for (int y = m.top; y < m.bottom; ++y) {
             for (int x = m.left; x < m.right; ++x)
-                canvas_.put(x, y, Cell{ch, pressed ? face : text, pressed ? text : face, 0}, clip);
+                out.put(x, y, Cell{ch, pressed ? face : text, pressed ? text : face, 0}, clip);
         }
     };
     mark(parts.arrow_back_rect, look.vertical ? U'▲' : U'◄', user::ScrollParts::arrow_back);
     mark(parts.arrow_forward_rect, look.vertical ? U'▼' : U'►', user::ScrollParts::arrow_forward);
     if (!parts.thumb_rect.empty()) {
-        CellRect t = canvas_.cells(parts.thumb_rect);
+        CellRect t = geometry_.cells(parts.thumb_rect);
         for (int y = t.top; y < t.bottom; ++y) {
             for (int x = t.left; x < t.right; ++x)
-                canvas_.put(x, y, Cell{U'█', system_colour(COLOR_BTNSHADOW), track_bg, 0}, clip);
+                out.put(x, y, Cell{U'█', system_colour(COLOR_BTNSHADOW), track_bg, 0}, clip);
         }
     }
 }

@@ -24,15 +24,15 @@ using gdi::floor_div;
 
 FrameParts CellStyle::layout_frame(const FrameSpec& s) const {
     FrameParts p;
-    const int cw = metrics_.cell.width;
-    const int ch = metrics_.cell.height;
+    const int cw = geometry_.cell_size().width;
+    const int ch = geometry_.cell_size().height;
     const Rect& w = s.window;
     if (s.minimized) {
         p.caption = w;
         p.client = Rect{w.left, w.top, w.left, w.top};
         return p;
     }
-    CellRect cells = canvas_.cells(w);
+    CellRect cells = geometry_.cells(w);
     int left = 0, top = 0, right = 0, bottom = 0;
     if (has_caption(s)) {
         top = metrics_.caption_height;
@@ -97,12 +97,12 @@ FrameParts CellStyle::layout_frame(const FrameSpec& s) const {
 }
 
 int CellStyle::hit_test_frame(const FrameSpec& s, const FrameParts& p, Point at) const {
-    const int cw = metrics_.cell.width;
-    const int ch = metrics_.cell.height;
+    const int cw = geometry_.cell_size().width;
+    const int ch = geometry_.cell_size().height;
     // The cell under the point, and the cells of the window.
     int column = floor_div(at.x, cw);
     int row = floor_div(at.y, ch);
-    auto in = [&](const Rect& r) { return !r.empty() && canvas_.cells(r).contains(column, row); };
+    auto in = [&](const Rect& r) { return !r.empty() && geometry_.cells(r).contains(column, row); };
     if (!in(s.window))
         return HTNOWHERE;
     if (s.minimized)
@@ -127,7 +127,7 @@ int CellStyle::hit_test_frame(const FrameSpec& s, const FrameParts& p, Point at)
         return HTCAPTION;
     }
     if ((s.style & WS_THICKFRAME) && !s.maximized) {
-        CellRect cells = canvas_.cells(s.window);
+        CellRect cells = geometry_.cells(s.window);
         bool at_left = column == cells.left;
         bool at_right = column == cells.right - 1;
         bool at_bottom = row == cells.bottom - 1;
@@ -145,25 +145,29 @@ int CellStyle::hit_test_frame(const FrameSpec& s, const FrameParts& p, Point at)
     return HTBORDER;
 }
 
-Size CellStyle::minimized_size() const { return {12 * metrics_.cell.width, 3 * metrics_.cell.height}; }
+Size CellStyle::minimized_size() const {
+    Size cell = geometry_.cell_size();
+    return {12 * cell.width, 3 * cell.height};
+}
 
-void CellStyle::paint_frame(gdi::Canvas&, const Rect& clip, const FrameSpec& s,
+void CellStyle::paint_frame(gdi::Canvas& canvas, const Rect& clip, const FrameSpec& s,
                             const FrameParts& p, const user::FrameLook& look) {
-    CellRect cells = canvas_.cells(s.window);
+    CellCanvas& out = cell_canvas(canvas);
+    CellRect cells = geometry_.cells(s.window);
     if (cells.empty())
         return;
     if (s.minimized) {
         COLORREF bg = system_colour(COLOR_APPWORKSPACE);
-        canvas_.fill(s.window, bg, clip);
+        out.fill(s.window, bg, clip);
         CellRect icon_cells{cells.left + (cells.width() - 4) / 2, cells.top,
                             cells.left + (cells.width() - 4) / 2 + 4, cells.top + 2};
         if (look.icon != nullptr)
-            canvas_.icon(canvas_.pixels(icon_cells), *look.icon, clip);
+            out.icon(geometry_.pixels(icon_cells), *look.icon, clip);
         std::string title(look.title.substr(0, static_cast<std::size_t>(cells.width())));
         COLORREF fg = look.active ? system_colour(COLOR_CAPTIONTEXT) : system_colour(COLOR_WINDOWTEXT);
         COLORREF tbg = look.active ? system_colour(COLOR_ACTIVECAPTION) : bg;
         int start = cells.left + (cells.width() - static_cast<int>(title.size())) / 2;
-        canvas_.put_text(start, cells.bottom - 1, title, fg, tbg, 0, clip);
+        out.put_text(start, cells.bottom - 1, title, fg, tbg, 0, clip);
         return;
     }
     bool caption = has_caption(s);
@@ -172,7 +176,7 @@ void CellStyle::paint_frame(gdi::Canvas&, const Rect& clip, const FrameSpec& s,
     COLORREF border_bg = thick ? system_colour(look.active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
                                : system_colour(COLOR_WINDOW);
     if (caption || has_border(s)) {
-        CellRect client = canvas_.cells(p.client);
+        CellRect client = geometry_.cells(p.client);
         bool full_box = caption || (cells.height() >= 3 && cells.width() >= 3);
         if (full_box) {
             int bottom = cells.bottom - 1;
@@ -197,13 +201,13 @@ void CellStyle::paint_frame(gdi::Canvas&, const Rect& clip, const FrameSpec& s,
                     char32_t g = top_edge ? (left_edge ? tl : right_edge ? tr : hz)
                                  : bottom_edge ? (left_edge ? bl : right_edge ? br : hz)
                                                : vt;
-                    canvas_.put(c, r, Cell{g, frame_fg, border_bg, 0}, clip);
+                    out.put(c, r, Cell{g, frame_fg, border_bg, 0}, clip);
                 }
             }
         } else if (cells.width() >= 3) {
             for (int r = cells.top; r < cells.bottom; ++r) {
-                canvas_.put(cells.left, r, Cell{U'[', frame_fg, system_colour(COLOR_WINDOW), 0}, clip);
-                canvas_.put(cells.right - 1, r, Cell{U']', frame_fg, system_colour(COLOR_WINDOW), 0},
+                out.put(cells.left, r, Cell{U'[', frame_fg, system_colour(COLOR_WINDOW), 0}, clip);
+                out.put(cells.right - 1, r, Cell{U']', frame_fg, system_colour(COLOR_WINDOW), 0},
                             clip);
             }
         }
@@ -211,32 +215,32 @@ void CellStyle::paint_frame(gdi::Canvas&, const Rect& clip, const FrameSpec& s,
     if (!caption)
         return;
 
-    CellRect bar = canvas_.cells(p.caption);
+    CellRect bar = geometry_.cells(p.caption);
     COLORREF fg = system_colour(look.active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT);
     COLORREF bg = system_colour(look.active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     // An inactive caption is drawn as a line so the window's top stays visible on a light
     // workspace.
     char32_t filler = look.active ? U' ' : U'─';
     for (int c = bar.left; c < bar.right; ++c)
-        canvas_.put(c, bar.top, Cell{filler, fg, bg, 0}, clip);
+        out.put(c, bar.top, Cell{filler, fg, bg, 0}, clip);
     COLORREF box_fg = system_colour(COLOR_BTNTEXT);
     COLORREF box_bg = system_colour(COLOR_BTNFACE);
     auto box = [&](const Rect& r, char32_t mark) {
         if (r.empty())
             return;
-        CellRect b = canvas_.cells(r);
+        CellRect b = geometry_.cells(r);
         for (int c = b.left; c < b.right; ++c)
-            canvas_.put(c, b.top, Cell{c == b.left + 1 ? mark : U' ', box_fg, box_bg, 0}, clip);
+            out.put(c, b.top, Cell{c == b.left + 1 ? mark : U' ', box_fg, box_bg, 0}, clip);
     };
     box(p.sysmenu_box, U'▬');
     box(p.minimize_box, U'▼');
     box(p.maximize_box, s.maximized ? U'↕' : U'▲');
-    int left = p.sysmenu_box.empty() ? bar.left + 1 : canvas_.cells(p.sysmenu_box).right + 1;
+    int left = p.sysmenu_box.empty() ? bar.left + 1 : geometry_.cells(p.sysmenu_box).right + 1;
     int right = bar.right - 1;
     if (!p.minimize_box.empty())
-        right = canvas_.cells(p.minimize_box).left - 1;
+        right = geometry_.cells(p.minimize_box).left - 1;
     else if (!p.maximize_box.empty())
-        right = canvas_.cells(p.maximize_box).left - 1;
+        right = geometry_.cells(p.maximize_box).left - 1;
     int room = right - left;
     if (room <= 2)
         return;
@@ -247,7 +251,7 @@ void CellStyle::paint_frame(gdi::Canvas&, const Rect& clip, const FrameSpec& s,
     }
     std::string shown = " " + title + " ";
     int start = left + (room - static_cast<int>(shown.size())) / 2;
-    canvas_.put_text(start, bar.top, shown, fg, bg, look.active ? cell_bold : 0, clip);
+    out.put_text(start, bar.top, shown, fg, bg, look.active ? cell_bold : 0, clip);
 }
 
 } // namespace win16::display

@@ -69,9 +69,9 @@ std::pair<std::vector<CellRect>, int> bar_cells(int left, int right, std::span<c
 
 std::vector<Rect> CellStyle::layout_menu_bar(const Rect& bar,
                                              std::span<const MenuItemLook> items) const {
-    const int cw = metrics_.cell.width;
+    const int cw = geometry_.cell_size().width;
     const int mh = metrics_.menu_height;
-    CellRect cells = canvas_.cells(bar);
+    CellRect cells = geometry_.cells(bar);
     auto [placed, rows] = bar_cells(cells.left, cells.right, items);
     std::vector<Rect> rects(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -84,18 +84,19 @@ std::vector<Rect> CellStyle::layout_menu_bar(const Rect& bar,
 }
 
 int CellStyle::menu_bar_height(int width, std::span<const MenuItemLook> items) const {
-    int rows = bar_cells(0, std::max(0, width / metrics_.cell.width), items).second;
+    int rows = bar_cells(0, std::max(0, width / geometry_.cell_size().width), items).second;
     return rows * metrics_.menu_height;
 }
 
-void CellStyle::paint_menu_bar(gdi::Canvas&, const Rect& clip, const Rect& bar,
+void CellStyle::paint_menu_bar(gdi::Canvas& canvas, const Rect& clip, const Rect& bar,
                                std::span<const MenuItemLook> items,
                                std::span<const Rect> item_rects) {
+    CellCanvas& out = cell_canvas(canvas);
     COLORREF bg = system_colour(COLOR_MENU);
-    canvas_.fill(bar, bg, clip);
+    out.fill(bar, bg, clip);
     for (std::size_t i = 0; i < items.size() && i < item_rects.size(); ++i) {
         const MenuItemLook& item = items[i];
-        CellRect r = canvas_.cells(item_rects[i]);
+        CellRect r = geometry_.cells(item_rects[i]);
         if (r.empty())
             continue;
         if (item.kind != MenuItemLook::Kind::text) {
@@ -104,7 +105,7 @@ void CellStyle::paint_menu_bar(gdi::Canvas&, const Rect& clip, const Rect& bar,
             COLORREF box_bg = system_colour(item.highlighted ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
             char32_t mark = item.kind == MenuItemLook::Kind::system_box ? U'▬' : U'↕';
             for (int c = r.left; c < r.right; ++c)
-                canvas_.put(c, r.top, Cell{c == r.left + 1 ? mark : U' ', box_fg, box_bg, 0}, clip);
+                out.put(c, r.top, Cell{c == r.left + 1 ? mark : U' ', box_fg, box_bg, 0}, clip);
             continue;
         }
         COLORREF fg = item.grayed ? system_colour(COLOR_GRAYTEXT) : system_colour(COLOR_MENUTEXT);
@@ -115,8 +116,8 @@ void CellStyle::paint_menu_bar(gdi::Canvas&, const Rect& clip, const Rect& bar,
         }
         std::uint8_t attributes = item.grayed ? cell_dim : 0;
         for (int c = r.left; c < r.right; ++c)
-            canvas_.put(c, r.top, Cell{U' ', fg, ibg, 0}, clip);
-        put_mnemonic_text(r.left + 1, r.top, split_tab(item.text).first, fg, ibg, attributes, clip);
+            out.put(c, r.top, Cell{U' ', fg, ibg, 0}, clip);
+        put_mnemonic_text(out, r.left + 1, r.top, split_tab(item.text).first, fg, ibg, attributes, clip);
     }
 }
 
@@ -130,14 +131,14 @@ Size CellStyle::popup_size(std::span<const MenuItemLook> items) const {
     // Border, check column, label, a gap before the accelerator, pop-up mark, border.
     int columns = 1 + 2 + label + (accelerator > 0 ? accelerator + 2 : 0) + 2 + 1;
     int rows = static_cast<int>(items.size()) + 2;
-    return {columns * metrics_.cell.width, rows * metrics_.cell.height};
+    return {columns * geometry_.cell_size().width, rows * geometry_.cell_size().height};
 }
 
 std::vector<Rect> CellStyle::layout_popup(const Rect& popup,
                                           std::span<const MenuItemLook> items) const {
-    const int cw = metrics_.cell.width;
-    const int ch = metrics_.cell.height;
-    CellRect cells = canvas_.cells(popup);
+    const int cw = geometry_.cell_size().width;
+    const int ch = geometry_.cell_size().height;
+    CellRect cells = geometry_.cells(popup);
     std::vector<Rect> rects;
     rects.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -147,31 +148,32 @@ std::vector<Rect> CellStyle::layout_popup(const Rect& popup,
     return rects;
 }
 
-void CellStyle::paint_popup(gdi::Canvas&, const Rect& clip, const Rect& popup,
+void CellStyle::paint_popup(gdi::Canvas& canvas, const Rect& clip, const Rect& popup,
                             std::span<const MenuItemLook> items, std::span<const Rect> item_rects) {
-    CellRect cells = canvas_.cells(popup);
+    CellCanvas& out = cell_canvas(canvas);
+    CellRect cells = geometry_.cells(popup);
     if (cells.empty())
         return;
     COLORREF bg = system_colour(COLOR_MENU);
     COLORREF frame = system_colour(COLOR_MENUTEXT);
-    canvas_.fill(popup, bg, clip);
+    out.fill(popup, bg, clip);
     for (int c = cells.left; c < cells.right; ++c) {
-        canvas_.put(c, cells.top, Cell{U'─', frame, bg, 0}, clip);
-        canvas_.put(c, cells.bottom - 1, Cell{U'─', frame, bg, 0}, clip);
+        out.put(c, cells.top, Cell{U'─', frame, bg, 0}, clip);
+        out.put(c, cells.bottom - 1, Cell{U'─', frame, bg, 0}, clip);
     }
     for (int r = cells.top; r < cells.bottom; ++r) {
         bool top = r == cells.top, bottom = r == cells.bottom - 1;
-        canvas_.put(cells.left, r, Cell{top ? U'┌' : bottom ? U'└' : U'│', frame, bg, 0}, clip);
-        canvas_.put(cells.right - 1, r, Cell{top ? U'┐' : bottom ? U'┘' : U'│', frame, bg, 0}, clip);
+        out.put(cells.left, r, Cell{top ? U'┌' : bottom ? U'└' : U'│', frame, bg, 0}, clip);
+        out.put(cells.right - 1, r, Cell{top ? U'┐' : bottom ? U'┘' : U'│', frame, bg, 0}, clip);
     }
     for (std::size_t i = 0; i < items.size() && i < item_rects.size(); ++i) {
         const MenuItemLook& item = items[i];
-        CellRect r = canvas_.cells(item_rects[i]);
+        CellRect r = geometry_.cells(item_rects[i]);
         if (item.separator) {
-            canvas_.put(cells.left, r.top, Cell{U'├', frame, bg, 0}, clip);
-            canvas_.put(cells.right - 1, r.top, Cell{U'┤', frame, bg, 0}, clip);
+            out.put(cells.left, r.top, Cell{U'├', frame, bg, 0}, clip);
+            out.put(cells.right - 1, r.top, Cell{U'┤', frame, bg, 0}, clip);
             for (int c = r.left; c < r.right; ++c)
-                canvas_.put(c, r.top, Cell{U'─', frame, bg, 0}, clip);
+                out.put(c, r.top, Cell{U'─', frame, bg, 0}, clip);
             continue;
         }
         COLORREF fg = item.grayed ? system_colour(COLOR_GRAYTEXT) : system_colour(COLOR_MENUTEXT);
@@ -182,17 +184,17 @@ void CellStyle::paint_popup(gdi::Canvas&, const Rect& clip, const Rect& popup,
         }
         std::uint8_t attributes = item.grayed ? cell_dim : 0;
         for (int c = r.left; c < r.right; ++c)
-            canvas_.put(c, r.top, Cell{U' ', fg, ibg, 0}, clip);
+            out.put(c, r.top, Cell{U' ', fg, ibg, 0}, clip);
         if (item.checked)
-            canvas_.put(r.left, r.top, Cell{U'√', fg, ibg, 0}, clip);
+            out.put(r.left, r.top, Cell{U'√', fg, ibg, 0}, clip);
         auto [label, accelerator] = split_tab(item.text);
-        put_mnemonic_text(r.left + 2, r.top, label, fg, ibg, attributes, clip);
+        put_mnemonic_text(out, r.left + 2, r.top, label, fg, ibg, attributes, clip);
         if (!accelerator.empty()) {
             int start = r.right - 2 - shown_length(accelerator, false);
-            canvas_.put_text(start, r.top, accelerator, fg, ibg, attributes, clip);
+            out.put_text(start, r.top, accelerator, fg, ibg, attributes, clip);
         }
         if (item.has_popup)
-            canvas_.put(r.right - 1, r.top, Cell{U'►', fg, ibg, 0}, clip);
+            out.put(r.right - 1, r.top, Cell{U'►', fg, ibg, 0}, clip);
     }
 }
 

@@ -4,8 +4,8 @@ namespace win16::display {
 
 user::Metrics PixelDisplay::metrics_for(const SystemFont& font) {
     user::Metrics m;
-    // Nothing snaps: every pixel is its own cell.
-    m.cell = {1, 1};
+    m.cursor_width = m.cursor_height = 32;
+    m.caption_button_width = m.caption_height;
     m.char_size = {font.average_width(), font.height()};
     m.caption_height = 19; // the bar and the line under it
     m.menu_height = 19;    // one row of the bar and the line under it

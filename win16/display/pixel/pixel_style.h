@@ -39,7 +39,8 @@ public:
                       const user::StaticLook& look) override;
     void paint_edit(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                     const user::EditLook& look) override;
-    int edit_visible_chars(const Rect& rect) const override;
+    Rect edit_text_area(const Rect& rect) const override;
+    int edit_caret_width() const override;
     int edit_index_at(const Rect& rect, int scroll, std::string_view text,
                       Point at) const override;
     void paint_list_background(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,

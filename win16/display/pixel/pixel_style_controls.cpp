@@ -121,10 +121,12 @@ void PixelStyle::paint_edit(gdi::Canvas&, const Rect& clip, const Rect& rect,
                      scheme_colour(COLOR_WINDOWTEXT), area);
 }
 
-int PixelStyle::edit_visible_chars(const Rect& rect) const {
-    // Counted in average characters: the field scrolls so the caret stays inside.
-    return std::max(0, (rect.width() - 2 * edit_margin) / std::max(1, metrics_.char_size.width));
+Rect PixelStyle::edit_text_area(const Rect& rect) const {
+    return {rect.left + edit_margin, rect.top, rect.right - edit_margin, rect.bottom};
 }
+
+// The caret is a line one pixel wide.
+int PixelStyle::edit_caret_width() const { return 1; }
 
 int PixelStyle::edit_index_at(const Rect& rect, int scroll, std::string_view text, Point at) const {
     int x = rect.left + edit_margin;

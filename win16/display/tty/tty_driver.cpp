@@ -38,7 +38,7 @@ TtyDriver::TtyDriver(TtyOptions options, std::unique_ptr<tty::SignalWatch> signa
       opened_(steady_clock::now()), signals_(std::move(signals)), terminal_(std::move(terminal)),
       writer_(std::make_unique<tty::CellWriter>(terminal_->depth(), terminal_->colour_pairs(),
                                                   terminal_->underline(), terminal_->unicode())),
-      parser_(metrics().cell) {}
+      parser_(cell_size) {}
 
 TtyDriver::~TtyDriver() {
     close();
@@ -143,9 +143,8 @@ void TtyDriver::handle_resize(std::vector<user::InputEvent>& events) {
     terminal_->resize(*cells);
     const gdi::Size now = terminal_->size();
     resize(now.width, now.height);
-    const gdi::Size cell = metrics().cell;
     events.push_back(user::InputEvent{
-        user::ResizeEvent{{now.width * cell.width, now.height * cell.height}}, now_ms()});
+        user::ResizeEvent{{now.width * cell_size.width, now.height * cell_size.height}}, now_ms()});
 }
 
 void TtyDriver::hang_up(std::vector<user::InputEvent>& events) {
@@ -206,8 +205,8 @@ void TtyDriver::put_busy_cells_back() {
 void TtyDriver::set_busy_places(gdi::Point pointer, gdi::Rect caption) {
     if (busy_.visible())
         put_busy_cells_back();
-    const gdi::Size cell = metrics().cell;
     busy_cells_.clear();
+    const gdi::Size cell = cell_size;
     busy_cells_.push_back({pointer.x / cell.width, pointer.y / cell.height});
     // One cell into the caption, clear of its left end.
     const int first = gdi::ceil_div(caption.left, cell.width);

@@ -32,8 +32,19 @@ EditData& data_of(Window& w) {
 
 int length(const Window& w) { return static_cast<int>(w.text.size()); }
 
-int visible_chars(System& s, const Window& w) {
-    return s.style().edit_visible_chars(s.client_screen_rect(&w));
+// The width of the text area, less the caret's room after the last character.
+int text_room(System& s, const Window& w) {
+    const Style& style = s.style();
+    return style.edit_text_area(s.client_screen_rect(&w)).width() - style.edit_caret_width();
+}
+
+int char_width(System& s, char c) {
+    return s.driver().canvas().text_extent(std::string_view(&c, 1)).width;
+}
+
+// A character of the text; past its end, the blank the caret stands on.
+char char_at(const Window& w, int index) {
+    return index >= 0 && index < length(w) ? w.text[static_cast<std::size_t>(index)] : ' ';
 }
 
 void notify(System& s, HWND hwnd, int code) {
@@ -44,14 +55,25 @@ void notify(System& s, HWND hwnd, int code) {
            MAKELPARAM(hwnd, static_cast<WORD>(code)));
 }
 
-// Keeps the caret in view.
+// Keeps the caret in view: the text from the first character shown up to the caret, and
+// the caret's own room, fit across the text area.
 void scroll_to_caret(System& s, Window& w) {
     EditData& d = data_of(w);
-    int visible = std::max(1, visible_chars(s, w));
-    if (d.caret < d.scroll)
+    if (d.caret < d.scroll) {
         d.scroll = d.caret;
-    else if (d.caret >= d.scroll + visible)
-        d.scroll = d.caret - visible + 1;
+    } else {
+        // The first character that still lets the caret show, measured back from it.
+        int room = text_room(s, w);
+        int first = d.caret;
+        int width = 0;
+        while (first > d.scroll) {
+            width += char_width(s, char_at(w, first - 1));
+            if (width > room)
+                break;
+            --first;
+        }
+        d.scroll = first;
+    }
     d.scroll = std::clamp(d.scroll, 0, std::max(0, length(w)));
 }
 
@@ -75,8 +97,19 @@ bool replace_selection(System& s, HWND hwnd, std::string_view insert) {
     int kept = length(*w) - (hi - lo);
     int room = d.limit - kept;
     if (!(w->style & ES_AUTOHSCROLL)) {
-        // The caret needs a cell of its own after the last character.
-        room = std::min(room, std::max(0, visible_chars(s, *w) - 1) - kept);
+        // What is kept and what is typed, with the caret's room after it, fit across.
+        int width = text_room(s, *w);
+        for (int i = 0; i < length(*w); ++i) {
+            if (i < lo || i >= hi)
+                width -= char_width(s, w->text[static_cast<std::size_t>(i)]);
+        }
+        int fits = 0;
+        while (fits < static_cast<int>(insert.size()) && width >= 0) {
+            width -= char_width(s, insert[static_cast<std::size_t>(fits)]);
+            if (width >= 0)
+                ++fits;
+        }
+        room = std::min(room, std::max(0, fits));
     }
     std::string text(insert.substr(0, static_cast<std::size_t>(std::max(0, room))));
     if (text.size() < insert.size())

@@ -60,7 +60,7 @@ HWND create_dialog(System& system, const DialogPlan& plan, HWND owner, DLGPROC p
                                                           is_default_push_button(item))
             d->default_id = item.id;
     }
-    fit_dialog_to_cells(system, dialog);
+    fit_dialog_controls(system, dialog);
 
     DialogData* d = dialog_data(system, dialog);
     if (d == nullptr)
@@ -80,7 +80,7 @@ HWND create_dialog(System& system, const DialogPlan& plan, HWND owner, DLGPROC p
         }
     }
     // The procedure has filled its controls: fit them again to the texts they now hold.
-    fit_dialog_to_cells(system, dialog);
+    fit_dialog_controls(system, dialog);
     return system.window(dialog) != nullptr ? dialog : 0;
 }
 

@@ -1,5 +1,5 @@
-// A dialog's controls fitted to the display's cells (see control_fit.h), from the texts
-// they hold now.
+// A dialog's controls fitted to what the display shows of the texts they hold now: the
+// display's style moves them where its texts take more room than the template gave.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,6 @@ namespace win16::user {
 
 class System;
 
-void fit_dialog_to_cells(System& system, HWND dialog);
+void fit_dialog_controls(System& system, HWND dialog);
 
 } // namespace win16::user

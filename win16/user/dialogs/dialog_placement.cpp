@@ -5,23 +5,6 @@
 
 namespace win16::user {
 
-namespace {
-
-int round_to(int value, int step) {
-    if (step <= 1)
-        return value;
-    int q = value >= 0 ? (value + step / 2) / step : -((-value + step / 2) / step);
-    return q * step;
-}
-
-int round_up_to(int value, int step) {
-    if (step <= 1 || value <= 0)
-        return value;
-    return (value + step - 1) / step * step;
-}
-
-} // namespace
-
 Rect window_for_client(System& system, DWORD style, DWORD ex_style, const Rect& client) {
     // The frame's parts may depend on the window's size; two rounds settle them.
     Rect window = client;
@@ -41,16 +24,6 @@ Rect window_for_client(System& system, DWORD style, DWORD ex_style, const Rect& 
         window = next;
     }
     return window;
-}
-
-Size whole_cells(const System& system, Size size) {
-    Size cell = system.metrics().cell;
-    return {round_up_to(size.width, cell.width), round_up_to(size.height, cell.height)};
-}
-
-Point on_cell_grid(const System& system, Point point) {
-    Size cell = system.metrics().cell;
-    return {round_to(point.x, cell.width), round_to(point.y, cell.height)};
 }
 
 Rect keep_on_screen(System& system, Rect window) {
@@ -74,23 +47,23 @@ Rect place_dialog(System& system, DWORD style, DWORD ex_style, HWND owner, bool 
     Point base;
     if (Window* o = system.window(owner); o != nullptr && !absolute)
         base = system.client_origin(o);
-    Point corner = on_cell_grid(system, base + offset);
-    Size size = whole_cells(system, client_size);
+    Point corner = system.style().on_grid(base + offset);
+    Size size = system.style().whole_squares(client_size);
     Rect client = Rect::from_size(corner.x, corner.y, size.width, size.height);
     Rect window = window_for_client(system, style, ex_style, client);
     // The frame is snapped to the grid too, so the client lands where it was put.
-    Point framed = on_cell_grid(system, window.origin());
+    Point framed = system.style().on_grid(window.origin());
     window = window.offset(framed - window.origin());
     return keep_on_screen(system, window);
 }
 
 Rect centre_on_screen(System& system, DWORD style, DWORD ex_style, Size client_size) {
-    Size size = whole_cells(system, client_size);
+    Size size = system.style().whole_squares(client_size);
     Rect window =
         window_for_client(system, style, ex_style, Rect::from_size(0, 0, size.width, size.height));
     Rect screen = system.desktop().rect;
     Point corner{(screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2};
-    corner = on_cell_grid(system, corner);
+    corner = system.style().on_grid(corner);
     window = window.offset(corner - window.origin());
     return keep_on_screen(system, window);
 }

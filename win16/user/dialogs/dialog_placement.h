@@ -1,5 +1,5 @@
-// Where a dialog or a message box goes on the screen. Its client area is whole cells of
-// the display (a cell display shows no less), put on the cell grid, framed as its style
+// Where a dialog or a message box goes on the screen. Its client area is whole squares of
+// the display's grid (a cell display shows no less), put on the grid, framed as its style
 // asks, and kept on the screen.
 #pragma once
 
@@ -13,9 +13,6 @@ class System;
 
 // The window rectangle around a client rectangle, for a window of these styles.
 gdi::Rect window_for_client(System& system, DWORD style, DWORD ex_style, const gdi::Rect& client);
-// A size rounded up to whole cells, and a point rounded to the nearest cell corner.
-gdi::Size whole_cells(const System& system, gdi::Size size);
-gdi::Point on_cell_grid(const System& system, gdi::Point point);
 // Moves a window rectangle (screen coordinates) so it lies on the screen; one larger than
 // the screen keeps its top-left corner there, so its caption stays within reach.
 gdi::Rect keep_on_screen(System& system, gdi::Rect window);

@@ -10,7 +10,7 @@ namespace win16::user {
 DialogPlan plan_from_template(System& system, const DLGRESOURCE& t, HINSTANCE instance,
                               HWND owner) {
     // A template's menu and font are not used: dialogs here have no menu bar, and every
-    // font shows as the system font's cells.
+    // text shows in the system font.
     DialogPlan plan;
     plan.style = t.style;
     if (t.style & DS_MODALFRAME)

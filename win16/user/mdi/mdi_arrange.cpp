@@ -6,12 +6,13 @@
 // child first. Cascading steps each child one caption height right and down from the one
 // behind it, the active child in front; all are the same size, as large as lets the front
 // one fit, and the steps start over before a child would shrink below half the area.
-// Edges fall on the display's cell grid.
+// Edges fall on the display's grid.
 #include <algorithm>
 #include <cmath>
 
 #include "win16/user/icon_arrange.h"
 #include "win16/user/mdi/mdi_client.h"
+#include "win16/user/style.h"
 #include "win16/user/system.h"
 
 namespace win16::user {
@@ -74,7 +75,7 @@ bool mdi_tile(System& s, Window& client, UINT how) {
     if (kids.empty() || cl == nullptr)
         return false;
     Rect area = arrange_area(s, *cl);
-    Size cell = s.metrics().cell;
+    Size grid = s.style().grid();
     bool horizontal = (how & MDITILE_HORIZONTAL) != 0;
     int n = static_cast<int>(kids.size());
     int lines = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
@@ -82,8 +83,8 @@ bool mdi_tile(System& s, Window& client, UINT how) {
     int extra = n % lines;
     int across = horizontal ? area.height() : area.width();
     int along = horizontal ? area.width() : area.height();
-    int across_grid = horizontal ? cell.height : cell.width;
-    int along_grid = horizontal ? cell.width : cell.height;
+    int across_grid = horizontal ? grid.height : grid.width;
+    int along_grid = horizontal ? grid.width : grid.height;
     std::size_t k = 0;
     for (int line = 0; line < lines; ++line) {
         int count = per_line + (line >= lines - extra ? 1 : 0);

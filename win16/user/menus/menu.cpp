@@ -49,11 +49,6 @@ MenuItemLook look_of(const MenuItem& item, bool highlighted) {
     return look;
 }
 
-Point cell_origin(Size cell, Point at) {
-    return Point{gdi::floor_div(at.x, cell.width) * cell.width,
-                 gdi::floor_div(at.y, cell.height) * cell.height};
-}
-
 std::string shown_menu_text(std::string_view text) { return without_mnemonic(without_backspace(text)); }
 
 bool same_menu_text(std::string_view a, std::string_view b) {

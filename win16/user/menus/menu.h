@@ -55,10 +55,6 @@ struct Menu {
 // How an item looks, for the style to draw.
 MenuItemLook look_of(const MenuItem& item, bool highlighted);
 
-// The top-left pixel of the cell a point falls in: what is shown in cells is hit where its
-// cells are, as the frame's hit testing does.
-Point cell_origin(Size cell, Point at);
-
 // A menu text as the user reads it: '&' prefixes and a leading '\b' dropped.
 std::string shown_menu_text(std::string_view text);
 // Whether two menu texts name the same item, with or without '&', a leading '\b' and the

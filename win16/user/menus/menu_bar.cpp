@@ -106,7 +106,7 @@ std::vector<BarEntry> menu_bar_entries(System& system, const Window& w) {
 }
 
 std::optional<BarEntry> bar_entry_at(System& system, const Window& w, Point screen) {
-    Point at = cell_origin(system.metrics().cell, screen);
+    Point at = system.style().hit_point(screen);
     for (const BarEntry& entry : menu_bar_entries(system, w)) {
         if (entry.rect.contains(at))
             return entry;

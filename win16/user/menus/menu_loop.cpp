@@ -184,7 +184,10 @@ bool MenuLoop::open_cascade(std::size_t level, int item, bool by_keyboard) {
     if (pw == nullptr || static_cast<std::size_t>(item) >= rects.size())
         return false;
     Rect parent_rect = system_.screen_rect(pw);
-    int top = rects[static_cast<std::size_t>(item)].top - system_.metrics().cell.height;
+    // The new pop-up's first item goes level with the item that opens it: its top is as far
+    // above as the parent's first item lies below the parent's top as shown.
+    int frame = rects.front().top - system_.style().shown_rect(parent_rect).top;
+    int top = rects[static_cast<std::size_t>(item)].top - frame;
     Size screen = system_.driver().screen_size();
     auto beside = [screen, parent_rect, top](Size size) {
         return place_popup(size, screen, Point{parent_rect.right, top}, parent_rect.left,

@@ -18,7 +18,7 @@ UINT client_message(UINT m) {
 
 MenuLoop::Hit MenuLoop::hit_at(Point screen) const {
     Hit hit;
-    Point at = cell_origin(system_.metrics().cell, screen);
+    Point at = system_.style().hit_point(screen);
     for (std::size_t level = session_.popups.size(); level-- > 0;) {
         Window* w = system_.window(session_.popups[level].window);
         if (w != nullptr && system_.screen_rect(w).contains(at)) {

@@ -38,7 +38,7 @@ LRESULT popup_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_ERASEBKGND:
-        return 1; // the style paints every cell of the pop-up
+        return 1; // the style paints the whole pop-up
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
     default:
@@ -110,7 +110,7 @@ std::vector<Rect> popup_item_rects(System& system, HWND popup) {
 
 int popup_item_at(System& system, HWND popup, Point screen) {
     std::vector<Rect> rects = popup_item_rects(system, popup);
-    Point at = cell_origin(system.metrics().cell, screen);
+    Point at = system.style().hit_point(screen);
     for (std::size_t i = 0; i < rects.size(); ++i) {
         if (rects[i].contains(at))
             return static_cast<int>(i);

@@ -6,17 +6,12 @@
 #include <cstring>
 #include <strings.h>
 
+#include "win16/user/driver.h"
+#include "win16/user/style.h"
+
 namespace win16::user::script {
 
-Point ScriptedUser::press_point(const Rect& r) const {
-    const Size cell = system_.metrics().cell;
-    using gdi::ceil_div;
-    int left = ceil_div(r.left, cell.width), right = ceil_div(r.right, cell.width);
-    int top = ceil_div(r.top, cell.height), bottom = ceil_div(r.bottom, cell.height);
-    int column = right > left ? (left + right - 1) / 2 : left;
-    int row = bottom > top ? (top + bottom - 1) / 2 : top;
-    return Point{column * cell.width, row * cell.height};
-}
+Point ScriptedUser::press_point(const Rect& r) const { return system_.style().middle_point(r); }
 
 std::uint32_t ScriptedUser::next_time(std::uint32_t gap) {
     clock_ = std::max(clock_ + gap, system_.now());

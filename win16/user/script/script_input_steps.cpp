@@ -6,6 +6,7 @@
 
 #include "win16/user/nonclient.h"
 #include "win16/user/script/script_steps.h"
+#include "win16/user/style.h"
 
 namespace win16::user::script {
 
@@ -182,13 +183,13 @@ StepResult click_window_step(ScriptedUser& user, const Step& step) {
     if (title.empty())
         title = caption;
     // Where another window covers part of the caption (children cascaded over each other),
-    // the press goes to a cell of it that shows, as near the middle as there is one.
+    // the press goes to a part of it that shows, as near the middle as there is one.
     System& s = user.system();
     Point middle = user.press_point(title);
-    int cell = s.metrics().cell.width;
-    for (int k = 0; k * cell <= title.width(); ++k) {
+    int stride = s.style().grid().width;
+    for (int k = 0; k * stride <= title.width(); ++k) {
         for (int sign : {1, -1}) {
-            Point at{middle.x + sign * k * cell, middle.y};
+            Point at{middle.x + sign * k * stride, middle.y};
             if (at.x < title.left || at.x >= title.right)
                 continue;
             if (s.window_from_point(at) == w) {

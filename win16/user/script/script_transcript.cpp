@@ -11,9 +11,9 @@
 namespace win16::user::script {
 
 std::string ScriptedUser::screen() const {
-    if (system_.driver().draws_pixels())
-        return window_tree(system_);
-    return system_.driver().screen_text();
+    if (TextScreen* text = system_.driver().text_screen())
+        return text->screen_text();
+    return window_tree(system_);
 }
 
 void ScriptedUser::write_transcript(const std::string& line) {

@@ -91,8 +91,9 @@ public:
     HWND find_window(std::string_view title);
     // A control among a window's descendants, by #ID or by its text (with or without '&').
     HWND find_control(HWND parent, const Token& name);
-    // The point to press for a screen rectangle: its middle cell's top-left pixel, so the
-    // press lands where the rectangle shows.
+    // The point to press for a screen rectangle: its middle as the display shows it (on a
+    // display of cells, its middle cell's top-left pixel), so the press lands where the
+    // rectangle shows.
     Point press_point(const Rect& screen_rect) const;
     void press(Point screen, MouseButton button = MouseButton::left, int clicks = 1);
     void drag(Point from, Point to);

@@ -1,8 +1,8 @@
-#include "win16/user/dialogs/control_fit.h"
+#include "win16/display/cells/cell_dialog_fit.h"
 
 #include <algorithm>
 
-namespace win16::user {
+namespace win16::display {
 
 namespace {
 
@@ -237,4 +237,4 @@ void fit_controls(std::vector<FitControl>& controls, gdi::Size client) {
     resolve_overlaps(controls);
 }
 
-} // namespace win16::user
+} // namespace win16::display

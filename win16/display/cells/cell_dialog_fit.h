@@ -11,7 +11,7 @@
 
 #include "win16/gdi/geometry.h"
 
-namespace win16::user {
+namespace win16::display {
 
 struct FitControl {
     enum class Text : std::uint8_t { none, single_line, wrapping };
@@ -35,4 +35,4 @@ struct FitControl {
 // it needs where the room is free, and keeps a blank between texts that would touch.
 void fit_controls(std::vector<FitControl>& controls, gdi::Size client);
 
-} // namespace win16::user
+} // namespace win16::display
