@@ -121,6 +121,38 @@ TEST(PixelProbe, ASelectedFilesRowHasTheHighlightColourAndTheOthersDoNot) {
     EXPECT_TRUE(looked);
 }
 
+TEST(PixelProbe, TheFocusRectangleFollowsTheCaretAndLeavesNoTraceBehind) {
+    Scene scene;
+    Offscreen env({800, 600}, scene.drives(), scene.work());
+    bool looked = false;
+    // a.txt selected with the caret on it, then the caret moved down to b.txt.
+    auto r = run_zelvan(env.environment(),
+                        "menu \"&File\" \"&Window\"\nclick #12 \"a.txt\"\nkey Down\ncall look\n"
+                        "menu \"&File\" \"E&xit\"\nexpect exit 0\n",
+                        {{"look", check([&] {
+                              HWND list = GetDlgItem(windows_of_class("MdiChild").at(0), 12);
+                              RgbaImage image = picture(env);
+                              POINT origin{0, 0};
+                              ClientToScreen(list, &origin);
+                              auto left_edge = [&](int index) {
+                                  RECT item;
+                                  SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index),
+                                              reinterpret_cast<LPARAM>(&item));
+                                  return RECT{origin.x + item.left, origin.y + item.top, origin.x + item.left + 1,
+                                              origin.y + item.bottom};
+                              };
+                              RECT a = left_edge(0), b = left_edge(1);
+                              int height = a.bottom - a.top;
+                              EXPECT_EQ(count(image, a, shown(COLOR_HIGHLIGHT)), height)
+                                  << "a.txt stays selected, without the dotted rectangle";
+                              EXPECT_EQ(count(image, b, shown(COLOR_WINDOWTEXT)), height / 2)
+                                  << "b.txt has the caret's dotted rectangle";
+                              looked = true;
+                          })}});
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_TRUE(looked);
+}
+
 TEST(PixelProbe, AGreyedMenuItemIsDrawnGreyAndEtchedNeverInTheTextColour) {
     Scene scene;
     Offscreen env({800, 600}, scene.drives(), scene.work());

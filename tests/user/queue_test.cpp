@@ -56,6 +56,22 @@ TEST_F(Queue, ATimerComesAgainUntilKilled) {
     EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
 }
 
+int timer_calls = 0;
+void count_timer_call(HWND, UINT message, UINT, DWORD) { timer_calls += message == WM_TIMER; }
+
+TEST_F(Queue, ATimerOfNoWindowCallsItsProcedureWhenDispatched) {
+    timer_calls = 0;
+    UINT id = SetTimer(0, 0, 1, count_timer_call);
+    ASSERT_NE(id, 0u);
+    MSG msg;
+    ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+    EXPECT_EQ(msg.message, WM_TIMER);
+    EXPECT_EQ(msg.hwnd, 0);
+    DispatchMessage(&msg);
+    EXPECT_EQ(timer_calls, 1);
+    EXPECT_TRUE(KillTimer(0, id));
+}
+
 TEST_F(Queue, InsertingAndDeletingKeepTheSelectionOnItsEntry) {
     HWND list = CreateWindow("listbox", nullptr, WS_CHILD, 0, 0, 80, 64, hwnd, 0, env.instance(), nullptr);
     for (const char* s : {"a", "b", "c"})

@@ -59,13 +59,16 @@ BOOL TranslateMessage(const MSG* msg) {
 }
 
 LONG DispatchMessage(const MSG* msg) {
-    if (msg == nullptr || msg->hwnd == 0)
+    if (msg == nullptr)
         return 0;
+    // A timer's procedure is called for a timer of no window too.
     if (msg->message == WM_TIMER && msg->lParam != 0) {
         auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
         proc(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
         return 0;
     }
+    if (msg->hwnd == 0)
+        return 0;
     return sys().send(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 

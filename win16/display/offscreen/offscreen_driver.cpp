@@ -1,6 +1,7 @@
 #include "win16/display/offscreen/offscreen_driver.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "win16/display/pixel/pixel_cursors.h"
 #include "win16/kernel/environment.h"
@@ -13,7 +14,11 @@ OffscreenDriver::OffscreenDriver(std::unique_ptr<SystemFont> font, Size size)
     shown_.assign(pixel_canvas().pixels().size(), 0);
 }
 
-void OffscreenDriver::wait_input(std::chrono::milliseconds, std::vector<user::InputEvent>&) {}
+// No input ever comes: waiting is sleeping, so an idle program uses no processor.
+void OffscreenDriver::wait_input(std::chrono::milliseconds timeout, std::vector<user::InputEvent>&) {
+    if (timeout.count() > 0)
+        std::this_thread::sleep_for(timeout);
+}
 
 void OffscreenDriver::present() {
     PixelCanvas& canvas = pixel_canvas();

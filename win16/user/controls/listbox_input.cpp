@@ -24,13 +24,24 @@ void move_to(System& s, Window& w, int index) {
     index = std::clamp(index, 0, d.count() - 1);
     HWND hwnd = w.handle;
     bool changed = false;
+    const int old_caret = d.caret, old_current = d.current, old_top = d.top;
     if (!is_multiple(w) && d.current != index) {
         d.current = index;
         changed = true;
     }
     d.caret = index;
     ensure_visible(s, w, index);
-    repaint(s, w);
+    if (d.top != old_top || !d.redraw) {
+        repaint(s, w);
+    } else {
+        // Nothing scrolled: only the items whose look changed are painted again.
+        for (int item : {old_caret, old_current, d.caret, d.current}) {
+            if (!d.valid(item))
+                continue;
+            Rect r = item_rect(s, w, item);
+            s.invalidate(w, &r, true);
+        }
+    }
     if (changed)
         if (Window* again = s.window(hwnd))
             notify(s, *again, LBN_SELCHANGE);
