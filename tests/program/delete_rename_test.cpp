@@ -23,18 +23,6 @@ using namespace zelvan_test;
 using win16::test::Headless;
 using win16::test::TempDir;
 
-// The beeps, boxes and dialogs of a transcript, one a line, in order.
-std::string seen(const std::string& transcript) {
-    std::istringstream in(transcript);
-    std::string line, out;
-    while (std::getline(in, line)) {
-        if (line.rfind("beep ", 0) == 0 || line.rfind("box ", 0) == 0 ||
-            line.rfind("dialog ", 0) == 0)
-            out += line + "\n";
-    }
-    return out;
-}
-
 std::string contents(const fs::path& path) {
     std::ifstream in(path);
     std::stringstream text;

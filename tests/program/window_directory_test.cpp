@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,19 +38,6 @@ std::string tree(const fs::path& root) {
     std::string out;
     for (const std::string& line : lines)
         out += line + "\n";
-    return out;
-}
-
-// What the user sees and hears, one a line: boxes, dialogs, beeps and launches.
-std::string seen(const std::string& transcript) {
-    std::istringstream in(transcript);
-    std::string line, out;
-    while (std::getline(in, line)) {
-        for (const char* kind : {"box ", "dialog ", "beep ", "launch "}) {
-            if (line.rfind(kind, 0) == 0)
-                out += line + "\n";
-        }
-    }
     return out;
 }
 

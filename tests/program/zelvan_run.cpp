@@ -1,5 +1,7 @@
 #include "tests/program/zelvan_run.h"
 
+#include <sstream>
+
 #include <msdos.h>
 
 #include "win16/kernel/kernel.h"
@@ -43,6 +45,18 @@ HWND directory_window(const std::string& title) {
             return w->handle;
     }
     return 0;
+}
+
+std::string seen(const std::string& transcript) {
+    std::istringstream in(transcript);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        for (const char* kind : {"beep ", "box ", "dialog ", "launch "}) {
+            if (line.rfind(kind, 0) == 0)
+                out += line + "\n";
+        }
+    }
+    return out;
 }
 
 } // namespace zelvan_test

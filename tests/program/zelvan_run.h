@@ -39,5 +39,8 @@ RECT rect_in_parent(HWND hwnd);
 std::string current_directory();
 // The directory window with this title.
 HWND directory_window(const std::string& title);
+// What the user sees and hears in a transcript, one a line and in order: beeps, message
+// boxes, dialogs and launches.
+std::string seen(const std::string& transcript);
 
 } // namespace zelvan_test
