@@ -37,6 +37,8 @@ build_packages=(cmake ninja-build g++ pkg-config libncurses-dev libfreetype-dev 
     fonts-dejavu-core)
 test_packages=(libgtest-dev libgmock-dev tmux xvfb xdotool)
 bench_packages=(libbenchmark-dev)
+# The fuzz build: clang, and its runtime that holds libFuzzer (ensure_fuzz_runtime).
+fuzz_packages=(clang)
 package_packages=(dpkg-dev lintian desktop-file-utils)
 
 # build_preset NAME: configures (once) and builds a CMake preset, showing output on failure.
@@ -57,4 +59,59 @@ build_preset() {
         return 1
     fi
     rm -f "$log"
+}
+
+# ensure_fuzz_runtime: installs the clang runtime that ships libFuzzer for the clang that is
+# installed (libclang-rt-N-dev for clang N).
+ensure_fuzz_runtime() {
+    local version
+    version=$(clang -dumpversion | cut -d. -f1)
+    ensure_packages "libclang-rt-$version-dev"
+}
+
+# run_fuzz_targets SECONDS [TARGET...]: runs the fuzz build's targets (all of fuzz/ when
+# none is named), as many at once as there are cores, each for SECONDS after it has gone
+# through its corpus. New inputs go to build/fuzz/found/TARGET/, never into the tree; a
+# failing input goes to build/fuzz/failures/. Returns non-zero when a target failed.
+run_fuzz_targets() {
+    local seconds=$1
+    shift
+    local names=("$@") out="$top/build/fuzz" source
+    if ((${#names[@]} == 0)); then
+        for source in "$top"/fuzz/*_fuzz.cpp; do
+            source=$(basename "$source")
+            names+=("${source%_fuzz.cpp}")
+        done
+    fi
+    mkdir -p "$out/failures" "$out/logs"
+    local slots
+    slots=$(nproc)
+    local -A pids=()
+    local name failed=0
+    for name in "${names[@]}"; do
+        if [ ! -x "$out/fuzz/fuzz_$name" ]; then
+            echo "error: no fuzz target $name" >&2
+            return 1
+        fi
+        while (($(jobs -rp | wc -l) >= slots)); do
+            wait -n || true
+        done
+        mkdir -p "$out/found/$name"
+        (cd "$out" && exec "$out/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=20 \
+            -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$out/failures/$name-" \
+            "$out/found/$name" "$top/fuzz/corpus/$name" >"$out/logs/$name.log" 2>&1) &
+        pids[$name]=$!
+    done
+    for name in "${names[@]}"; do
+        if wait "${pids[$name]}"; then
+            local runs
+            runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$name.log" | grep -o '[0-9]*$')
+            echo "fuzz $name: ${runs:-?} inputs, no failure" >&2
+        else
+            failed=1
+            echo "fuzz $name FAILED; its log, $out/logs/$name.log, ends:" >&2
+            tail -n 40 "$out/logs/$name.log" >&2
+        fi
+    done
+    return $failed
 }

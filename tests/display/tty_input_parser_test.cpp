@@ -288,6 +288,22 @@ TEST(TtyInputParser, SplitSequencesWaitForTheRest) {
     }
 }
 
+// A sequence longer than any key is dropped whole, also when its end comes in a later
+// read: its parameters never show up as typed text.
+TEST(TtyInputParser, AnOverlongSequenceSplitOverReadsIsDroppedWhole) {
+    const std::string parameters = "1919====:59====:5;====:59====:5;";
+    for (std::size_t cut : {std::size_t{10}, std::size_t{34}, parameters.size() + 2}) {
+        std::string bytes = "\x1b[" + parameters + "~x";
+        InputParser parser;
+        std::vector<InputWhat> events;
+        parser.feed(bytes.substr(0, cut), events);
+        parser.feed(bytes.substr(cut), events);
+        parser.flush(events);
+        ASSERT_EQ(events.size(), 1u) << "cut at " << cut;
+        EXPECT_EQ(describe(events[0]), key('X', 'x')) << "cut at " << cut;
+    }
+}
+
 TEST(TtyInputParser, TheDelayEndsWhatWaits) {
     InputParser parser;
     std::vector<InputWhat> events;

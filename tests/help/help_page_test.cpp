@@ -31,6 +31,21 @@ std::vector<std::string> texts(const std::vector<PageLine>& page) {
     return out;
 }
 
+// A topic whose heading has no text, even the last one of the file, keeps a line for its
+// link to lead to.
+TEST_F(HelpPage, AnEmptyHeadingStillHasItsLine) {
+    for (const char* text : {"@topic Alpha\nwords\n@topic \n", "@topic \nwords\n@topic Beta\n"}) {
+        HelpDocument d = parse_help_text(text);
+        ASSERT_EQ(d.topics.size(), 2u) << text;
+        std::vector<PageLine> page = lay_out(d, "T.HLP", 40);
+        for (int topic : {0, 1}) {
+            int at = topic_line(page, topic);
+            ASSERT_GT(at, 0) << text << " topic " << topic;
+            EXPECT_EQ(page[static_cast<std::size_t>(at)].kind, Kind::heading) << text;
+        }
+    }
+}
+
 TEST_F(HelpPage, TitlePrefaceContentsThenTopics) {
     HelpDocument d = parse_help_text("@title Tool Help\n"
                                      "Read me first.\n"

@@ -12,7 +12,11 @@ class PageWriter {
     PageWriter(int width, const WrapText& wrap) : width_(width), wrap_(wrap) {}
 
     void add(PageLine::Kind kind, std::string_view text, int topic = -1) {
-        for (std::string& line : wrap_(text, width_))
+        std::vector<std::string> lines = wrap_(text, width_);
+        // A heading with no text still has its line, for its link to lead to.
+        if (lines.empty() && kind != PageLine::Kind::text)
+            lines.emplace_back();
+        for (std::string& line : lines)
             page_.push_back(PageLine{kind, std::move(line), topic});
     }
 
@@ -31,7 +35,7 @@ class PageWriter {
     }
 
     std::vector<PageLine> take() {
-        while (!page_.empty() && page_.back().text.empty())
+        while (!page_.empty() && page_.back().kind == PageLine::Kind::text && page_.back().text.empty())
             page_.pop_back();
         return std::move(page_);
     }

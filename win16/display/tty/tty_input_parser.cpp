@@ -178,12 +178,27 @@ void InputParser::flush(std::vector<InputWhat>& out) {
 void InputParser::parse(bool at_end, std::vector<InputWhat>& out) {
     std::string_view rest(buffer_);
     while (!rest.empty()) {
+        if (skipping_) {
+            // The parameters of an over-long sequence that came in a later read, and its
+            // final byte, are dropped as they would have been in one read.
+            auto c = static_cast<unsigned char>(rest.front());
+            if (c >= 0x20 && c <= 0x3F) {
+                rest.remove_prefix(1);
+                continue;
+            }
+            skipping_ = false;
+            if (c >= 0x40 && c <= 0x7E) {
+                rest.remove_prefix(1);
+                continue;
+            }
+        }
         ParseStep step = parse_input(rest, at_end, cell_, mouse_);
         if (step.status == ParseStep::Status::incomplete)
             break;
         assert(step.consumed > 0 && step.consumed <= rest.size());
         if (step.what)
             out.push_back(std::move(*step.what));
+        skipping_ = step.rest_follows;
         rest.remove_prefix(step.consumed);
     }
     buffer_.erase(0, buffer_.size() - rest.size());

@@ -35,6 +35,9 @@ struct ParseStep {
     Status status = Status::incomplete;
     std::size_t consumed = 0;
     std::optional<InputWhat> what;
+    // An ignored control sequence too long for any key, whose end has not come yet: the
+    // bytes of its parameters that follow belong to it too, up to its final byte.
+    bool rest_follows = false;
 };
 
 // Reads the sequence at the front of bytes. Mouse positions become the top-left pixel of
@@ -55,6 +58,7 @@ public:
     // No more bytes came within the escape delay: what waits is taken as typed.
     void flush(std::vector<InputWhat>& out);
     bool pending() const { return !buffer_.empty(); }
+    std::size_t pending_size() const { return buffer_.size(); }
 
 private:
     void parse(bool at_end, std::vector<InputWhat>& out);
@@ -62,6 +66,7 @@ private:
     gdi::Size cell_;
     MouseState mouse_;
     std::string buffer_;
+    bool skipping_ = false; // in the rest of a sequence too long for any key
 };
 
 // The Windows-1252 byte that shows a character, if there is one.

@@ -171,8 +171,10 @@ ParseStep parse_csi(std::string_view bytes, bool at_end, gdi::Size cell, MouseSt
             ++i;
         if (i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x40 &&
             static_cast<unsigned char>(bytes[i]) <= 0x7E)
-            ++i;
-        return ignored(i);
+            return ignored(i + 1);
+        ParseStep step = ignored(i);
+        step.rest_follows = i == bytes.size() && !at_end;
+        return step;
     }
     if (i >= bytes.size())
         return at_end ? ignored(bytes.size()) : incomplete();
