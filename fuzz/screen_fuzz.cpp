@@ -75,7 +75,7 @@ class FuzzedUser final : public win16::user::Automation {
         inputs_.remove_prefix(3);
         ++played_;
         auto size = driver_.screen_size();
-        auto cell = system_.metrics().cell;
+        auto cell = system_.metrics().char_size;
         win16::gdi::Point at{(a % std::max(1, size.width / cell.width)) * cell.width,
                              (b % std::max(1, size.height / cell.height)) * cell.height};
         switch (op % 8) {
