@@ -65,6 +65,7 @@ TEST(TtyDriverSession, TakesTheTerminalAndGivesItBackAsItWas) {
     EXPECT_TRUE(contains(start, "\x1b[?1049h")) << "no alternate screen";
     EXPECT_TRUE(contains(start, "\x1b[?1006h")) << "no SGR mouse reports";
     EXPECT_TRUE(contains(start, "\x1b[?1002h")) << "no motion reports while a button is held";
+    EXPECT_TRUE(contains(start, "\x1b[?1003h")) << "no motion reports of a resting pointer";
     EXPECT_TRUE(contains(start, "\x1b[?25l")) << "the cursor is not hidden";
 
     opened.driver.reset();

@@ -4,6 +4,7 @@
 // timing; keys go to the focus.
 #include <cstdlib>
 
+#include "win16/user/controls/tip.h"
 #include "win16/user/icon_arrange.h"
 #include "win16/user/screen_follow.h"
 #include "win16/user/style.h"
@@ -72,6 +73,16 @@ void System::queue_input(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, 
 }
 
 void System::route_input(const InputEvent& event) {
+    // A tip lasts until the next input; the pointer moving on over the list that it speaks
+    // for leaves it to the list, which knows whether it left the entry.
+    if (HWND list = tip_list(*this)) {
+        const auto* mouse = std::get_if<MouseEvent>(&event.what);
+        Window* under = mouse != nullptr ? window_from_point(mouse->at) : nullptr;
+        bool over_list = mouse != nullptr && mouse->action == MouseEvent::Action::move &&
+                         under != nullptr && (under == window(list) || is_tip(*under));
+        if (!over_list)
+            hide_tips(*this);
+    }
     if (const auto* mouse = std::get_if<MouseEvent>(&event.what))
         route_mouse(*mouse, event.time);
     else if (const auto* key = std::get_if<KeyEvent>(&event.what))

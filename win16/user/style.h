@@ -217,6 +217,12 @@ public:
     // texts take more room than the template was drawn for moves them apart. The client is
     // in screen pixels.
     virtual void fit_dialog(const Rect& /*client*/, std::vector<DialogControlLook>& /*controls*/) const {}
+
+    // Tips: the size of a one-line tip showing a UTF-8 text, and the tip itself. A style
+    // that shows no tips gives an empty size.
+    virtual Size tip_size(std::string_view /*utf8*/) const { return {}; }
+    virtual void paint_tip(Canvas& /*canvas*/, const Rect& /*clip*/, const Rect& /*rect*/,
+                           std::string_view /*utf8*/) {}
 };
 
 } // namespace win16::user

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <windows.h>
@@ -63,6 +64,14 @@ private:
     std::vector<RowDamage> damage_;
     bool any_damage_ = true;
 };
+
+// A character that takes two cells (CJK ideographs, Hangul, full-width forms) sits in the
+// first; the second holds this, and shows nothing of its own.
+constexpr char32_t cell_wide_rest = 0x10FFFF + 1;
+bool is_wide(char32_t ch);
+// The characters of UTF-8 text; a byte that begins no character stands for itself as
+// an ANSI character.
+std::u32string decode_utf8(std::string_view text);
 
 // UTF-8 of one character.
 void append_utf8(std::string& out, char32_t ch);

@@ -209,4 +209,31 @@ void CellStyle::paint_scroll_bar(gdi::Canvas& canvas, const Rect& clip, const Re
     }
 }
 
+// A tip: its text between a blank cell on either side, black on yellow so that it stands
+// apart from every window under it; a character two cells wide takes two.
+Size CellStyle::tip_size(std::string_view utf8) const {
+    int cells = 2;
+    for (char32_t ch : decode_utf8(utf8))
+        cells += is_wide(ch) ? 2 : 1;
+    return {cells * metrics_.cell.width, metrics_.cell.height};
+}
+
+void CellStyle::paint_tip(gdi::Canvas&, const Rect& clip, const Rect& rect, std::string_view utf8) {
+    const Rect inside = clip.intersect(rect);
+    const COLORREF ink = RGB(0, 0, 0);
+    const COLORREF paper = RGB(255, 255, 0);
+    canvas_.fill(rect, paper, inside);
+    CellRect cells = canvas_.cells(rect);
+    int column = cells.left + 1;
+    for (char32_t ch : decode_utf8(utf8)) {
+        bool wide = is_wide(ch);
+        if (column + (wide ? 2 : 1) > cells.right)
+            break; // what does not fit is cut, never half a character
+        canvas_.put(column, cells.top, Cell{ch, ink, paper, 0}, inside);
+        if (wide)
+            canvas_.put(column + 1, cells.top, Cell{cell_wide_rest, ink, paper, 0}, inside);
+        column += wide ? 2 : 1;
+    }
+}
+
 } // namespace win16::display

@@ -70,6 +70,10 @@ const CellWriter::Look& CellWriter::look(COLORREF foreground, COLORREF backgroun
 }
 
 void CellWriter::put(int column, int row, const Cell& cell) {
+    put(column, row, cell, false);
+}
+
+void CellWriter::put(int column, int row, const Cell& cell, bool two_cells) {
     const Look& l = look(cell.foreground, cell.background);
     attr_t attrs = A_NORMAL;
     if ((cell.attributes & cell_bold) || l.colours.bold)
@@ -85,7 +89,10 @@ void CellWriter::put(int column, int row, const Cell& cell) {
         attrs |= A_DIM;
     if (reverse)
         attrs |= A_REVERSE;
-    wchar_t text[2] = {static_cast<wchar_t>(shown_char(cell.ch)), L'\0'};
+    char32_t ch = two_cells ? cell.ch : shown_char(cell.ch);
+    if (cell.ch == cell_wide_rest)
+        ch = U' '; // the rest of a character that could not go out two cells wide
+    wchar_t text[2] = {static_cast<wchar_t>(ch), L'\0'};
     if (!unicode_) {
         if (char letter = line_drawing_letter(cell.ch); letter != 0) {
             // ncurses's map gives the terminal's character under the alternate set, or a
@@ -104,10 +111,23 @@ void CellWriter::put(int column, int row, const Cell& cell) {
 
 void CellWriter::put_damage(const CellGrid& grid) {
     const auto& damage = grid.damage();
+    // A character two cells wide goes out once, over both cells, where the character set
+    // has it at that width; else each cell goes out as one.
+    auto shows_wide = [&](int column, int row) {
+        return column + 1 < grid.columns() && grid.at(column + 1, row).ch == cell_wide_rest &&
+               ::wcwidth(static_cast<wchar_t>(grid.at(column, row).ch)) == 2;
+    };
     for (int row = 0; row < grid.rows(); ++row) {
         const CellGrid::RowDamage& d = damage[static_cast<std::size_t>(row)];
-        for (int column = d.first; column < d.last; ++column)
-            put(column, row, grid.at(column, row));
+        for (int column = d.first; column < d.last; ++column) {
+            const Cell& cell = grid.at(column, row);
+            if (cell.ch == cell_wide_rest && column > 0 && shows_wide(column - 1, row)) {
+                if (column == d.first)
+                    put(column - 1, row, grid.at(column - 1, row), true);
+                continue;
+            }
+            put(column, row, cell, shows_wide(column, row));
+        }
     }
 }
 

@@ -33,6 +33,8 @@ private:
         int pair = 0;
     };
     const Look& look(COLORREF foreground, COLORREF background);
+    // two_cells: the character goes out as it is, over this cell and the next.
+    void put(int column, int row, const Cell& cell, bool two_cells);
 
     ColourDepth depth_;
     ColourPairs pairs_;

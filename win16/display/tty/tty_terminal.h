@@ -89,9 +89,10 @@ private:
     bool has_modes_ = false;
 };
 
-// The sequences that turn the mouse reports on and off: button events with motion while
-// a button is held (1002, with 1000 for terminals that lack it) in the SGR form (1006).
-constexpr std::string_view mouse_on_sequence = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-constexpr std::string_view mouse_off_sequence = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// The sequences that turn the mouse reports on and off: button events with every motion
+// (1003, so that a pointer resting on an entry can be seen; 1002, motion while a button is
+// held, and 1000 for terminals that lack it) in the SGR form (1006).
+constexpr std::string_view mouse_on_sequence = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view mouse_off_sequence = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 
 } // namespace win16::display::tty

@@ -2,6 +2,7 @@
 // The window messages are handled here; the list box messages by what they concern.
 #include "win16/user/controls/controls.h"
 #include "win16/user/controls/listbox_data.h"
+#include "win16/user/controls/tip.h"
 #include "win16/user/system.h"
 
 namespace win16::user {
@@ -41,6 +42,17 @@ LRESULT listbox_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (d.redraw)
             repaint(s, *w);
         return 0;
+    case WM_TIMER:
+        if (wParam == tip_timer) {
+            KillTimer(hwnd, tip_timer);
+            Window* under = s.window_from_point(s.cursor_pos());
+            if (under == w && d.valid(d.hover))
+                offer_tip(s, *w, d.hover);
+        }
+        return 0;
+    case WM_DESTROY:
+        hide_tips(s, hwnd);
+        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN:

@@ -31,6 +31,9 @@ struct ListData final : WindowData {
     bool redraw = true;
     bool tracking = false;
     int pressed = -1; // the item under the last press: a double click must hit it again
+    int hover = -1;   // the item under the resting pointer
+    // The directory a directory fill listed, while the entries are its ("C:\\DIR").
+    std::string fill_directory;
 
     int count() const { return static_cast<int>(items.size()); }
     bool valid(int index) const { return index >= 0 && index < count(); }
@@ -75,6 +78,11 @@ LRESULT list_items_message(System& s, Window& w, UINT message, WPARAM wParam, LP
 LRESULT list_selection_message(System& s, Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT list_view_message(System& s, Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 void list_paint(System& s, HWND hwnd, Window& w);
+
+// The tip of an entry whose text is an alias: the host's full name, beside it.
+void offer_tip(System& s, Window& w, int index);
+constexpr UINT tip_timer = 0x7E01;
+constexpr UINT tip_delay_ms = 500;
 
 // Input.
 LRESULT list_mouse(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "win16/user/controls/listbox_data.h"
+#include "win16/user/controls/tip.h"
 #include "win16/user/system.h"
 
 namespace win16::user {
@@ -42,6 +43,7 @@ void move_to(System& s, Window& w, int index) {
             s.invalidate(w, &r, true);
         }
     }
+    offer_tip(s, w, index);
     if (changed)
         if (Window* again = s.window(hwnd))
             notify(s, *again, LBN_SELCHANGE);
@@ -88,8 +90,19 @@ LRESULT list_mouse(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     }
     case WM_MOUSEMOVE: {
-        if (!d.tracking)
+        if (!d.tracking) {
+            // A pointer that rests on an entry for a moment gets the entry's tip.
+            int index = item_at(s, *w, client_point(lParam));
+            if (index != d.hover) {
+                d.hover = index;
+                hide_tips(s, hwnd);
+                if (index >= 0)
+                    SetTimer(hwnd, tip_timer, tip_delay_ms, nullptr);
+                else
+                    KillTimer(hwnd, tip_timer);
+            }
             return 0;
+        }
         Point p = client_point(lParam);
         p.x = std::clamp(p.x, 0, std::max(0, w->client.width() - 1));
         if (p.y < 0) {

@@ -90,6 +90,8 @@ LRESULT list_items_message(System& s, Window& w, UINT message, WPARAM wParam, LP
         d.current = -1;
         d.anchor = 0;
         d.pressed = -1;
+        d.hover = -1;
+        d.fill_directory.clear();
         update_scroll_bars(s, w);
         repaint(s, w);
         return 0;

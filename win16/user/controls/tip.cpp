@@ -1,0 +1,144 @@
+#include "win16/user/controls/tip.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "win16/user/painting.h"
+#include "win16/user/style.h"
+#include "win16/user/system.h"
+#include "win16/user/window_class.h"
+
+namespace win16::user {
+
+namespace {
+
+constexpr const char* tip_class_name = "#tip";
+
+struct TipData final : WindowData {
+    std::string text;
+    HWND list = 0;
+};
+
+LRESULT tip_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    System& s = system();
+    Window* w = s.window(hwnd);
+    if (w == nullptr)
+        return 0;
+    switch (message) {
+    case WM_PAINT: {
+        PaintScope paint(hwnd);
+        auto* d = w->data_as<TipData>();
+        if (!paint.clip().empty() && d != nullptr)
+            paint.style().paint_tip(paint.canvas(), paint.clip(), paint.client(), d->text);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_NCHITTEST:
+        return HTTRANSPARENT;
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+std::vector<HWND> tips(System& s) {
+    std::vector<HWND> found;
+    for (Window* top : s.top_level_windows()) {
+        if (!top->destroyed && top->data_as<TipData>() != nullptr)
+            found.push_back(top->handle);
+    }
+    return found;
+}
+
+// The length of the UTF-8 character that starts the text, or 0 when it starts with a
+// byte that begins none (or a character cut short, overlong or beyond Unicode).
+std::size_t utf8_length(std::string_view text) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(0);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
+                       : lead >= 0xE0 && lead < 0xF0              ? 3
+                       : lead >= 0xF0 && lead < 0xF5              ? 4
+                                                                  : 0;
+    if (length == 0 || length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+    }
+    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0) ||
+        (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90))
+        return 0; // overlong, a surrogate, or past U+10FFFF
+    return length;
+}
+
+} // namespace
+
+void register_tip_class(ClassRegistry& classes) {
+    classes.register_system_class(tip_class_name, 0, tip_proc, 0);
+}
+
+std::string shown_host_name(std::string_view host_name) {
+    std::string out;
+    while (!host_name.empty()) {
+        std::size_t n = utf8_length(host_name);
+        auto first = static_cast<unsigned char>(host_name[0]);
+        if (n == 0 || first < 0x20 || first == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", first);
+            out += escaped;
+            n = 1;
+        } else {
+            out.append(host_name.substr(0, n));
+        }
+        host_name.remove_prefix(n);
+    }
+    return out;
+}
+
+void show_tip(System& s, HWND list, const gdi::Rect& item, std::string_view text) {
+    hide_tips(s);
+    gdi::Rect screen = s.desktop().rect;
+    gdi::Size size = s.style().tip_size(text);
+    if (size.width <= 0 || size.height <= 0 || screen.empty())
+        return; // a display whose style shows no tips
+    size.width = std::min(size.width, screen.width());
+    // Beside the item: on its right, else on its left, else as far right as it fits.
+    int x = item.right;
+    if (x + size.width > screen.right)
+        x = item.left - size.width >= screen.left ? item.left - size.width : screen.right - size.width;
+    int y = std::clamp(item.top, screen.top, std::max(screen.top, screen.bottom - size.height));
+    HWND tip = CreateWindow(tip_class_name, nullptr, WS_POPUP, std::max(x, screen.left), y,
+                            size.width, size.height, 0, 0, 0, nullptr);
+    Window* w = s.window(tip);
+    if (w == nullptr)
+        return;
+    auto data = std::make_unique<TipData>();
+    data->text = std::string(text);
+    data->list = list;
+    w->data = std::move(data);
+    ShowWindow(tip, SW_SHOWNOACTIVATE);
+}
+
+void hide_tips(System& s, HWND list) {
+    for (HWND tip : tips(s)) {
+        Window* w = s.window(tip);
+        if (w != nullptr && (list == 0 || w->data_as<TipData>()->list == list))
+            DestroyWindow(tip);
+    }
+}
+
+bool is_tip(const Window& w) {
+    return w.data_as<TipData>() != nullptr;
+}
+
+HWND tip_list(System& s) {
+    for (HWND tip : tips(s)) {
+        if (Window* w = s.window(tip))
+            return w->data_as<TipData>()->list;
+    }
+    return 0;
+}
+
+} // namespace win16::user
