@@ -215,23 +215,26 @@ Size CellStyle::tip_size(std::string_view utf8) const {
     int cells = 2;
     for (char32_t ch : decode_utf8(utf8))
         cells += is_wide(ch) ? 2 : 1;
-    return {cells * metrics_.cell.width, metrics_.cell.height};
+    const Size cell = geometry_.cell_size();
+    return {cells * cell.width, cell.height};
 }
 
-void CellStyle::paint_tip(gdi::Canvas&, const Rect& clip, const Rect& rect, std::string_view utf8) {
+void CellStyle::paint_tip(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
+                          std::string_view utf8) {
+    CellCanvas& out = cell_canvas(canvas);
     const Rect inside = clip.intersect(rect);
     const COLORREF ink = RGB(0, 0, 0);
     const COLORREF paper = RGB(255, 255, 0);
-    canvas_.fill(rect, paper, inside);
-    CellRect cells = canvas_.cells(rect);
+    out.fill(rect, paper, inside);
+    CellRect cells = out.cells(rect);
     int column = cells.left + 1;
     for (char32_t ch : decode_utf8(utf8)) {
         bool wide = is_wide(ch);
         if (column + (wide ? 2 : 1) > cells.right)
             break; // what does not fit is cut, never half a character
-        canvas_.put(column, cells.top, Cell{ch, ink, paper, 0}, inside);
+        out.put(column, cells.top, Cell{ch, ink, paper, 0}, inside);
         if (wide)
-            canvas_.put(column + 1, cells.top, Cell{cell_wide_rest, ink, paper, 0}, inside);
+            out.put(column + 1, cells.top, Cell{cell_wide_rest, ink, paper, 0}, inside);
         column += wide ? 2 : 1;
     }
 }
