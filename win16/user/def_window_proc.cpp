@@ -27,6 +27,20 @@ std::optional<COLORREF> background_colour(System& system, HBRUSH background) {
 
 namespace {
 
+gdi::CursorShape frame_cursor(int hit) {
+    switch (hit) {
+    case HTLEFT:
+    case HTRIGHT: return gdi::CursorShape::size_we;
+    case HTTOP:
+    case HTBOTTOM: return gdi::CursorShape::size_ns;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: return gdi::CursorShape::size_nwse;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: return gdi::CursorShape::size_nesw;
+    default: return gdi::CursorShape::arrow;
+    }
+}
+
 // A press on a caption box acts only if the button comes up over the same box.
 void track_caption_box(System& system, HWND hwnd, int hit, WPARAM command) {
     bool inside = true;
@@ -234,11 +248,18 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (w->is_child() && w->parent != nullptr &&
             s.send(w->parent->handle, WM_SETCURSOR, wParam, lParam) != 0)
             return TRUE;
-        if (LOWORD(lParam) == HTCLIENT && w->cls != nullptr && w->cls->cursor != 0) {
+        // Asked on behalf of a child, the default leaves the child to choose.
+        if (static_cast<HWND>(wParam) != hwnd)
+            return FALSE;
+        if (LOWORD(lParam) == HTCLIENT) {
+            if (w->cls == nullptr || w->cls->cursor == 0)
+                return FALSE;
             s.set_cursor(w->cls->cursor);
             return TRUE;
         }
-        return FALSE;
+        // Over a sizing border the arrows of the way it sizes; elsewhere the arrow.
+        s.set_cursor(s.gdi().cursor_handle(frame_cursor(static_cast<int>(static_cast<std::int16_t>(LOWORD(lParam))))));
+        return TRUE;
     case WM_SYSKEYDOWN: {
         Window* top = s.top_level_of(w);
         if (top == nullptr)

@@ -1,5 +1,6 @@
 #include "win16/user/system_classes.h"
 
+#include "win16/gdi/objects.h"
 #include "win16/user/controls/tip.h"
 #include "win16/user/mdi/mdi_client.h"
 #include "win16/user/system.h"
@@ -21,7 +22,8 @@ void register_desktop_class(ClassRegistry& classes) {
 
 void System::register_system_classes() {
     register_desktop_class(classes_);
-    register_control_classes(classes_);
+    register_control_classes(classes_, gdi().cursor_handle(gdi::CursorShape::arrow),
+                             gdi().cursor_handle(gdi::CursorShape::ibeam));
     register_tip_class(classes_);
     register_menu_classes(classes_);
     register_mdi_classes(classes_);
