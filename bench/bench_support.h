@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "win16/dos/disk.h"
-#include "win16/kernel/environment.h"
+#include "win16/boot/environment.h"
 #include "win16/user/driver.h"
 
 extern char** environ;

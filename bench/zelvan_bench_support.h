@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "win16/kernel/environment.h"
+#include "win16/boot/environment.h"
 #include "win16/kernel/kernel.h"
 #include "win16/user/system.h"
 

@@ -12,12 +12,11 @@ set(ZELVAN_API_INCLUDE ${PROJECT_SOURCE_DIR}/win16/include)
 #     FOLDER <folder under win16/>
 #     [DEPENDS <layer>...]          layers below it whose public headers it sees and links
 #     [PUBLIC_HEADERS <header>...]  headers (relative to FOLDER) the layers above may include
-#     [EXCLUDE <regex>...]          sources of the folder that are not part of the library
-#     [UPWARD <layer>...])          layers above it that it still reaches (to be removed)
+#     [EXCLUDE <regex>...])         sources of the folder that are not part of the library
 # defines the library win16_NAME and records the include roots its sources see in the
 # global property ZELVAN_LAYER_<NAME>_ROOTS.
 function(zelvan_layer name)
-    cmake_parse_arguments(L "" "FOLDER" "DEPENDS;PUBLIC_HEADERS;EXCLUDE;UPWARD" ${ARGN})
+    cmake_parse_arguments(L "" "FOLDER" "DEPENDS;PUBLIC_HEADERS;EXCLUDE" ${ARGN})
     set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${L_FOLDER})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     foreach(pattern ${L_EXCLUDE})
@@ -52,9 +51,6 @@ function(zelvan_layer name)
         target_link_libraries(win16_${name} PUBLIC win16_${dependency})
         get_property(below GLOBAL PROPERTY ZELVAN_LAYER_${dependency}_PUBLIC_ROOTS)
         list(APPEND roots ${below})
-    endforeach()
-    foreach(above ${L_UPWARD})
-        target_link_libraries(win16_${name} PRIVATE win16_${above})
     endforeach()
     list(APPEND roots ${public})
     list(REMOVE_DUPLICATES roots)

@@ -17,7 +17,7 @@
 #include "fuzz/fuzz_check.h"
 #include "win16/display/headless/headless_driver.h"
 #include "win16/dos/disk.h"
-#include "win16/kernel/environment.h"
+#include "win16/boot/environment.h"
 #include "win16/kernel/kernel.h"
 #include "win16/user/script/scripted_user.h"
 #include "win16/user/system.h"

@@ -11,7 +11,7 @@
 
 #include "tests/support/temp_dir.h"
 #include "win16/dos/disk.h"
-#include "win16/kernel/environment.h"
+#include "win16/boot/environment.h"
 #include "win16/user/driver.h"
 
 namespace win16::dos::test {

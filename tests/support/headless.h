@@ -10,7 +10,7 @@
 
 #include "tests/support/temp_dir.h"
 #include "win16/display/headless/headless_driver.h"
-#include "win16/kernel/environment.h"
+#include "win16/boot/environment.h"
 
 namespace win16::test {
 

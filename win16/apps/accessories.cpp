@@ -5,7 +5,7 @@
 #include "win16/apps/text_viewer.h"
 #include "win16/dos/disk.h"
 #include "win16/dos/names83.h"
-#include "win16/kernel/environment.h"
+#include "win16/user/environment.h"
 #include "win16/kernel/exec_errors.h"
 #include "win16/kernel/kernel.h"
 #include "win16/kernel/windows_directory.h"
@@ -39,7 +39,7 @@ std::string final_name(const std::string& path) {
 }
 
 // Reads the file into the viewer's document, or says what kept it from showing.
-void load(Environment& environment, Accessory accessory, const std::string& file,
+void load(user::Environment& environment, Accessory accessory, const std::string& file,
           const std::string& shown, ViewerData& data) {
     auto host = environment.disk().host_path(file);
     if (!host) {
@@ -71,8 +71,16 @@ std::optional<Accessory> accessory_named(std::string_view canonical_name) {
     return std::nullopt;
 }
 
+UINT Accessories::start(std::string_view canonical_name, const std::vector<std::string>& arguments,
+                        UINT show) {
+    std::optional<Accessory> accessory = accessory_named(canonical_name);
+    if (!accessory)
+        return kernel::exec_error::file_not_found;
+    return start_accessory(*accessory, arguments, show);
+}
+
 UINT start_accessory(Accessory accessory, const std::vector<std::string>& arguments, UINT show) {
-    Environment& environment = Environment::current();
+    user::Environment& environment = user::Environment::current();
     if (!environment.has_display())
         return kernel::exec_error::insufficient_memory;
     Identity id = identity(accessory);

@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include "win16/kernel/built_in_programs.h"
+
 namespace win16::apps {
 
 enum class Accessory { notepad, write };
@@ -23,5 +25,15 @@ std::optional<Accessory> accessory_named(std::string_view canonical_name);
 // instance handle, or a WinExec error number when no window could be made. A file it
 // cannot show is the accessory's own to report, in a message box of its window.
 UINT start_accessory(Accessory accessory, const std::vector<std::string>& arguments, UINT show);
+
+// The accessories as the kernel's built-in programs.
+class Accessories final : public kernel::BuiltInPrograms {
+public:
+    bool has(std::string_view canonical_name) const override {
+        return accessory_named(canonical_name).has_value();
+    }
+    UINT start(std::string_view canonical_name, const std::vector<std::string>& arguments,
+               UINT show) override;
+};
 
 } // namespace win16::apps

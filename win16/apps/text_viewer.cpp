@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "win16/kernel/environment.h"
+#include "win16/user/environment.h"
 #include "win16/kernel/kernel.h"
 #include "win16/user/system.h"
 
@@ -237,7 +237,7 @@ LRESULT viewer_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (ViewerData* d = data_of(hwnd)) {
             if (HMENU menu = GetMenu(hwnd))
                 DestroyMenu(menu);
-            Environment::current().kernel().end_instance(d->instance);
+            user::Environment::current().kernel().end_instance(d->instance);
         }
         return DefWindowProc(hwnd, message, wParam, lParam);
     default:

@@ -22,7 +22,7 @@
 #include "win16/dos/disk.h"
 #include "win16/dos/drive_map.h"
 #include "win16/help/help_engine.h"
-#include "win16/kernel/environment.h"
+#include "win16/boot/environment.h"
 #include "win16/kernel/kernel.h"
 #include "win16/kernel/windows_directory.h"
 #include "win16/user/script/scripted_user.h"

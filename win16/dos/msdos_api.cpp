@@ -8,7 +8,7 @@
 #include "win16/dos/disk.h"
 #include "win16/dos/split_path.h"
 #include "win16/dos/stream.h"
-#include "win16/kernel/environment.h"
+#include "win16/dos/environment.h"
 
 using win16::dos::code;
 using win16::dos::Disk;
@@ -17,7 +17,7 @@ using win16::dos::DosError;
 namespace {
 
 Disk* the_disk() {
-    return win16::Environment::installed() ? &win16::Environment::current().disk() : nullptr;
+    return win16::dos::Environment::installed() ? &win16::dos::Environment::current().disk() : nullptr;
 }
 
 // Runs a service on the disk; no disk, or anything thrown, gives the failure value.

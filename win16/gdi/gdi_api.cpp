@@ -2,11 +2,11 @@
 #include <windows.h>
 
 #include "win16/gdi/objects.h"
-#include "win16/kernel/environment.h"
+#include "win16/gdi/environment.h"
 
 namespace {
 
-win16::gdi::Objects& objects() { return win16::Environment::current().gdi(); }
+win16::gdi::Objects& objects() { return win16::gdi::Environment::current().gdi(); }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "win16/gdi/objects.h"
 
+#include <cctype>
+
 #include "win16/kernel/handles.h"
 
 namespace win16::gdi {
@@ -88,6 +90,22 @@ HICON Objects::add_icon(Icon icon) {
     HICON handle = handles_.allocate(HandleKind::icon);
     if (handle != 0)
         icons_.emplace(handle, std::move(icon));
+    return handle;
+}
+
+HICON Objects::resource_icon(HINSTANCE instance, std::string_view name,
+                             const ICONRESOURCE& resource) {
+    std::string key(name);
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto cached = resource_icons_.find({instance, key});
+    if (cached != resource_icons_.end())
+        return cached->second;
+    auto image = icon_from_resource(resource);
+    if (!image)
+        return 0;
+    HICON handle = add_icon(std::move(*image));
+    resource_icons_.emplace(std::make_pair(instance, std::move(key)), handle);
     return handle;
 }
 

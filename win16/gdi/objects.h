@@ -5,6 +5,9 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 
 #include <windows.h>
@@ -59,6 +62,9 @@ public:
     const Brush* brush(HBRUSH handle) const;
 
     HICON add_icon(Icon icon);
+    // The icon of a module's resource, made once per instance and name (without regard to
+    // case); 0 when the resource holds no image.
+    HICON resource_icon(HINSTANCE instance, std::string_view name, const ICONRESOURCE& resource);
     const Icon* icon(HICON handle) const;
     HICON stock_icon(StockIcon which) const { return stock_icons_[static_cast<std::size_t>(which)]; }
     void destroy_icon(HICON handle);
@@ -86,6 +92,7 @@ private:
     std::map<HGDIOBJ, Object> objects_;
     std::array<HGDIOBJ, SYSTEM_FIXED_FONT + 1> stock_{};
     std::map<HICON, Icon> icons_;
+    std::map<std::pair<HINSTANCE, std::string>, HICON> resource_icons_;
     std::array<HICON, 5> stock_icons_{};
     std::array<HCURSOR, 11> cursors_{};
     std::map<HDC, DeviceContext> dcs_;

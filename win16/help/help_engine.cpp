@@ -8,7 +8,7 @@
 
 #include "win16/dos/disk.h"
 #include "win16/help/help_window.h"
-#include "win16/kernel/environment.h"
+#include "win16/help/environment.h"
 #include "win16/user/system.h"
 
 namespace win16::help {

@@ -13,11 +13,9 @@
 
 #include "win16/help/help_document.h"
 
-namespace win16 {
-class Environment;
-}
-
 namespace win16::help {
+
+class Environment;
 
 // What a help window shows.
 struct HelpContent {

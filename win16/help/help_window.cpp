@@ -5,7 +5,7 @@
 
 #include "win16/gdi/objects.h"
 #include "win16/help/help_view.h"
-#include "win16/kernel/environment.h"
+#include "win16/help/environment.h"
 #include "win16/user/painting.h"
 #include "win16/user/system.h"
 #include "win16/user/window_class.h"
@@ -182,7 +182,7 @@ LRESULT help_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam == id_exit)
             DestroyWindow(hwnd);
         else if (wParam == id_how_to_use)
-            s.environment().help().show_help_on_help();
+            help::Environment::current().help().show_help_on_help();
         return 0;
     default:
         return DefWindowProc(hwnd, message, wParam, lParam);

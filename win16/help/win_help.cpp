@@ -4,10 +4,10 @@
 #include <windows.h>
 
 #include "win16/help/help_engine.h"
-#include "win16/kernel/environment.h"
+#include "win16/help/environment.h"
 
 BOOL WinHelp(HWND hwnd, LPCSTR help_file, UINT command, DWORD) {
-    win16::Environment& environment = win16::Environment::current();
+    win16::help::Environment& environment = win16::help::Environment::current();
     std::string_view file = help_file != nullptr ? std::string_view(help_file) : std::string_view();
     environment.notify([&](win16::EventObserver& o) { o.on_help(file, command); });
     win16::help::HelpEngine& engine = environment.help();

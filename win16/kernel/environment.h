@@ -1,56 +1,28 @@
-// The one environment instance: the disk, the handle space, the graphics objects, the
-// window system and the display it runs on, and the help engine. Everything behind the
-// platform interface reaches its state through Environment::current(); nothing else is
-// global.
+// The environment's kernel part: the handle space, the kernel's state, and the watchers of
+// what happens (see win16/dos/environment.h).
 #pragma once
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "win16/dos/environment.h"
 #include "win16/kernel/events.h"
 
-namespace win16 {
+namespace win16::kernel {
 
-namespace dos {
-class Disk;
-}
-namespace kernel {
 class HandleTable;
 class Kernel;
-} // namespace kernel
-namespace gdi {
-class Objects;
-}
-namespace help {
-class HelpEngine;
-}
-namespace user {
-class Driver;
-class System;
-} // namespace user
 
-class Environment {
+class Environment : public dos::Environment {
 public:
-    // Installs itself as the current environment for its lifetime. The display driver may
-    // be null where only the disk services are used.
-    explicit Environment(std::unique_ptr<dos::Disk> disk,
-                         std::unique_ptr<user::Driver> driver = nullptr);
-    ~Environment();
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
+    explicit Environment(std::unique_ptr<dos::Disk> disk);
+    ~Environment() override;
 
-    static Environment& current();
-    static bool installed();
+    static Environment& current() { return static_cast<Environment&>(dos::Environment::current()); }
 
-    dos::Disk& disk() { return *disk_; }
-    kernel::HandleTable& handles() { return *handles_; }
-    kernel::Kernel& kernel() { return *kernel_; }
-    gdi::Objects& gdi() { return *gdi_; }
-    bool has_display() const { return driver_ != nullptr; }
-    user::Driver& driver() { return *driver_; }
-    user::System& user() { return *user_; }
-    help::HelpEngine& help() { return *help_; }
+    HandleTable& handles() { return *handles_; }
+    Kernel& kernel() { return *kernel_; }
 
     // Watchers of what happens; they must stay alive until removed.
     void add_observer(EventObserver* observer) { observers_.push_back(observer); }
@@ -64,15 +36,9 @@ public:
     }
 
 private:
-    std::unique_ptr<kernel::HandleTable> handles_;
-    std::unique_ptr<dos::Disk> disk_;
-    std::unique_ptr<kernel::Kernel> kernel_;
-    std::unique_ptr<gdi::Objects> gdi_;
-    std::unique_ptr<user::Driver> driver_;
-    std::unique_ptr<user::System> user_;
-    std::unique_ptr<help::HelpEngine> help_;
+    std::unique_ptr<HandleTable> handles_;
+    std::unique_ptr<Kernel> kernel_;
     std::vector<EventObserver*> observers_;
-    Environment* previous_;
 };
 
-} // namespace win16
+} // namespace win16::kernel

@@ -5,7 +5,6 @@
 #include <strings.h>
 
 #include "win16/kernel/environment.h"
-#include "win16/gdi/objects.h"
 #include "win16/kernel/handles.h"
 #include "win16/kernel/windows_directory.h"
 
@@ -83,27 +82,15 @@ const DLGRESOURCE* Kernel::find_dialog(HINSTANCE instance, LPCSTR name) const {
     return nullptr;
 }
 
-HICON Kernel::load_icon(HINSTANCE instance, LPCSTR name) {
+const ICONRESOURCE* Kernel::find_icon(HINSTANCE instance, LPCSTR name) const {
     const Module* m = module(instance);
     if (m == nullptr || m->resources == nullptr || name == nullptr || IS_INTRESOURCE(name))
-        return 0;
-    std::string key(name);
-    for (char& c : key)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    auto cached = icons_.find({instance, key});
-    if (cached != icons_.end())
-        return cached->second;
+        return nullptr;
     for (const ICONRESOURCE& icon : m->resources->icons) {
-        if (!same_name(icon.name, name))
-            continue;
-        auto image = gdi::icon_from_resource(icon);
-        if (!image)
-            return 0;
-        HICON handle = environment_.gdi().add_icon(std::move(*image));
-        icons_.emplace(std::make_pair(instance, key), handle);
-        return handle;
+        if (same_name(icon.name, name))
+            return &icon;
     }
-    return 0;
+    return nullptr;
 }
 
 FARPROC Kernel::make_proc_instance(FARPROC proc, HINSTANCE) {

@@ -10,11 +10,10 @@
 
 #include <windows.h>
 
-namespace win16 {
-class Environment;
-}
-
 namespace win16::kernel {
+
+class BuiltInPrograms;
+class Environment;
 
 struct Module {
     std::string name;
@@ -39,14 +38,18 @@ public:
     // Resources of an instance's module, found by name without regard to case.
     const MENURESOURCE* find_menu(HINSTANCE instance, LPCSTR name) const;
     const DLGRESOURCE* find_dialog(HINSTANCE instance, LPCSTR name) const;
-    // The icon's handle, made once per instance and name.
-    HICON load_icon(HINSTANCE instance, LPCSTR name);
+    const ICONRESOURCE* find_icon(HINSTANCE instance, LPCSTR name) const;
 
     // Procedure instances: the platform's thunks. Here the thunk is the procedure itself;
     // what is kept is the count of live ones, so a leak shows.
     FARPROC make_proc_instance(FARPROC proc, HINSTANCE instance);
     void free_proc_instance(FARPROC proc);
     int live_proc_instances() const { return live_proc_instances_; }
+
+    // The programs of the environment's own that the Windows directory holds; null until
+    // they are handed over.
+    void set_built_in_programs(BuiltInPrograms* programs) { built_in_programs_ = programs; }
+    BuiltInPrograms* built_in_programs() const { return built_in_programs_; }
 
     // The Windows directory, in canonical form ("C:\WINDOWS").
     const std::string& windows_directory() const { return windows_directory_; }
@@ -57,7 +60,7 @@ public:
 private:
     Environment& environment_;
     std::vector<Module> modules_;
-    std::map<std::pair<HINSTANCE, std::string>, HICON> icons_;
+    BuiltInPrograms* built_in_programs_ = nullptr;
     int live_proc_instances_ = 0;
     std::string windows_directory_;
 };

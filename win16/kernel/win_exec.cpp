@@ -1,12 +1,13 @@
 // WinExec: the command line taken apart (never by a shell), its program found through the
-// disk, then started as an accessory of the Windows directory or as a host program.
+// disk, then started as a program of the environment's own in the Windows directory (an
+// accessory) or as a host program.
 #include <windows.h>
 
 #include <cctype>
 #include <variant>
 
-#include "win16/apps/accessories.h"
 #include "win16/dos/disk.h"
+#include "win16/kernel/built_in_programs.h"
 #include "win16/kernel/command_line.h"
 #include "win16/kernel/environment.h"
 #include "win16/kernel/exec_errors.h"
@@ -19,8 +20,13 @@ namespace win16::kernel {
 
 namespace {
 
-// What a program word names: an accessory, or the host path of a file to execute.
-using Program = std::variant<apps::Accessory, std::string>;
+// A program of the environment's own, by its canonical name.
+struct BuiltIn {
+    std::string name;
+};
+
+// What a program word names: a built-in program, or the host path of a file to execute.
+using Program = std::variant<BuiltIn, std::string>;
 
 UINT exec_error_of(dos::DosError error) {
     switch (error) {
@@ -34,16 +40,20 @@ UINT exec_error_of(dos::DosError error) {
     }
 }
 
-// The accessory that a canonical absolute path names: one of the Windows directory's
-// own files.
-std::optional<apps::Accessory> accessory_at(const std::string& windows, const std::string& path) {
+// The built-in program that a canonical absolute path names: one of the Windows
+// directory's own files.
+std::optional<BuiltIn> built_in_at(const Kernel& kernel, const std::string& path) {
+    const BuiltInPrograms* programs = kernel.built_in_programs();
     std::size_t cut = path.rfind('\\');
-    if (cut == std::string::npos)
+    if (programs == nullptr || cut == std::string::npos)
         return std::nullopt;
     std::string folder = path.substr(0, cut == 2 ? 3 : cut); // "C:\" keeps its backslash
-    if (folder != windows)
+    if (folder != kernel.windows_directory())
         return std::nullopt;
-    return apps::accessory_named(path.substr(cut + 1));
+    std::string name = path.substr(cut + 1);
+    if (!programs->has(name))
+        return std::nullopt;
+    return BuiltIn{std::move(name)};
 }
 
 // The program at one DOS path, or why there is none.
@@ -55,7 +65,7 @@ dos::Expected<Program, UINT> program_at(Environment& environment, const std::str
         return dos::failure(refused ? exec_error::path_not_found : exec_error_of(refused.error()));
     }
     const std::string& windows = environment.kernel().windows_directory();
-    if (std::optional<apps::Accessory> accessory = accessory_at(windows, *absolute)) {
+    if (std::optional<BuiltIn> accessory = built_in_at(environment.kernel(), *absolute)) {
         // While no host folder stands at the Windows directory it holds the accessories;
         // a host folder holds them only where it has files of their names.
         if (!disk.host_path(windows))
@@ -133,8 +143,8 @@ UINT launch(Environment& environment, std::string_view command_line, UINT show) 
     if (!program)
         return program.error();
     std::vector<std::string> arguments(words.begin() + 1, words.end());
-    if (auto* accessory = std::get_if<apps::Accessory>(&*program))
-        return apps::start_accessory(*accessory, arguments, show);
+    if (auto* built_in = std::get_if<BuiltIn>(&*program))
+        return environment.kernel().built_in_programs()->start(built_in->name, arguments, show);
 
     dos::Disk& disk = environment.disk();
     HostProgram host{
@@ -163,7 +173,7 @@ UINT launch(Environment& environment, std::string_view command_line, UINT show) 
 } // namespace win16::kernel
 
 UINT WinExec(LPCSTR command_line, UINT show) {
-    win16::Environment& environment = win16::Environment::current();
+    win16::kernel::Environment& environment = win16::kernel::Environment::current();
     std::string_view text = command_line != nullptr ? command_line : "";
     UINT result = win16::kernel::launch(environment, text, show);
     environment.notify([&](win16::EventObserver& o) { o.on_launch(text, show, result); });

@@ -1,6 +1,6 @@
 // Focus, activation of top-level windows, mouse capture, enabling, cursors and beeps.
 #include "win16/gdi/objects.h"
-#include "win16/kernel/environment.h"
+#include "win16/user/environment.h"
 #include "win16/user/nonclient.h"
 #include "win16/user/system.h"
 

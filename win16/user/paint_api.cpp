@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "win16/gdi/objects.h"
-#include "win16/kernel/environment.h"
+#include "win16/user/environment.h"
 #include "win16/kernel/kernel.h"
 #include "win16/user/painting.h"
 #include "win16/user/system.h"
@@ -171,7 +171,8 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
         default: return 0;
         }
     }
-    return win16::Environment::current().kernel().load_icon(instance, name);
+    const ICONRESOURCE* icon = win16::user::Environment::current().kernel().find_icon(instance, name);
+    return icon != nullptr ? sys().gdi().resource_icon(instance, name, *icon) : 0;
 }
 
 namespace win16::user {

@@ -15,6 +15,10 @@
 #include "win16/gdi/geometry.h"
 #include "win16/gdi/icon.h"
 
+namespace win16::gdi {
+class Objects;
+}
+
 namespace win16::user {
 
 using gdi::Canvas;
@@ -143,6 +147,11 @@ class Style {
 public:
     virtual ~Style() = default;
 
+    // The system colours it paints in: the window system hands over the scheme of its
+    // graphics objects when it starts on the display; until then, the default scheme.
+    void use_colours(const gdi::Objects* scheme) { scheme_ = scheme; }
+    COLORREF system_colour(int index) const;
+
     // Non-client areas.
     virtual FrameParts layout_frame(const FrameSpec& spec) const = 0;
     virtual int hit_test_frame(const FrameSpec& spec, const FrameParts& parts, Point at) const = 0;
@@ -223,6 +232,9 @@ public:
     virtual Size tip_size(std::string_view /*utf8*/) const { return {}; }
     virtual void paint_tip(Canvas& /*canvas*/, const Rect& /*clip*/, const Rect& /*rect*/,
                            std::string_view /*utf8*/) {}
+
+private:
+    const gdi::Objects* scheme_ = nullptr;
 };
 
 } // namespace win16::user

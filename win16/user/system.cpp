@@ -5,7 +5,7 @@
 #include <cassert>
 
 #include "win16/gdi/objects.h"
-#include "win16/kernel/environment.h"
+#include "win16/user/environment.h"
 #include "win16/kernel/handles.h"
 #include "win16/user/menus/menu.h"
 #include "win16/user/system_classes.h"
@@ -18,6 +18,7 @@ System::System(Environment& environment)
     : environment_(environment), driver_(environment.driver()),
       menus_(std::make_unique<MenuRegistry>(*this, environment.handles())) {
     gdi().set_canvas(&driver_.canvas());
+    driver_.style().use_colours(&gdi());
     cursor_ = gdi().cursor_handle(gdi::CursorShape::arrow);
     register_system_classes();
 
@@ -50,6 +51,7 @@ System::~System() {
     windows_.clear();
     graveyard_.clear();
     gdi().set_canvas(nullptr);
+    driver_.style().use_colours(nullptr);
 }
 
 Style& System::style() { return driver_.style(); }

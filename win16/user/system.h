@@ -22,15 +22,13 @@
 #include "win16/user/window.h"
 #include "win16/user/window_class.h"
 
-namespace win16 {
-class Environment;
-}
 namespace win16::gdi {
 class Objects;
 }
 
 namespace win16::user {
 
+class Environment;
 class Style;
 class MenuRegistry;
 

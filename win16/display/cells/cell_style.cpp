@@ -5,15 +5,8 @@
 
 #include "win16/gdi/objects.h"
 #include "win16/gdi/palette.h"
-#include "win16/kernel/environment.h"
 
 namespace win16::display {
-
-COLORREF system_colour(int index) {
-    if (Environment::installed())
-        return Environment::current().gdi().system_colour(index);
-    return gdi::default_system_colour(index);
-}
 
 CellCanvas& cell_canvas(gdi::Canvas& canvas) {
     auto* cells = dynamic_cast<CellCanvas*>(&canvas);

@@ -82,8 +82,6 @@ private:
 
 // The cells of the canvas a cell style is handed: a cell display's canvas.
 CellCanvas& cell_canvas(gdi::Canvas& canvas);
-// A system colour of the current scheme.
-COLORREF system_colour(int index);
 // A text's length as shown: '&' prefixes dropped ("&&" shows one '&').
 int shown_length(std::string_view text, bool with_prefix = true);
 

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "win16/display/pixel/pixel_cursors.h"
-#include "win16/kernel/environment.h"
+#include "win16/user/environment.h"
 #include "win16/user/system.h"
 
 namespace win16::display {
@@ -45,9 +45,9 @@ gdi::RgbaImage OffscreenDriver::picture() const {
     std::vector<std::uint32_t> pixels = shown_;
     const int width = screen_size().width, height = screen_size().height;
     // The pointer stands where the window system last put it.
-    if (!Environment::installed())
+    if (!user::Environment::installed())
         return rgba_picture(screen_size(), pixels);
-    Point at = Environment::current().user().cursor_pos();
+    Point at = user::Environment::current().user().cursor_pos();
     const CursorImage& pointer = cursor_image(cursor_);
     for (int y = 0; y < pointer.height; ++y) {
         for (int x = 0; x < pointer.width; ++x) {

@@ -3,15 +3,8 @@
 
 #include "win16/gdi/objects.h"
 #include "win16/gdi/palette.h"
-#include "win16/kernel/environment.h"
 
 namespace win16::display {
-
-COLORREF scheme_colour(int index) {
-    if (Environment::installed())
-        return Environment::current().gdi().system_colour(index);
-    return gdi::default_system_colour(index);
-}
 
 int PixelStyle::mnemonic_text(Point at, std::string_view text, COLORREF foreground, const Rect& clip,
                               bool show_prefix, bool etched) {
@@ -39,7 +32,7 @@ int PixelStyle::mnemonic_text(Point at, std::string_view text, COLORREF foregrou
         }
     };
     if (etched)
-        draw(at + Point{1, 1}, scheme_colour(COLOR_BTNHIGHLIGHT));
+        draw(at + Point{1, 1}, system_colour(COLOR_BTNHIGHLIGHT));
     draw(at, foreground);
     return at.x + canvas_.font().width(shown);
 }

@@ -76,7 +76,5 @@ private:
     const user::Metrics& metrics_;
 };
 
-// A system colour of the current scheme.
-COLORREF scheme_colour(int index);
 
 } // namespace win16::display

@@ -9,10 +9,10 @@ void PixelStyle::paint_button(gdi::Canvas&, const Rect& clip, const Rect& rect,
                               const user::ButtonLook& look) {
     if (rect.empty())
         return;
-    COLORREF frame = scheme_colour(COLOR_WINDOWFRAME);
-    COLORREF face = scheme_colour(COLOR_BTNFACE);
-    COLORREF light = scheme_colour(COLOR_BTNHIGHLIGHT);
-    COLORREF shadow = scheme_colour(COLOR_BTNSHADOW);
+    COLORREF frame = system_colour(COLOR_WINDOWFRAME);
+    COLORREF face = system_colour(COLOR_BTNFACE);
+    COLORREF light = system_colour(COLOR_BTNHIGHLIGHT);
+    COLORREF shadow = system_colour(COLOR_BTNSHADOW);
     Rect area = clip.intersect(rect);
     canvas_.fill(rect, face, area);
     // The outline leaves the corner pixels out, so the button looks rounded; a default
@@ -39,7 +39,7 @@ void PixelStyle::paint_button(gdi::Canvas&, const Rect& clip, const Rect& rect,
     Point at{inner.left + (inner.width() - width) / 2 + shift,
              inner.top + (inner.height() - height) / 2 + shift};
     Rect text_area = area.intersect(inner.inset(2, 2));
-    COLORREF fg = scheme_colour(look.enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    COLORREF fg = system_colour(look.enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     mnemonic_text(at, look.text, fg, text_area, true, !look.enabled);
     if (look.focused && look.enabled)
         canvas_.dotted_frame(Rect::from_size(at.x - 2, at.y, width + 4, height).intersect(inner.inset(2, 2)),
@@ -53,7 +53,7 @@ void PixelStyle::paint_static(gdi::Canvas&, const Rect& clip, const Rect& rect,
     Rect area = clip.intersect(rect);
     if (look.background != gdi::CLR_NONE)
         canvas_.fill(rect, look.background, area);
-    COLORREF fg = scheme_colour(look.enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+    COLORREF fg = system_colour(look.enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
     DWORD kind = look.style & 0x0F;
     bool prefix = (look.style & SS_NOPREFIX) == 0;
     std::vector<std::string> lines;
@@ -88,8 +88,8 @@ void PixelStyle::paint_edit(gdi::Canvas&, const Rect& clip, const Rect& rect,
     if (rect.empty())
         return;
     Rect area = clip.intersect(rect);
-    COLORREF bg = scheme_colour(COLOR_WINDOW);
-    COLORREF fg = scheme_colour(look.enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+    COLORREF bg = system_colour(COLOR_WINDOW);
+    COLORREF fg = system_colour(look.enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
     canvas_.fill(rect, bg, area);
     int height = canvas_.font().height();
     int top = rect.top + std::max(0, (rect.height() - height) / 2);
@@ -109,8 +109,8 @@ void PixelStyle::paint_edit(gdi::Canvas&, const Rect& clip, const Rect& rect,
         int index = static_cast<int>(i);
         bool selected = look.focused && index >= lo && index < hi;
         if (selected)
-            canvas_.fill(Rect::from_size(x, top, advance, height), scheme_colour(COLOR_HIGHLIGHT), text_area);
-        canvas_.text(Point{x, top}, one, selected ? scheme_colour(COLOR_HIGHLIGHTTEXT) : fg, gdi::CLR_NONE,
+            canvas_.fill(Rect::from_size(x, top, advance, height), system_colour(COLOR_HIGHLIGHT), text_area);
+        canvas_.text(Point{x, top}, one, selected ? system_colour(COLOR_HIGHLIGHTTEXT) : fg, gdi::CLR_NONE,
                      text_area);
         x += advance;
         if (index + 1 == look.caret)
@@ -118,7 +118,7 @@ void PixelStyle::paint_edit(gdi::Canvas&, const Rect& clip, const Rect& rect,
     }
     if (look.focused && caret_x >= 0)
         canvas_.fill(Rect::from_size(std::min(caret_x, rect.right - 1), top, 1, height),
-                     scheme_colour(COLOR_WINDOWTEXT), area);
+                     system_colour(COLOR_WINDOWTEXT), area);
 }
 
 Rect PixelStyle::edit_text_area(const Rect& rect) const {
@@ -142,7 +142,7 @@ int PixelStyle::edit_index_at(const Rect& rect, int scroll, std::string_view tex
 }
 
 void PixelStyle::paint_list_background(gdi::Canvas&, const Rect& clip, const Rect& rect, bool) {
-    canvas_.fill(rect, scheme_colour(COLOR_WINDOW), clip);
+    canvas_.fill(rect, system_colour(COLOR_WINDOW), clip);
 }
 
 void PixelStyle::paint_list_item(gdi::Canvas&, const Rect& clip, const Rect& rect,
@@ -150,16 +150,16 @@ void PixelStyle::paint_list_item(gdi::Canvas&, const Rect& clip, const Rect& rec
     if (rect.empty())
         return;
     Rect area = clip.intersect(rect);
-    COLORREF bg = scheme_colour(look.selected ? COLOR_HIGHLIGHT : COLOR_WINDOW);
-    COLORREF fg = !look.enabled   ? scheme_colour(COLOR_GRAYTEXT)
-                  : look.selected ? scheme_colour(COLOR_HIGHLIGHTTEXT)
-                                  : scheme_colour(COLOR_WINDOWTEXT);
+    COLORREF bg = system_colour(look.selected ? COLOR_HIGHLIGHT : COLOR_WINDOW);
+    COLORREF fg = !look.enabled   ? system_colour(COLOR_GRAYTEXT)
+                  : look.selected ? system_colour(COLOR_HIGHLIGHTTEXT)
+                                  : system_colour(COLOR_WINDOWTEXT);
     canvas_.fill(rect, bg, area);
     int top = rect.top + (rect.height() - canvas_.font().height()) / 2;
     canvas_.text(Point{rect.left + 2, top}, look.text, fg, gdi::CLR_NONE, area);
     if (look.caret)
-        canvas_.dotted_frame(rect, look.selected ? scheme_colour(COLOR_HIGHLIGHTTEXT)
-                                                 : scheme_colour(COLOR_WINDOWTEXT),
+        canvas_.dotted_frame(rect, look.selected ? system_colour(COLOR_HIGHLIGHTTEXT)
+                                                 : system_colour(COLOR_WINDOWTEXT),
                              area);
 }
 
@@ -206,15 +206,15 @@ void PixelStyle::paint_scroll_bar(gdi::Canvas&, const Rect& clip, const Rect& re
     if (rect.empty())
         return;
     user::ScrollParts parts = layout_scroll_bar(rect, look);
-    COLORREF frame = scheme_colour(COLOR_WINDOWFRAME);
-    COLORREF face = scheme_colour(COLOR_BTNFACE);
-    COLORREF light = scheme_colour(COLOR_BTNHIGHLIGHT);
-    COLORREF shadow = scheme_colour(COLOR_BTNSHADOW);
+    COLORREF frame = system_colour(COLOR_WINDOWFRAME);
+    COLORREF face = system_colour(COLOR_BTNFACE);
+    COLORREF light = system_colour(COLOR_BTNHIGHLIGHT);
+    COLORREF shadow = system_colour(COLOR_BTNSHADOW);
     bool active = look.enabled && look.maximum > look.minimum;
-    COLORREF mark = scheme_colour(active ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    COLORREF mark = system_colour(active ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     Rect area = clip.intersect(rect);
     // The track, with the pressed part of it darkened while the mouse holds it.
-    canvas_.fill(rect, scheme_colour(COLOR_SCROLLBAR), area);
+    canvas_.fill(rect, system_colour(COLOR_SCROLLBAR), area);
     if (look.pressed_part == user::ScrollParts::track_back ||
         look.pressed_part == user::ScrollParts::track_forward) {
         Rect held = parts.track;

@@ -154,9 +154,9 @@ void PixelStyle::paint_frame(gdi::Canvas&, const Rect& clip, const FrameSpec& s,
     const Rect& w = s.window;
     if (w.empty())
         return;
-    COLORREF frame = scheme_colour(COLOR_WINDOWFRAME);
+    COLORREF frame = system_colour(COLOR_WINDOWFRAME);
     if (s.minimized) {
-        COLORREF bg = scheme_colour(COLOR_APPWORKSPACE);
+        COLORREF bg = system_colour(COLOR_APPWORKSPACE);
         canvas_.fill(w, bg, clip);
         Rect icon_area = Rect::from_size(w.left, w.top, w.width(), metrics_.icon_height);
         if (look.icon != nullptr)
@@ -168,9 +168,9 @@ void PixelStyle::paint_frame(gdi::Canvas&, const Rect& clip, const FrameSpec& s,
         int width = canvas_.font().width(title);
         Rect label = Rect::from_size(w.left + (room - width) / 2 - 1, w.bottom - canvas_.font().height(),
                                      width + 2, canvas_.font().height());
-        COLORREF fg = scheme_colour(look.active ? COLOR_CAPTIONTEXT : COLOR_WINDOWTEXT);
+        COLORREF fg = system_colour(look.active ? COLOR_CAPTIONTEXT : COLOR_WINDOWTEXT);
         if (look.active)
-            canvas_.fill(label, scheme_colour(COLOR_ACTIVECAPTION), clip);
+            canvas_.fill(label, system_colour(COLOR_ACTIVECAPTION), clip);
         canvas_.text(Point{label.left + 1, label.top}, title, fg, gdi::CLR_NONE, clip);
         return;
     }
@@ -182,13 +182,13 @@ void PixelStyle::paint_frame(gdi::Canvas&, const Rect& clip, const FrameSpec& s,
         canvas_.frame(w, frame, clip);
         break;
     case Border::dialog: {
-        COLORREF band = scheme_colour(look.active ? COLOR_ACTIVECAPTION : COLOR_INACTIVEBORDER);
+        COLORREF band = system_colour(look.active ? COLOR_ACTIVECAPTION : COLOR_INACTIVEBORDER);
         canvas_.frame(w, frame, clip);
         canvas_.frame(w.inset(1, 1), band, clip, b - 1);
         break;
     }
     case Border::sizing: {
-        COLORREF band = scheme_colour(look.active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER);
+        COLORREF band = system_colour(look.active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER);
         canvas_.frame(w, frame, clip);
         canvas_.frame(w.inset(1, 1), band, clip, b - 2);
         canvas_.frame(w.inset(b - 1, b - 1), frame, clip);
@@ -209,11 +209,11 @@ void PixelStyle::paint_frame(gdi::Canvas&, const Rect& clip, const FrameSpec& s,
     }
     if (!has_caption(s)) {
         if (!p.size_box.empty())
-            canvas_.fill(p.size_box, scheme_colour(COLOR_BTNFACE), clip);
+            canvas_.fill(p.size_box, system_colour(COLOR_BTNFACE), clip);
         return;
     }
-    COLORREF bar = scheme_colour(look.active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
-    COLORREF text = scheme_colour(look.active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT);
+    COLORREF bar = system_colour(look.active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    COLORREF text = system_colour(look.active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT);
     canvas_.fill(p.caption, bar, clip);
     canvas_.fill(Rect{p.caption.left, p.caption.bottom, p.caption.right, p.caption.bottom + 1}, frame,
                  clip);
@@ -224,7 +224,7 @@ void PixelStyle::paint_frame(gdi::Canvas&, const Rect& clip, const FrameSpec& s,
     if (!p.maximize_box.empty())
         paint_box(p.maximize_box, s.maximized ? Box::restore : Box::maximize, clip);
     if (!p.size_box.empty())
-        canvas_.fill(p.size_box, scheme_colour(COLOR_BTNFACE), clip);
+        canvas_.fill(p.size_box, system_colour(COLOR_BTNFACE), clip);
 
     int left = p.sysmenu_box.empty() ? p.caption.left : p.sysmenu_box.right;
     int right = !p.minimize_box.empty()   ? p.minimize_box.left
@@ -247,11 +247,11 @@ void PixelStyle::paint_frame(gdi::Canvas&, const Rect& clip, const FrameSpec& s,
 }
 
 void PixelStyle::paint_box(const Rect& r, Box box, const Rect& clip, bool pressed) {
-    COLORREF frame = scheme_colour(COLOR_WINDOWFRAME);
-    COLORREF face = scheme_colour(COLOR_BTNFACE);
-    COLORREF light = scheme_colour(COLOR_BTNHIGHLIGHT);
-    COLORREF shadow = scheme_colour(COLOR_BTNSHADOW);
-    COLORREF mark = scheme_colour(COLOR_BTNTEXT);
+    COLORREF frame = system_colour(COLOR_WINDOWFRAME);
+    COLORREF face = system_colour(COLOR_BTNFACE);
+    COLORREF light = system_colour(COLOR_BTNHIGHLIGHT);
+    COLORREF shadow = system_colour(COLOR_BTNSHADOW);
+    COLORREF mark = system_colour(COLOR_BTNTEXT);
     canvas_.fill(r, face, clip);
     if (box == Box::system || box == Box::system_child) {
         // A line between the box and the title; the bar of a space, or the shorter one

@@ -112,8 +112,8 @@ int PixelStyle::menu_bar_height(int width, std::span<const MenuItemLook> items) 
 void PixelStyle::paint_menu_bar(gdi::Canvas&, const Rect& clip, const Rect& bar,
                                 std::span<const MenuItemLook> items,
                                 std::span<const Rect> item_rects) {
-    canvas_.fill(bar, scheme_colour(COLOR_MENU), clip);
-    canvas_.fill(Rect{bar.left, bar.bottom - 1, bar.right, bar.bottom}, scheme_colour(COLOR_WINDOWFRAME),
+    canvas_.fill(bar, system_colour(COLOR_MENU), clip);
+    canvas_.fill(Rect{bar.left, bar.bottom - 1, bar.right, bar.bottom}, system_colour(COLOR_WINDOWFRAME),
                  clip);
     Rect inside = clip.intersect(Rect{bar.left, bar.top, bar.right, bar.bottom - 1});
     for (std::size_t i = 0; i < items.size() && i < item_rects.size(); ++i) {
@@ -129,11 +129,11 @@ void PixelStyle::paint_menu_bar(gdi::Canvas&, const Rect& clip, const Rect& bar,
             paint_box(r, Box::restore, inside, item.highlighted);
             continue;
         }
-        COLORREF fg = scheme_colour(item.grayed ? COLOR_GRAYTEXT : COLOR_MENUTEXT);
+        COLORREF fg = system_colour(item.grayed ? COLOR_GRAYTEXT : COLOR_MENUTEXT);
         if (item.highlighted) {
-            canvas_.fill(r, scheme_colour(COLOR_HIGHLIGHT), inside);
+            canvas_.fill(r, system_colour(COLOR_HIGHLIGHT), inside);
             if (!item.grayed)
-                fg = scheme_colour(COLOR_HIGHLIGHTTEXT);
+                fg = system_colour(COLOR_HIGHLIGHTTEXT);
         }
         Point at{r.left + metrics_.char_size.width, r.top + (r.height() - canvas_.font().height()) / 2};
         std::string_view label = split_tab(item.text).first;
@@ -184,8 +184,8 @@ void PixelStyle::paint_popup(gdi::Canvas&, const Rect& clip, const Rect& popup,
                              std::span<const MenuItemLook> items, std::span<const Rect> item_rects) {
     if (popup.empty())
         return;
-    COLORREF frame = scheme_colour(COLOR_WINDOWFRAME);
-    canvas_.fill(popup.inset(1, 1), scheme_colour(COLOR_MENU), clip);
+    COLORREF frame = system_colour(COLOR_WINDOWFRAME);
+    canvas_.fill(popup.inset(1, 1), system_colour(COLOR_MENU), clip);
     canvas_.frame(popup, frame, clip);
     const int cw = metrics_.char_size.width;
     for (std::size_t i = 0; i < items.size() && i < item_rects.size(); ++i) {
@@ -196,11 +196,11 @@ void PixelStyle::paint_popup(gdi::Canvas&, const Rect& clip, const Rect& popup,
             canvas_.fill(Rect{r.left, y, r.right, y + 1}, frame, clip);
             continue;
         }
-        COLORREF fg = scheme_colour(item.grayed ? COLOR_GRAYTEXT : COLOR_MENUTEXT);
+        COLORREF fg = system_colour(item.grayed ? COLOR_GRAYTEXT : COLOR_MENUTEXT);
         if (item.highlighted) {
-            canvas_.fill(r, scheme_colour(COLOR_HIGHLIGHT), clip);
+            canvas_.fill(r, system_colour(COLOR_HIGHLIGHT), clip);
             if (!item.grayed)
-                fg = scheme_colour(COLOR_HIGHLIGHTTEXT);
+                fg = system_colour(COLOR_HIGHLIGHTTEXT);
         }
         Rect inside = clip.intersect(r);
         int text_top = r.top + (r.height() - canvas_.font().height()) / 2;

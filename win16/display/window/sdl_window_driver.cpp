@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "win16/display/pixel/pixel_cursors.h"
-#include "win16/kernel/environment.h"
+#include "win16/user/environment.h"
 #include "win16/user/system.h"
 
 namespace win16::display {
@@ -165,11 +165,11 @@ void SdlWindowDriver::present() {
 }
 
 void SdlWindowDriver::follow_caption() {
-    if (!Environment::installed())
+    if (!user::Environment::installed())
         return;
     // The frame is the bottom-most top-level window with a caption and no owner.
     const user::Window* frame = nullptr;
-    for (const user::Window* w : Environment::current().user().top_level_windows()) {
+    for (const user::Window* w : user::Environment::current().user().top_level_windows()) {
         if (w->visible() && w->owner == nullptr && (w->style & WS_CAPTION) == WS_CAPTION)
             frame = w;
     }

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "win16/dos/disk.h"
-#include "win16/kernel/environment.h"
+#include "win16/user/environment.h"
 #include "win16/user/controls/listbox_data.h"
 
 namespace win16::user {

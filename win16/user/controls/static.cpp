@@ -1,7 +1,7 @@
 // The "static" class: left, centred and right text, and icons. Statics let the mouse
 // through to what lies under them.
 #include "win16/gdi/objects.h"
-#include "win16/kernel/environment.h"
+#include "win16/user/environment.h"
 #include "win16/kernel/kernel.h"
 #include "win16/user/controls/controls.h"
 #include "win16/user/painting.h"

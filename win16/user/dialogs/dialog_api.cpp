@@ -1,7 +1,7 @@
 // DialogBox, DialogBoxParam, CreateDialog and EndDialog.
 #include <windows.h>
 
-#include "win16/kernel/environment.h"
+#include "win16/user/environment.h"
 #include "win16/kernel/kernel.h"
 #include "win16/user/dialogs/dialog_create.h"
 #include "win16/user/dialogs/modal_loop.h"
@@ -13,7 +13,7 @@ using win16::user::System;
 
 HWND create_from_template(System& s, HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc,
                           LPARAM param, const DLGRESOURCE** found) {
-    const DLGRESOURCE* t = win16::Environment::current().kernel().find_dialog(instance, name);
+    const DLGRESOURCE* t = win16::user::Environment::current().kernel().find_dialog(instance, name);
     if (found != nullptr)
         *found = t;
     if (t == nullptr)
@@ -34,7 +34,7 @@ int DialogBoxParam(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC
         return -1;
     std::string caption = s.window(dialog)->text;
     return win16::user::run_modal(s, dialog, before, (t->style & DS_SYSMODAL) != 0, [&] {
-        win16::Environment::current().notify(
+        win16::user::Environment::current().notify(
             [&](win16::EventObserver& o) { o.on_dialog(dialog, caption); });
     });
 }

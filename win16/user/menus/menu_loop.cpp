@@ -2,7 +2,7 @@
 // itself. The mouse is in menu_loop_mouse.cpp, the keyboard in menu_loop_keys.cpp.
 #include "win16/user/menus/menu_loop.h"
 
-#include "win16/kernel/environment.h"
+#include "win16/user/environment.h"
 #include "win16/user/menus/menu.h"
 #include "win16/user/menus/menu_popup.h"
 #include "win16/user/menus/system_menu.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "win16/kernel/environment.h"
+#include "win16/user/environment.h"
 #include "win16/user/dialogs/dialog_create.h"
 #include "win16/user/dialogs/dialog_placement.h"
 #include "win16/user/dialogs/modal_loop.h"
@@ -120,7 +120,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     if (box == 0)
         return 0;
     int answer = run_modal(s, box, before, (style & MB_MODEMASK) == MB_SYSTEMMODAL, [&] {
-        win16::Environment::current().notify(
+        win16::user::Environment::current().notify(
             [&](win16::EventObserver& o) { o.on_message_box(owned_by, body, title, style); });
     });
     // A box that went without an answer (its owner was destroyed) failed.

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <strings.h>
 
-#include "win16/kernel/environment.h"
+#include "win16/user/environment.h"
 #include "win16/user/mnemonic.h"
 
 namespace win16::user::script {
