@@ -144,6 +144,7 @@ TEST(ShownHostName, KeepsUtf8AndEscapesEverythingElse) {
         {"cut\xE6\x97.txt", "cut\\xE6\\x97.txt"},     // a character cut short
         {"over\xC0\xAF.txt", "over\\xC0\\xAF.txt"},   // an overlong slash
         {"tab\there", "tab\\x09here"},                // a control character
+        {"csi\xC2\x9B.txt", "csi\\xC2\\x9B.txt"},      // a control character of UTF-8's own
         {"sur\xED\xA0\x80.txt", "sur\\xED\\xA0\\x80.txt"}, // a surrogate
     };
     for (const Case& c : cases)

@@ -84,6 +84,10 @@ std::string shown_host_name(std::string_view host_name) {
     while (!host_name.empty()) {
         std::size_t n = utf8_length(host_name);
         auto first = static_cast<unsigned char>(host_name[0]);
+        // A C1 control (U+0080 to U+009F) is a control character too.
+        bool c1 = n == 2 && first == 0xC2 && static_cast<unsigned char>(host_name[1]) < 0xA0;
+        if (c1)
+            n = 0;
         if (n == 0 || first < 0x20 || first == 0x7F) {
             char escaped[5];
             std::snprintf(escaped, sizeof escaped, "\\x%02X", first);
