@@ -52,8 +52,10 @@ click() {
     keys -l $'\e[<0;'"$1;$2"'m'
 }
 
+# The screen is read in UTF-8, and a column is counted in characters.
+export LC_ALL=C.UTF-8
 tmux -L "$socket" -f /dev/null new-session -d -s zelvan -x 100 -y 30 \
-    "cd '$drive/work' && TERM=xterm-256color exec '$binary' --drive C:='$drive'; sleep 2"
+    "cd '$drive/work' && TERM=xterm-256color LC_ALL=C.UTF-8 exec '$binary' --drive C:='$drive'; sleep 2"
 tmux -L "$socket" set -s escape-time 0 >/dev/null
 
 wait_for "Zelvan" || fail "the frame window's caption did not show"
@@ -71,6 +73,26 @@ wait_for "[alpha]" || fail "the directory list does not show [alpha]"
 wait_for "[..]" || fail "the directory list does not show the parent"
 wait_for "notes.txt" || fail "the file list does not show notes.txt"
 wait_for "setup.exe" || fail "the file list does not show setup.exe"
+
+# The 1-based row and column where a text first shows on the screen.
+row_of() { screen | grep -n -F -- "$1" | head -n 1 | cut -d: -f1; }
+column_of() {
+    local line prefix
+    line=$(screen | sed -n "$(row_of "$1")p")
+    prefix=${line%%"$1"*}
+    echo $((${#prefix} + 1))
+}
+
+# Two quick presses on neighbouring rows are two clicks, not a double click: the window
+# stays in its directory. Two quick presses on one row enter the subdirectory.
+click "$(column_of "[alpha]")" "$(row_of "[alpha]")"
+click "$(column_of "[beta]")" "$(row_of "[beta]")"
+sleep 0.8
+screen | grep -qF "C:\WORK\ALPHA" && fail "presses on two rows made a double click"
+screen | grep -qF "C:\WORK\BETA" && fail "presses on two rows made a double click"
+click "$(column_of "[alpha]")" "$(row_of "[alpha]")"
+click "$(column_of "[alpha]")" "$(row_of "[alpha]")"
+wait_for "C:\WORK\ALPHA" || fail "a double click on [alpha] did not enter it"
 
 # Close it all from the menu bar with the mouse: the File title, then E&xit.
 row=$(screen | grep -n "File" | head -n 1 | cut -d: -f1)
