@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <msdos.h>
+
 #include "tests/support/headless.h"
 #include "win16/user/controls/listbox_data.h"
 #include "win16/user/controls/tip.h"
@@ -131,6 +133,39 @@ TEST_F(ListTip, ARestingPointerShowsTheTipOfASubdirectoryAndItStaysInsideTheScre
                         s.now()});
     env.run_until_idle();
     EXPECT_EQ(tip_text(), "");
+}
+
+TEST_F(ListTip, ADialogsListTellsTheNamesOfTheDirectoryItBrowsedTo) {
+    drive.dir("Long Directory Name/Second Long Folder");
+    HWND dialog = CreateWindow("static", "browse", WS_POPUP | WS_VISIBLE, 0, 0, 320, 320, 0, 0,
+                               env.instance(), nullptr);
+    HWND list = CreateWindow("listbox", nullptr, WS_CHILD | WS_VISIBLE | LBS_SORT | LBS_NOTIFY, 0, 0,
+                             160, 160, dialog, static_cast<HMENU>(114), env.instance(), nullptr);
+    const UINT browse = DDL_DRIVES | DDL_DIRECTORY | DDL_EXCLUSIVE;
+    char path[128] = "C:\\";
+    DlgDirList(dialog, path, 114, 0, browse);
+    std::string folder;
+    for (const std::string& e : entries(list)) {
+        if (e.find('~') != std::string::npos && e.front() == '[')
+            folder = e.substr(1, e.size() - 2);
+    }
+    ASSERT_FALSE(folder.empty());
+    std::snprintf(path, sizeof path, "%s\\", folder.c_str());
+    DlgDirList(dialog, path, 114, 0, browse);
+    // The dialog goes back to where it started; the list still shows the folder browsed to.
+    ASSERT_EQ(dos_chdir("C:\\"), 0);
+    SetFocus(list);
+    env.run_until_idle();
+    std::vector<std::string> shown = entries(list);
+    bool found = false;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        key(i == 0 ? VK_HOME : VK_DOWN);
+        if (shown[i].find('~') != std::string::npos) {
+            EXPECT_NE(tip_text().find("Second Long Folder"), std::string::npos) << shown[i];
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST(ShownHostName, KeepsUtf8AndEscapesEverythingElse) {
