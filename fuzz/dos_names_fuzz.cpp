@@ -64,8 +64,10 @@ fs::path real(const fs::path& path) {
 void check_map(const AliasMap& map) {
     std::set<std::string> dos_names;
     for (const FolderEntry& e : map.entries()) {
-        FUZZ_CHECK(canonical_name(e.dos_name) == e.dos_name, "a DOS name that is no canonical 8.3 name");
-        FUZZ_CHECK(dos_names.insert(e.dos_name).second, "two entries of a folder on one DOS name");
+        FUZZ_CHECK(canonical_name(e.dos_name) == e.dos_name.view(),
+                   "a DOS name that is no canonical 8.3 name");
+        FUZZ_CHECK(dos_names.insert(std::string(e.dos_name.view())).second,
+                   "two entries of a folder on one DOS name");
         const FolderEntry* found = map.find(e.dos_name);
         FUZZ_CHECK(found != nullptr && found->host_name == e.host_name, "a DOS name finds another entry");
         const FolderEntry* by_host = map.find_host(e.host_name);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <regex>
 #include <set>
@@ -24,7 +25,7 @@ std::map<std::string, std::string> dos_names_in(const AliasMap& map) {
     std::map<std::string, std::string> names;
     for (const FolderEntry& entry : map.entries()) {
         if (!entry.host_name.empty())
-            names[entry.host_name] = entry.dos_name;
+            names[entry.host_name] = entry.dos_name.view();
     }
     return names;
 }
@@ -126,7 +127,7 @@ TEST(AliasMap, LooksUpDosNamesAndHostNames) {
     EXPECT_EQ(map.find("LONGFILE.TXT"), nullptr);
     EXPECT_EQ(map.find("NOPE"), nullptr);
     ASSERT_NE(map.find_host("docs"), nullptr);
-    EXPECT_EQ(map.find_host("docs")->dos_name, "DOCS");
+    EXPECT_EQ(map.find_host("docs")->dos_name.view(), "DOCS");
     EXPECT_EQ(map.find_host("DOCS"), nullptr);
     EXPECT_EQ(AliasMap().find("DOCS"), nullptr);
     EXPECT_EQ(AliasMap().find_host("docs"), nullptr);
@@ -140,8 +141,8 @@ TEST(AliasMap, ManyLongNamesWithOneStemAllGetDistinctAliasesThatFindThemAgain) {
     std::set<std::string> distinct;
     for (const FolderEntry& entry : map.entries()) {
         EXPECT_EQ(map.find(entry.dos_name), &entry);
-        EXPECT_EQ(canonical_name(entry.dos_name), entry.dos_name);
-        distinct.insert(entry.dos_name);
+        EXPECT_EQ(canonical_name(entry.dos_name), entry.dos_name.view());
+        distinct.insert(std::string(entry.dos_name.view()));
     }
     EXPECT_EQ(distinct.size(), 20000u);
 }
@@ -160,13 +161,13 @@ TEST(AliasMap, EntriesAddedAndRemovedLeaveEveryOtherNameAsItWas) {
     // A name a program created the file under is its name when it is free...
     const FolderEntry& created = map.insert({"photo from the trip 0.jpeg", EntryKind::regular},
                                             "PHO~ZZZZ.JPE");
-    EXPECT_EQ(created.dos_name, "PHO~ZZZZ.JPE");
+    EXPECT_EQ(created.dos_name.view(), "PHO~ZZZZ.JPE");
     // ...and the usual one when it is taken or no name was asked for.
-    EXPECT_EQ(map.insert({"photo.jpg", EntryKind::regular}, "PHOTO.JPG").dos_name,
+    EXPECT_EQ(map.insert({"photo.jpg", EntryKind::regular}, "PHOTO.JPG").dos_name.view(),
               hashed_alias("photo.jpg"));
-    EXPECT_EQ(map.insert({"new long name.jpeg", EntryKind::regular}).dos_name,
+    EXPECT_EQ(map.insert({"new long name.jpeg", EntryKind::regular}).dos_name.view(),
               hashed_alias("new long name.jpeg"));
-    EXPECT_EQ(map.insert({"small.gif", EntryKind::regular}).dos_name, "SMALL.GIF");
+    EXPECT_EQ(map.insert({"small.gif", EntryKind::regular}).dos_name.view(), "SMALL.GIF");
     // An entry added again under the same host name replaces the one there.
     EXPECT_EQ(map.insert({"small.gif", EntryKind::directory}).kind, EntryKind::directory);
 
@@ -177,7 +178,7 @@ TEST(AliasMap, EntriesAddedAndRemovedLeaveEveryOtherNameAsItWas) {
             EXPECT_EQ(map.find(before[hosts[i]]), nullptr);
         } else {
             ASSERT_NE(entry, nullptr) << hosts[i];
-            EXPECT_EQ(entry->dos_name, before[hosts[i]]);
+            EXPECT_EQ(entry->dos_name.view(), before[hosts[i]]);
             EXPECT_EQ(map.find(entry->dos_name), entry);
         }
     }
@@ -193,16 +194,82 @@ TEST(AliasMap, EntriesAddedAndRemovedLeaveEveryOtherNameAsItWas) {
     EXPECT_EQ(map.find("SMALL.GIF")->kind, EntryKind::directory);
 }
 
+// A long run of changes, against a plain record of what the folder holds: every live
+// entry is found by both its names, keeps the DOS name it was given for as long as it
+// lives, and no two entries share one; removed entries are found by neither name. The
+// run passes through index growth, removed entries let go of, and compactions.
+TEST(AliasMap, AFolderChangedManyTimesFindsExactlyWhatItHolds) {
+    std::vector<std::string> pool;
+    for (int i = 0; i < 150; ++i) {
+        pool.push_back("f" + std::to_string(i) + ".txt");
+        pool.push_back("F" + std::to_string(i) + ".TXT"); // a case twin
+        pool.push_back("a long name number " + std::to_string(i) + ".text");
+    }
+    std::vector<std::string> first_read(pool.begin(), pool.begin() + 200);
+    AliasMap map(regular_files(first_read));
+    std::map<std::string, std::string> holds = dos_names_in(map);
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    auto check = [&](int step) {
+        std::set<std::string> taken;
+        for (const std::string& host : pool) {
+            const FolderEntry* entry = map.find_host(host);
+            auto held = holds.find(host);
+            if (held == holds.end()) {
+                EXPECT_EQ(entry, nullptr) << host << " at step " << step;
+                continue;
+            }
+            ASSERT_NE(entry, nullptr) << host << " at step " << step;
+            EXPECT_EQ(entry->dos_name.view(), held->second) << host << " at step " << step;
+            EXPECT_EQ(map.find(held->second), entry) << host << " at step " << step;
+            EXPECT_TRUE(taken.insert(held->second).second) << held->second << " twice";
+        }
+    };
+    for (int step = 0; step < 6000; ++step) {
+        const std::string& host = pool[next(static_cast<std::uint32_t>(pool.size()))];
+        switch (next(7)) {
+        case 0:
+        case 1:
+        case 2:
+            map.erase(host);
+            holds.erase(host);
+            break;
+        case 6:
+            if (step % 50 == 0) {
+                map.compact();
+                std::vector<std::string> order;
+                for (const FolderEntry& entry : map.entries())
+                    order.push_back(entry.host_name);
+                std::vector<std::string> expected;
+                for (const auto& [name, dos] : holds)
+                    expected.push_back(name);
+                ASSERT_EQ(order, expected) << "at step " << step;
+                break;
+            }
+            [[fallthrough]];
+        default:
+            holds[host] = map.insert({host, EntryKind::regular}).dos_name.view();
+            break;
+        }
+        if (step % 500 == 0)
+            check(step);
+    }
+    check(6000);
+}
+
 TEST(AliasMap, AFolderReadAgainKeepsTheNamesItGaveAndNamesNewEntriesAroundThem) {
     // Upper.Txt had the plain name to itself; a twin that sorts first comes later and must
     // not take it, nor may a new host file take an alias already given.
     AliasMap first(regular_files({"Upper.Txt", "long name one.txt", "gone.txt"}));
-    std::string alias = first.find_host("long name one.txt")->dos_name;
+    std::string alias(first.find_host("long name one.txt")->dos_name.view());
     AliasMap again(regular_files({"Upper.Txt", "UPPER.TXT", "long name one.txt", alias}), first);
-    EXPECT_EQ(again.find_host("Upper.Txt")->dos_name, "UPPER.TXT");
-    EXPECT_EQ(again.find_host("UPPER.TXT")->dos_name, hashed_alias("UPPER.TXT"));
-    EXPECT_EQ(again.find_host("long name one.txt")->dos_name, alias);
-    EXPECT_EQ(again.find_host(alias)->dos_name, hashed_alias(alias));
+    EXPECT_EQ(again.find_host("Upper.Txt")->dos_name.view(), "UPPER.TXT");
+    EXPECT_EQ(again.find_host("UPPER.TXT")->dos_name.view(), hashed_alias("UPPER.TXT"));
+    EXPECT_EQ(again.find_host("long name one.txt")->dos_name.view(), alias);
+    EXPECT_EQ(again.find_host(alias)->dos_name.view(), hashed_alias(alias));
     EXPECT_EQ(again.find("GONE.TXT"), nullptr);
 }
 

@@ -126,7 +126,7 @@ std::string hashed_alias(std::string_view host_name, unsigned attempt) {
 
 bool is_aliased(const FolderEntry& entry) {
     const std::string& host = entry.host_name;
-    const std::string& dos = entry.dos_name;
+    std::string_view dos = entry.dos_name;
     if (host.size() != dos.size() || !keeps_its_name(host))
         return true;
     for (std::size_t i = 0; i < host.size(); ++i) {
@@ -139,14 +139,37 @@ bool is_aliased(const FolderEntry& entry) {
 AliasMap::AliasMap(std::vector<HostEntry> host_entries)
     : AliasMap(std::move(host_entries), AliasMap()) {}
 
+namespace {
+
+// Index room for this many entries, at most half full, so that a lookup that finds
+// nothing stops soon.
+std::size_t index_capacity(std::size_t entries) {
+    return std::bit_ceil(std::max<std::size_t>(16, (entries + 1) * 2));
+}
+
+// Whether an index must be rebuilt before one more entry goes in: past three quarters
+// full, counting removed slots. A rebuilt index is at most half full, so it takes a
+// quarter of its size in new entries before the next rebuild.
+bool index_is_full(std::size_t used, std::size_t capacity) {
+    return (used + 1) * 4 > capacity * 3;
+}
+
+bool by_host_name(const FolderEntry& a, const FolderEntry& b) {
+    return a.host_name < b.host_name;
+}
+
+} // namespace
+
 AliasMap::AliasMap(std::vector<HostEntry> host_entries, const AliasMap& before) {
     std::sort(host_entries.begin(), host_entries.end(),
               [](const HostEntry& a, const HostEntry& b) { return a.name < b.name; });
     entries_.reserve(host_entries.size());
     for (HostEntry& entry : host_entries)
         entries_.push_back(FolderEntry{std::move(entry.name), {}, entry.kind});
+    host_entries = {};
     sorted_ = entries_.size();
-    rebuild_indexes();
+    // Sized so that the whole folder is named without the index growing on the way.
+    by_dos_.slots.assign(index_capacity(entries_.size()), empty_slot);
     // What was there keeps its name; what is new is named in host order around them, which
     // for a first read is every entry.
     std::vector<std::uint32_t> fresh;
@@ -170,7 +193,7 @@ void AliasMap::name_in_host_order(const std::vector<std::uint32_t>& order) {
     for (std::uint32_t i : order) {
         FolderEntry& entry = entries_[i];
         if (keeps_its_name(entry.host_name)) {
-            entry.dos_name = *canonical_name(entry.host_name);
+            entry.dos_name = ShortName(*canonical_name(entry.host_name));
             if (claim(i))
                 continue;
         }
@@ -182,7 +205,7 @@ void AliasMap::name_in_host_order(const std::vector<std::uint32_t>& order) {
 
 void AliasMap::give_name(std::uint32_t index) {
     for (unsigned attempt = 0;; ++attempt) {
-        entries_[index].dos_name = hashed_alias(entries_[index].host_name, attempt);
+        entries_[index].dos_name = ShortName(hashed_alias(entries_[index].host_name, attempt));
         if (claim(index))
             return;
     }
@@ -197,7 +220,7 @@ std::size_t AliasMap::find_slot(const Index& index, std::string_view key, bool b
             return slot;
         if (at != removed_slot) {
             const FolderEntry& entry = entries_[at];
-            if ((by_host ? entry.host_name : entry.dos_name) == key)
+            if ((by_host ? std::string_view(entry.host_name) : entry.dos_name.view()) == key)
                 return slot;
         }
         slot = (slot + 1) & mask;
@@ -218,7 +241,7 @@ std::size_t free_slot(const std::vector<std::uint32_t>& slots, std::size_t hash)
 } // namespace
 
 bool AliasMap::claim(std::uint32_t index) {
-    const std::string& name = entries_[index].dos_name;
+    std::string_view name = entries_[index].dos_name;
     if (by_dos_.slots[find_slot(by_dos_, name, false)] != empty_slot)
         return false;
     std::size_t slot = free_slot(by_dos_.slots, hash_name(name));
@@ -228,75 +251,108 @@ bool AliasMap::claim(std::uint32_t index) {
     return true;
 }
 
-void AliasMap::index_host(std::uint32_t index) {
-    std::size_t slot = free_slot(by_host_.slots, hash_name(entries_[index].host_name));
-    if (by_host_.slots[slot] == empty_slot)
-        ++by_host_.used;
-    by_host_.slots[slot] = index;
+void AliasMap::index_added(std::uint32_t index) {
+    std::size_t slot = free_slot(added_by_host_.slots, hash_name(entries_[index].host_name));
+    if (added_by_host_.slots[slot] == empty_slot)
+        ++added_by_host_.used;
+    added_by_host_.slots[slot] = index;
 }
 
-// Sized so that a whole folder can be named without the indexes growing on the way.
-void AliasMap::rebuild_indexes() {
-    std::size_t live = entries_.size() - dead_;
-    std::size_t capacity = std::bit_ceil(std::max<std::size_t>(16, (live + 1) * 4));
-    for (Index* index : {&by_dos_, &by_host_}) {
-        index->slots.assign(capacity, empty_slot);
-        index->used = 0;
-    }
+void AliasMap::rebuild_dos_index() {
+    by_dos_.slots.assign(index_capacity(entries_.size() - dead_), empty_slot);
+    by_dos_.used = 0;
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-        const FolderEntry& entry = entries_[i];
-        if (entry.host_name.empty())
+        if (entries_[i].dos_name.empty())
             continue; // removed
-        std::size_t slot = free_slot(by_host_.slots, hash_name(entry.host_name));
-        by_host_.slots[slot] = i;
-        ++by_host_.used;
-        if (entry.dos_name.empty())
-            continue; // not named yet
-        slot = free_slot(by_dos_.slots, hash_name(entry.dos_name));
-        by_dos_.slots[slot] = i;
+        by_dos_.slots[free_slot(by_dos_.slots, hash_name(entries_[i].dos_name))] = i;
         ++by_dos_.used;
     }
+}
+
+// From the old index rather than the entries, so that the cost follows the number of
+// entries added, not the size of the folder.
+void AliasMap::rebuild_added_index() {
+    std::vector<std::uint32_t> live;
+    for (std::uint32_t at : added_by_host_.slots) {
+        if (at != empty_slot && at != removed_slot)
+            live.push_back(at);
+    }
+    added_by_host_.slots.assign(index_capacity(live.size()), empty_slot);
+    added_by_host_.used = 0;
+    for (std::uint32_t i : live)
+        index_added(i);
 }
 
 void AliasMap::compact() {
     if (compacted())
         return;
-    std::erase_if(entries_, [](const FolderEntry& entry) { return entry.host_name.empty(); });
-    std::sort(entries_.begin(), entries_.end(), [](const FolderEntry& a, const FolderEntry& b) {
-        return a.host_name < b.host_name;
-    });
+    auto gone = [](const FolderEntry& entry) { return entry.dos_name.empty(); };
+    auto sorted_end = entries_.begin() + static_cast<std::ptrdiff_t>(sorted_);
+    auto still_sorted =
+        static_cast<std::ptrdiff_t>(sorted_) - std::count_if(entries_.begin(), sorted_end, gone);
+    // Removing keeps the order of what stays; the added entries are put in order and
+    // merged in, which costs little when few were added.
+    std::erase_if(entries_, gone);
+    auto middle = entries_.begin() + still_sorted;
+    std::sort(middle, entries_.end(), by_host_name);
+    if (middle != entries_.end())
+        std::inplace_merge(entries_.begin(), middle, entries_.end(), by_host_name);
     sorted_ = entries_.size();
     dead_ = 0;
-    rebuild_indexes();
+    added_by_host_ = Index();
+    rebuild_dos_index();
 }
 
 const FolderEntry* AliasMap::find(std::string_view dos_name) const {
-    if (by_dos_.slots.empty())
+    if (by_dos_.slots.empty() || dos_name.empty())
         return nullptr;
     std::uint32_t index = by_dos_.slots[find_slot(by_dos_, dos_name, false)];
     return index == empty_slot ? nullptr : &entries_[index];
 }
 
+std::uint32_t AliasMap::find_host_index(std::string_view host_name, std::size_t* added_slot) const {
+    if (host_name.empty())
+        return empty_slot;
+    if (!added_by_host_.slots.empty()) {
+        std::size_t slot = find_slot(added_by_host_, host_name, true);
+        if (added_by_host_.slots[slot] != empty_slot) {
+            if (added_slot != nullptr)
+                *added_slot = slot;
+            return added_by_host_.slots[slot];
+        }
+    }
+    auto sorted_end = entries_.begin() + static_cast<std::ptrdiff_t>(sorted_);
+    auto it = std::lower_bound(
+        entries_.begin(), sorted_end, host_name,
+        [](const FolderEntry& entry, std::string_view name) { return entry.host_name < name; });
+    if (it == sorted_end || it->host_name != host_name || it->dos_name.empty())
+        return empty_slot;
+    return static_cast<std::uint32_t>(it - entries_.begin());
+}
+
 const FolderEntry* AliasMap::find_host(std::string_view host_name) const {
-    if (by_host_.slots.empty() || host_name.empty())
-        return nullptr;
-    std::uint32_t index = by_host_.slots[find_slot(by_host_, host_name, true)];
+    std::uint32_t index = find_host_index(host_name, nullptr);
     return index == empty_slot ? nullptr : &entries_[index];
 }
 
 const FolderEntry& AliasMap::insert(HostEntry entry, std::string_view dos_name) {
     erase(entry.name);
+    // Removed entries are let go of once they outnumber the live ones.
+    if (dead_ >= 64 && dead_ * 2 > entries_.size())
+        compact();
     if (entries_.size() >= std::numeric_limits<std::uint32_t>::max() - 2)
         compact();
     // Room first: an index is never rebuilt while an entry is between names.
-    if ((std::max(by_dos_.used, by_host_.used) + 1) * 2 > by_dos_.slots.size())
-        rebuild_indexes();
+    if (index_is_full(by_dos_.used, by_dos_.slots.size()))
+        rebuild_dos_index();
+    if (index_is_full(added_by_host_.used, added_by_host_.slots.size()))
+        rebuild_added_index();
     auto index = static_cast<std::uint32_t>(entries_.size());
     entries_.push_back(FolderEntry{std::move(entry.name), {}, entry.kind});
-    index_host(index);
+    index_added(index);
     std::optional<std::string> wanted = canonical_name(dos_name);
     if (wanted && *wanted == dos_name) {
-        entries_[index].dos_name = *wanted;
+        entries_[index].dos_name = ShortName(*wanted);
         if (claim(index))
             return entries_[index];
     }
@@ -305,17 +361,17 @@ const FolderEntry& AliasMap::insert(HostEntry entry, std::string_view dos_name) 
 }
 
 void AliasMap::erase(std::string_view host_name) {
-    if (by_host_.slots.empty() || host_name.empty())
-        return;
-    std::size_t host_slot = find_slot(by_host_, host_name, true);
-    std::uint32_t index = by_host_.slots[host_slot];
+    std::size_t added_slot = 0;
+    std::uint32_t index = find_host_index(host_name, &added_slot);
     if (index == empty_slot)
         return;
     FolderEntry& entry = entries_[index];
     by_dos_.slots[find_slot(by_dos_, entry.dos_name, false)] = removed_slot;
-    by_host_.slots[host_slot] = removed_slot;
-    entry.host_name.clear();
-    entry.dos_name.clear();
+    if (index >= sorted_) {
+        added_by_host_.slots[added_slot] = removed_slot;
+        entry.host_name = std::string();
+    }
+    entry.dos_name = ShortName();
     ++dead_;
 }
 

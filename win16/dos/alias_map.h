@@ -17,6 +17,11 @@
 //
 // The map is kept up to date across changes: an entry is added or removed on its own,
 // and a folder read again keeps the DOS names of the entries it had.
+//
+// A folder may hold a great many entries, so the map is kept small: each DOS name is held
+// in place, one hash index finds an entry by its DOS name, and an entry is found by its
+// host name by a binary search of the entries in host order, with a small index only for
+// those added since the entries were last put in order.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +29,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "win16/dos/names83.h"
 
 namespace win16::dos {
 
@@ -38,7 +45,7 @@ struct HostEntry {
 
 struct FolderEntry {
     std::string host_name;
-    std::string dos_name; // canonical: upper case, 8.3
+    ShortName dos_name; // canonical: upper case, 8.3; empty once the entry has gone
     EntryKind kind = EntryKind::unknown;
 };
 
@@ -83,15 +90,21 @@ class AliasMap {
     void name_in_host_order(const std::vector<std::uint32_t>& order);
     void give_name(std::uint32_t index);
     bool claim(std::uint32_t index);
-    void index_host(std::uint32_t index);
-    void rebuild_indexes();
+    void index_added(std::uint32_t index);
+    void rebuild_dos_index();
+    void rebuild_added_index();
     std::size_t find_slot(const Index& index, std::string_view key, bool by_host) const;
+    // The index of the live entry of this host name, or empty_slot; with its slot in the
+    // index of added entries when it is one of them.
+    std::uint32_t find_host_index(std::string_view host_name, std::size_t* added_slot) const;
 
-    std::vector<FolderEntry> entries_; // the first sorted_ in host order, then added ones
+    // The first sorted_ in host order, then the added ones. A removed entry stays until
+    // compact() with its host name (so the order holds) and an empty DOS name.
+    std::vector<FolderEntry> entries_;
     std::size_t sorted_ = 0;
-    std::size_t dead_ = 0; // removed entries still in entries_, with empty names
-    Index by_dos_;
-    Index by_host_;
+    std::size_t dead_ = 0;
+    Index by_dos_;        // every live entry
+    Index added_by_host_; // the live entries past sorted_
 };
 
 } // namespace win16::dos

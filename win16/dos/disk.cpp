@@ -150,7 +150,7 @@ void Disk::start_in(const std::string& host_cwd) {
         const FolderEntry* entry = (*listing)->find_host(host_name);
         if (entry == nullptr)
             return;
-        components.push_back(entry->dos_name);
+        components.push_back(std::string(entry->dos_name));
         folder = join_host(folder, host_name);
     }
     if (dos_text(best, components).size() > max_current_directory)

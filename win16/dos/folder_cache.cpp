@@ -179,7 +179,7 @@ void FolderCache::added(const std::string& host_folder, HostEntry entry,
         return;
     const FolderEntry& named = own(found->second).insert(std::move(entry), dos_name);
     if (is_aliased(named))
-        reached_[named.dos_name] = named.host_name;
+        reached_[std::string(named.dos_name)] = named.host_name;
     restamp(host_folder, found->second);
 }
 
@@ -203,7 +203,7 @@ void FolderCache::forget(const std::string& host_folder) {
 void FolderCache::remember(const FolderEntry& entry) {
     if (!is_aliased(entry))
         return;
-    auto [it, inserted] = reached_.try_emplace(entry.dos_name, entry.host_name);
+    auto [it, inserted] = reached_.try_emplace(std::string(entry.dos_name), entry.host_name);
     if (!inserted && it->second != entry.host_name)
         it->second = entry.host_name;
 }

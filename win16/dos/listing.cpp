@@ -144,7 +144,7 @@ std::optional<DirEntry> Disk::next_match(Search& search, ListDetail detail) {
         if ((attributes & needs_mask_bit & ~search.mask) != 0)
             continue;
         DirEntry out;
-        out.name = entry.dos_name;
+        out.name = entry.dos_name.view();
         out.attributes = attributes;
         if (detail == ListDetail::full) {
             if (struct stat link; refused) {

@@ -114,6 +114,11 @@ std::optional<NamePattern> NamePattern::parse(std::string_view text) {
     return pattern;
 }
 
+ShortName::ShortName(std::string_view text) {
+    length_ = static_cast<std::uint8_t>(std::min(text.size(), text_.size()));
+    std::memcpy(text_.data(), text.data(), length_);
+}
+
 NamePattern::Fields NamePattern::padded(std::string_view name) {
     Fields fields;
     fields.fill(' ');

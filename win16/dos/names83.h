@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,24 @@ bool keeps_its_name(std::string_view host_name);
 // The host name that a name written by a program gets when it creates a file: the text
 // as written, in the case written, without a trailing dot. Pre: canonical_name(written).
 std::string created_host_name(std::string_view written);
+
+// A canonical name held in place, without a heap block of its own: a folder of many
+// entries keeps one per entry. Empty until one is given.
+class ShortName {
+  public:
+    ShortName() = default;
+    // Pre: text is at most max_name_length characters.
+    explicit ShortName(std::string_view text);
+
+    std::string_view view() const { return {text_.data(), length_}; }
+    operator std::string_view() const { return view(); }
+    bool empty() const { return length_ == 0; }
+    friend bool operator==(const ShortName& a, const ShortName& b) { return a.view() == b.view(); }
+
+  private:
+    std::array<char, max_name_length> text_{};
+    std::uint8_t length_ = 0;
+};
 
 // A find-first pattern: a name in which "?" stands for any character (or none, at the end
 // of a field) and "*" for the rest of its field, matched the way DOS matches directory
