@@ -63,6 +63,37 @@ TEST_F(DiskTest, RenameRefusesOtherDrivesExistingNamesAndMissingSources) {
     EXPECT_FALSE(fs::exists(d_ / "A.TXT"));
 }
 
+// A current directory holds 64 characters at most. A directory is not renamed or moved
+// to a path longer than that, since it could never be entered; a file may end there.
+TEST_F(DiskTest, RenameRefusesADirectoryPathTooLongToBeCurrent) {
+    const std::string deep = "C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF"; // 56
+    temp_.dir("c/AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF");
+    temp_.dir("c/sub");
+    temp_.file("c/file.txt", "kept");
+    struct Case {
+        const char* from;
+        std::string to;
+        bool renamed;
+    } cases[] = {
+        {"C:\\sub", deep + "\\GGGGGGG", true},   // 64 characters
+        {"C:\\sub", deep + "\\GGGGGGGG", false}, // 65
+        {"C:\\sub", deep + "\\GGGG.HHH", false},
+        {"C:\\file.txt", deep + "\\GGGGGGGG", true}, // a file
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        EXPECT_EQ(dos_rename(c.from, c.to.c_str()), c.renamed ? 0 : -1);
+        EXPECT_EQ(dos_access(c.to.c_str(), 0) == 0, c.renamed);
+        if (c.renamed) {
+            ASSERT_EQ(dos_rename(c.to.c_str(), c.from), 0);
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(c_ / "sub"));
+    EXPECT_EQ(contents(c_ / "file.txt"), "kept");
+    EXPECT_EQ(fs::directory_iterator(c_ / "AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF"),
+              fs::directory_iterator());
+}
+
 TEST_F(DiskTest, DeleteRefusesReadOnlyFilesDirectoriesAndMissingFiles) {
     fs::path locked = temp_.file("c/locked.txt", "keep");
     fs::permissions(locked,

@@ -311,4 +311,40 @@ TEST(RenameSubdirectory, WhatTheDiskRefusesIsReportedWhileTheDialogIsUp) {
     }
 }
 
+// As for a new subdirectory: a new name that would make the path longer than a current
+// directory may be is refused while the dialog is up, and the subdirectory keeps its name;
+// one that just fits is taken.
+TEST(RenameSubdirectory, ANameTooLongToBeEnteredIsRefused) {
+    const std::string deep = "WORK/DEEP/AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE";
+    for (const char* name : {"ffffff", "fffffff"}) {
+        bool fits = std::string(name).size() == 6; // C:\WORK\DEEP... is 57 characters
+        SCOPED_TRACE(name);
+        Scene s;
+        s.c.dir(deep + "/sub");
+        std::string refused = R"(
+            expect box "Problem renaming Sub-Director" "ERROR" MB_SYSTEMMODAL
+            in "Rename Sub-Directory" expect text #120 "fffffff"
+            answer OK)";
+        std::string listed = fits ? R"("[ffffff]")" : R"("[sub]")";
+        auto r = run_zelvan(s.env, std::string(open_work) + R"(
+            dblclick #11 "[deep]"
+            dblclick #11 "[aaaaaaaa]"
+            dblclick #11 "[bbbbbbbb]"
+            dblclick #11 "[cccccccc]"
+            dblclick #11 "[dddddddd]"
+            dblclick #11 "[eeeeeeee]"
+            expect active "C:\WORK\DEEP\AAAAAAAA\BBBBBBBB\CCCCCCCC\DDDDDDDD\EEEEEEEE"
+            click #11 "[sub]"
+            menu "&Disk" "Re&name Subdir"
+            expect dialog "Rename Sub-Directory"
+            set #120 ")" + name + R"("
+            click "OK")" + (fits ? "" : refused) + R"(
+            expect-not window "Rename Sub-Directory"
+            expect list #11 "[..]" )" + listed + "\n");
+        EXPECT_EQ(r.status, 0) << r.report;
+        EXPECT_EQ(boxes(r.transcript), fits ? Lines{} : Lines{not_renamed});
+        EXPECT_EQ(s.holds(deep), fits ? Lines{"ffffff/"} : Lines{"sub/"});
+    }
+}
+
 } // namespace

@@ -57,9 +57,12 @@ DosError Disk::rename(std::string_view old_text, std::string_view new_text) {
         return DosError::not_same_device;
     if (!to->final || to->ends_in_dots || to->final->entry)
         return DosError::access_denied;
+    // A directory renamed to a path that could never be current could never be entered.
+    const FolderEntry& moved = *from->final->entry;
+    if (is_directory(from->host_path(), moved.kind) && !fits_as_current_directory(*to))
+        return DosError::path_not_found;
     if (rename_no_replace(from->host_path(), to->host_path()) != 0)
         return from_errno(errno, DosError::access_denied);
-    const FolderEntry& moved = *from->final->entry;
     cache_.removed(from->folder_host(), moved.host_name);
     cache_.added(to->folder_host(), HostEntry{to->final->create_as, moved.kind},
                  to->final->dos_name);
