@@ -174,6 +174,28 @@ TEST_P(DestinationDialog, ADirectoryTooLongToShowIsLeftAgain) {
     EXPECT_EQ(r.status, 0) << r.report;
 }
 
+// A drive whose folder has gone is not ready: a double click on it enters nothing, so the
+// edit box and the list still show the directory browsed before, and OK takes that one.
+TEST_P(DestinationDialog, ADriveWhoseFolderHasGoneIsNotEntered) {
+    auto r = scene.run(open(R"(
+        dblclick $LIST "[sub]"
+        expect text $EDIT "C:\WORK\SUB"
+        call remove
+        dblclick $LIST "[-d-]"
+        expect text $EDIT "C:\WORK\SUB"
+        expect list $LIST "[-a-]" "[-c-]" "[-d-]" "[..]" "[deeper]"
+        click "OK"
+        call back
+    )"),
+                       {{"remove", check([this] { fs::remove_all(scene.d.path()); })},
+                        {"back", check([] { EXPECT_EQ(current_directory(), "C:\\WORK"); })}});
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_EQ(boxes(r.transcript), Boxes{});
+    EXPECT_EQ(bytes(scene.work() / "SUB" / "a.txt"), "alpha");
+    EXPECT_EQ(bytes(scene.work() / "a.txt"), command().move ? "<missing>" : "alpha");
+    EXPECT_FALSE(fs::exists(scene.d.path())) << "nothing made the folder again";
+}
+
 // With a current directory too long to come back to, which is then not the window's own,
 // the command refuses before its dialog opens: the window's directory is made current
 // again and nothing is copied.

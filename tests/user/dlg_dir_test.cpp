@@ -3,6 +3,11 @@
 
 #include <msdos.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "tests/support/headless.h"
 
 namespace {
@@ -91,15 +96,44 @@ TEST_F(DlgDir, AFileEntryIsItsNameAndNoSelectionIsNothing) {
     EXPECT_STREQ(out, "a.txt");
 }
 
+// Refused specifications leave the current drive, its directory and the list as they were,
+// also when the drive named is entered before its directory is found missing.
 TEST_F(DlgDir, AMissingDirectoryOrDriveIsRefusedAndChangesNothing) {
-    char missing[128] = "nowhere";
-    EXPECT_FALSE(DlgDirList(dialog, missing, list_id, 0, browse));
-    char no_drive[128] = "Q:";
-    EXPECT_FALSE(DlgDirList(dialog, no_drive, list_id, 0, browse));
-    EXPECT_EQ(cwd(), "C:\\WORK");
+    char origin[128] = "C:\\WORK";
+    ASSERT_TRUE(DlgDirList(dialog, origin, list_id, 0, browse));
+    const std::vector<std::string> first = shown();
+    for (const char* spec : {"nowhere", "Q:", "D:\\NOWHERE", "D:NOWHERE\\*.*", "C:\\NOWHERE\\"}) {
+        SCOPED_TRACE(spec);
+        char buffer[128];
+        std::snprintf(buffer, sizeof buffer, "%s", spec);
+        EXPECT_FALSE(DlgDirList(dialog, buffer, list_id, 0, browse));
+        EXPECT_EQ(cwd(), "C:\\WORK");
+        EXPECT_EQ(shown(), first);
+    }
     char tiny[3] = "D:";
     EXPECT_TRUE(DlgDirList(dialog, tiny, list_id, 0, browse));
     EXPECT_STREQ(tiny, "D:") << "the pattern left over does not fit, so nothing is written";
+}
+
+// A drive whose folder has gone is not ready, whichever way it is named; so is the current
+// drive, listed without a path.
+TEST_F(DlgDir, ADriveWhoseFolderHasGoneIsNotReadyAndChangesNothing) {
+    char origin[128] = "C:\\WORK";
+    ASSERT_TRUE(DlgDirList(dialog, origin, list_id, 0, browse));
+    const std::vector<std::string> first = shown();
+    std::filesystem::remove_all(d.path());
+    for (const char* spec : {"D:", "D:\\", "D:*.*", "D:\\OTHER"}) {
+        SCOPED_TRACE(spec);
+        char buffer[128];
+        std::snprintf(buffer, sizeof buffer, "%s", spec);
+        EXPECT_FALSE(DlgDirList(dialog, buffer, list_id, 0, browse));
+        EXPECT_EQ(cwd(), "C:\\WORK");
+        EXPECT_EQ(shown(), first);
+    }
+    std::filesystem::remove_all(c.path());
+    char current[128] = "*.*";
+    EXPECT_FALSE(DlgDirList(dialog, current, list_id, 0, browse));
+    EXPECT_EQ(shown(), first);
 }
 
 } // namespace

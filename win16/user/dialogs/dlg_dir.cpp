@@ -14,7 +14,9 @@ namespace {
 bool has_wildcard(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
 
 // Enters the drive and directory a specification names; returns the file pattern left over,
-// or false when the drive or directory cannot be entered.
+// or false when the drive or directory cannot be entered. A drive named alone is entered at
+// its current directory, which must still be there: a drive whose disk has gone is not
+// ready. What fails leaves the current drive as it was.
 bool enter_spec(const std::string& spec, std::string& pattern) {
     std::string path = spec;
     pattern = "*.*";
@@ -25,6 +27,7 @@ bool enter_spec(const std::string& spec, std::string& pattern) {
         pattern = last;
         path = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
     }
+    int drive_before = dos_getdrive();
     if (path.size() >= 2 && path[1] == ':') {
         int letter = std::toupper(static_cast<unsigned char>(path[0]));
         if (letter < 'A' || letter > 'Z')
@@ -37,12 +40,13 @@ bool enter_spec(const std::string& spec, std::string& pattern) {
         dos_setdrive(letter - 'A' + 1);
         path.erase(0, 2);
     }
-    if (path.empty())
-        return true;
     // "sub\" and "C:\WORK\" name a directory as well as "sub" does.
     if (path.size() > 1 && (path.back() == '\\' || path.back() == '/'))
         path.pop_back();
-    return dos_chdir(path.c_str()) == 0;
+    if (dos_chdir(path.empty() ? "." : path.c_str()) == 0)
+        return true;
+    dos_setdrive(drive_before);
+    return false;
 }
 
 } // namespace
