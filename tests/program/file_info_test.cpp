@@ -2,6 +2,7 @@
 // dialogs that the command shows, one per selected file, worked through the scripted user.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "tests/program/zelvan_run.h"
+#include "tests/support/host_limits.h"
 #include "win16/kernel/kernel.h"
 #include "zelvan/fileops/file_info_text.h"
 
@@ -270,12 +272,16 @@ TEST_F(FileInfo, AnEntryThatCannotBeOpenedShowsNothingAndIsDeselected) {
     EXPECT_EQ(count_of(r.transcript, "dialog \"File Information\""), 1u) << r.transcript;
 }
 
+// Root is held to the file's mode as any other user.
 TEST_F(FileInfo, AFileWithoutReadPermissionShowsNothingAndIsDeselected) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may read a file without read permission; the named pipe case "
-                        "covers a file that cannot be opened";
     auto locked = c.file("WORK/locked.txt", "secret");
     std::filesystem::permissions(locked, std::filesystem::perms::none);
+    win16::test::WithoutPermissionOverride held;
+    ASSERT_TRUE(held.ok());
+    if (int fd = ::open(locked.c_str(), O_RDONLY); fd >= 0) {
+        ::close(fd);
+        GTEST_SKIP() << "the host lets this user read a file without read permission";
+    }
     auto r = run_zelvan(env, R"(
         menu "&File" "&Window"
         click #12 "locked.txt"
