@@ -84,10 +84,22 @@ TEST(MakeSubdirectory, ANameThatIsTakenFailsWhileTheDialogIsUpThenTheListsAreRef
     }
 }
 
+// A folder of C:, 57 characters long as a DOS path, and the steps that take the window
+// there from C:\WORK.
+const std::string deep = "WORK/DEEP/AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE";
+const std::string enter_deep = R"(
+            dblclick #11 "[deep]"
+            dblclick #11 "[aaaaaaaa]"
+            dblclick #11 "[bbbbbbbb]"
+            dblclick #11 "[cccccccc]"
+            dblclick #11 "[dddddddd]"
+            dblclick #11 "[eeeeeeee]"
+            expect active "C:\WORK\DEEP\AAAAAAAA\BBBBBBBB\CCCCCCCC\DDDDDDDD\EEEEEEEE"
+)";
+
 // The longest current directory is 64 characters: a new subdirectory that would be longer
 // could never be entered, and is refused like a taken name; one that just fits is made.
 TEST(MakeSubdirectory, ANewDirectoryTooLongToBeEnteredIsRefused) {
-    const std::string deep = "WORK/DEEP/AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE";
     for (const char* name : {"ffffff", "fffffff"}) {
         bool fits = std::string(name).size() == 6; // C:\WORK\DEEP... is 57 characters
         SCOPED_TRACE(name);
@@ -96,14 +108,7 @@ TEST(MakeSubdirectory, ANewDirectoryTooLongToBeEnteredIsRefused) {
         std::string refused = R"(
             expect box "Problem Making Sub-Directory" "ERROR" MB_SYSTEMMODAL
             answer OK)";
-        auto r = run_zelvan(s.env, std::string(open_work) + R"(
-            dblclick #11 "[deep]"
-            dblclick #11 "[aaaaaaaa]"
-            dblclick #11 "[bbbbbbbb]"
-            dblclick #11 "[cccccccc]"
-            dblclick #11 "[dddddddd]"
-            dblclick #11 "[eeeeeeee]"
-            expect active "C:\WORK\DEEP\AAAAAAAA\BBBBBBBB\CCCCCCCC\DDDDDDDD\EEEEEEEE"
+        auto r = run_zelvan(s.env, std::string(open_work) + enter_deep + R"(
             menu "&Disk" "&Make Subdir"
             set #119 ")" + name + R"("
             click "OK")" + (fits ? "" : refused) + R"(
@@ -315,7 +320,6 @@ TEST(RenameSubdirectory, WhatTheDiskRefusesIsReportedWhileTheDialogIsUp) {
 // directory may be is refused while the dialog is up, and the subdirectory keeps its name;
 // one that just fits is taken.
 TEST(RenameSubdirectory, ANameTooLongToBeEnteredIsRefused) {
-    const std::string deep = "WORK/DEEP/AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE";
     for (const char* name : {"ffffff", "fffffff"}) {
         bool fits = std::string(name).size() == 6; // C:\WORK\DEEP... is 57 characters
         SCOPED_TRACE(name);
@@ -326,14 +330,7 @@ TEST(RenameSubdirectory, ANameTooLongToBeEnteredIsRefused) {
             in "Rename Sub-Directory" expect text #120 "fffffff"
             answer OK)";
         std::string listed = fits ? R"("[ffffff]")" : R"("[sub]")";
-        auto r = run_zelvan(s.env, std::string(open_work) + R"(
-            dblclick #11 "[deep]"
-            dblclick #11 "[aaaaaaaa]"
-            dblclick #11 "[bbbbbbbb]"
-            dblclick #11 "[cccccccc]"
-            dblclick #11 "[dddddddd]"
-            dblclick #11 "[eeeeeeee]"
-            expect active "C:\WORK\DEEP\AAAAAAAA\BBBBBBBB\CCCCCCCC\DDDDDDDD\EEEEEEEE"
+        auto r = run_zelvan(s.env, std::string(open_work) + enter_deep + R"(
             click #11 "[sub]"
             menu "&Disk" "Re&name Subdir"
             expect dialog "Rename Sub-Directory"

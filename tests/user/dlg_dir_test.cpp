@@ -43,6 +43,16 @@ protected:
         ASSERT_GE(i, 0) << entry;
         SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
     }
+    // A specification that DlgDirList refuses, with the current directory still C:\WORK
+    // and the list as it was.
+    void expect_refused(const char* spec, const std::vector<std::string>& list) {
+        SCOPED_TRACE(spec);
+        char buffer[128];
+        std::snprintf(buffer, sizeof buffer, "%s", spec);
+        EXPECT_FALSE(DlgDirList(dialog, buffer, list_id, 0, browse));
+        EXPECT_EQ(cwd(), "C:\\WORK");
+        EXPECT_EQ(shown(), list);
+    }
     std::vector<std::string> shown() {
         std::vector<std::string> out;
         HWND list = GetDlgItem(dialog, list_id);
@@ -102,14 +112,8 @@ TEST_F(DlgDir, AMissingDirectoryOrDriveIsRefusedAndChangesNothing) {
     char origin[128] = "C:\\WORK";
     ASSERT_TRUE(DlgDirList(dialog, origin, list_id, 0, browse));
     const std::vector<std::string> first = shown();
-    for (const char* spec : {"nowhere", "Q:", "D:\\NOWHERE", "D:NOWHERE\\*.*", "C:\\NOWHERE\\"}) {
-        SCOPED_TRACE(spec);
-        char buffer[128];
-        std::snprintf(buffer, sizeof buffer, "%s", spec);
-        EXPECT_FALSE(DlgDirList(dialog, buffer, list_id, 0, browse));
-        EXPECT_EQ(cwd(), "C:\\WORK");
-        EXPECT_EQ(shown(), first);
-    }
+    for (const char* spec : {"nowhere", "Q:", "D:\\NOWHERE", "D:NOWHERE\\*.*", "C:\\NOWHERE\\"})
+        expect_refused(spec, first);
     char tiny[3] = "D:";
     EXPECT_TRUE(DlgDirList(dialog, tiny, list_id, 0, browse));
     EXPECT_STREQ(tiny, "D:") << "the pattern left over does not fit, so nothing is written";
@@ -122,14 +126,8 @@ TEST_F(DlgDir, ADriveWhoseFolderHasGoneIsNotReadyAndChangesNothing) {
     ASSERT_TRUE(DlgDirList(dialog, origin, list_id, 0, browse));
     const std::vector<std::string> first = shown();
     std::filesystem::remove_all(d.path());
-    for (const char* spec : {"D:", "D:\\", "D:*.*", "D:\\OTHER"}) {
-        SCOPED_TRACE(spec);
-        char buffer[128];
-        std::snprintf(buffer, sizeof buffer, "%s", spec);
-        EXPECT_FALSE(DlgDirList(dialog, buffer, list_id, 0, browse));
-        EXPECT_EQ(cwd(), "C:\\WORK");
-        EXPECT_EQ(shown(), first);
-    }
+    for (const char* spec : {"D:", "D:\\", "D:*.*", "D:\\OTHER"})
+        expect_refused(spec, first);
     std::filesystem::remove_all(c.path());
     char current[128] = "*.*";
     EXPECT_FALSE(DlgDirList(dialog, current, list_id, 0, browse));
