@@ -40,6 +40,13 @@ bench_packages=(libbenchmark-dev)
 # The fuzz build: clang, and its runtime that holds libFuzzer (ensure_fuzz_runtime).
 fuzz_packages=(clang)
 package_packages=(dpkg-dev lintian desktop-file-utils)
+format_packages=(clang-format)
+
+# source_files: the C++ sources and headers of the tree, one a line.
+source_files() {
+    cd "$top" || return 1
+    find win16 zelvan tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort
+}
 
 # build_preset NAME: configures (once) and builds a CMake preset, showing output on failure.
 build_preset() {
