@@ -52,4 +52,9 @@ if [[ $(tail -n 1 "$scratch/t.txt") != "exit 0" ]]; then
     echo "FAIL: the transcript holds: $(cat "$scratch/t.txt")"
     failures=$((failures + 1))
 fi
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$binary" --display window </dev/null 2>&1)
+if [[ $? -ne 2 || $out != *"no graphical session"* ]]; then
+    echo "FAIL: zelvan --display window without a desktop said: $out"
+    failures=$((failures + 1))
+fi
 exit $((failures > 0))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "win16/display/pixel/pixel_cursors.h"
 #include "win16/user/environment.h"
@@ -88,6 +89,17 @@ std::unique_ptr<SdlWindowDriver> SdlWindowDriver::open(const SdlWindowOptions& o
         return nullptr;
     auto host = std::make_unique<Host>();
     host->scale = std::max(1, options.scale);
+    // Only a desktop's window will do: never a console's framebuffer or an invisible one.
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        error = "cannot open a window: no graphical session (DISPLAY and WAYLAND_DISPLAY are not set)";
+        return nullptr;
+    }
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, set("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
