@@ -60,14 +60,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "idle: %s\n", error.c_str());
         return 1;
     }
-    auto disk = win16::dos::Disk::create({win16::dos::DriveSpec{'C', root}}, root + "/many");
-    if (!disk) {
-        std::fprintf(stderr, "%s\n", disk.error().c_str());
-        return 1;
-    }
-    win16::Environment environment(std::move(*disk), std::move(driver));
-    auto& system = environment.user();
-    bench::run_zelvan(environment, {
+    auto environment = bench::environment_on(root + "/many", std::move(driver));
+    auto& system = environment->user();
+    bench::run_zelvan(*environment, {
         [] { PostMessage(bench::Steps::frame(), WM_COMMAND, 101, 0); },
         [&] {
             // From here on nobody acts: the program waits for input as for a person.

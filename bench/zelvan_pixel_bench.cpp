@@ -40,14 +40,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pixel: %s\n", error.c_str());
         return 1;
     }
-    auto disk = win16::dos::Disk::create({win16::dos::DriveSpec{'C', root}}, root + "/many");
-    if (!disk) {
-        std::fprintf(stderr, "%s\n", disk.error().c_str());
-        return 1;
-    }
-    win16::Environment environment(
-        std::move(*disk), std::make_unique<win16::display::OffscreenDriver>(std::move(font), win16::gdi::Size{1024, 768}));
-    auto& system = environment.user();
+    auto environment = bench::environment_on(
+        root + "/many", std::make_unique<win16::display::OffscreenDriver>(std::move(font), win16::gdi::Size{1024, 768}));
+    auto& system = environment->user();
 
     std::vector<double> full, per_key;
     std::size_t entries = 0;
@@ -79,7 +74,7 @@ int main(int argc, char** argv) {
         });
         steps.push_back([&] { per_key.push_back(seconds_since(start)); });
     }
-    bench::run_zelvan(environment, std::move(steps));
+    bench::run_zelvan(*environment, std::move(steps));
     if (entries != static_cast<std::size_t>(files) || full.empty() || per_key.empty()) {
         std::fprintf(stderr, "pixel: the file list holds %zu of %d files\n", entries, files);
         return 1;

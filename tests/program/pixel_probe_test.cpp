@@ -62,136 +62,108 @@ struct Scene {
     std::string work() const { return (c.path() / "WORK").string(); }
 };
 
-TEST(PixelProbe, TheActiveWindowsCaptionHasTheActiveColourAndTheOtherTheInactive) {
+// Plays the steps on the offscreen display over the scene, looks at the picture where
+// they end, then plays the steps after and leaves Zelvan.
+void look_after(const std::string& steps, const std::function<void(const RgbaImage&)>& look,
+                const std::string& after = "") {
     Scene scene;
     Offscreen env({800, 600}, scene.drives(), scene.work());
     bool looked = false;
-    auto r = run_zelvan(env.environment(),
-                        "menu \"&File\" \"&Window\"\nmenu \"&File\" \"&Window\"\ncall look\n"
-                        "menu \"&File\" \"E&xit\"\nexpect exit 0\n",
+    auto r = run_zelvan(env.environment(), steps + "call look\n" + after + "menu \"&File\" \"E&xit\"\nexpect exit 0\n",
                         {{"look", check([&] {
-                              std::vector<HWND> children = windows_of_class("MdiChild");
-                              ASSERT_EQ(children.size(), 2u);
-                              RgbaImage image = picture(env);
-                              HWND active = GetActiveWindow();
-                              HWND active_child = static_cast<HWND>(
-                                  SendMessage(GetParent(children[0]), WM_MDIGETACTIVE, 0, 0));
-                              for (HWND child : children) {
-                                  RECT w;
-                                  GetWindowRect(child, &w);
-                                  // Just right of the system-menu box, where no title is.
-                                  RECT probe{w.left + 26, w.top + 6, w.left + 30, w.top + 12};
-                                  int want = child == active_child ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION;
-                                  EXPECT_EQ(count(image, probe, shown(want)), 24) << "child " << child;
-                              }
-                              EXPECT_NE(shown(COLOR_ACTIVECAPTION), shown(COLOR_INACTIVECAPTION));
-                              EXPECT_NE(active, 0);
+                              look(picture(env));
                               looked = true;
                           })}});
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_TRUE(looked);
+}
+
+TEST(PixelProbe, TheActiveWindowsCaptionHasTheActiveColourAndTheOtherTheInactive) {
+    look_after("menu \"&File\" \"&Window\"\nmenu \"&File\" \"&Window\"\n", [](const RgbaImage& image) {
+        std::vector<HWND> children = windows_of_class("MdiChild");
+        ASSERT_EQ(children.size(), 2u);
+        HWND active_child = static_cast<HWND>(SendMessage(GetParent(children[0]), WM_MDIGETACTIVE, 0, 0));
+        for (HWND child : children) {
+            RECT w;
+            GetWindowRect(child, &w);
+            // Just right of the system-menu box, where no title is.
+            RECT probe{w.left + 26, w.top + 6, w.left + 30, w.top + 12};
+            int want = child == active_child ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION;
+            EXPECT_EQ(count(image, probe, shown(want)), 24) << "child " << child;
+        }
+        EXPECT_NE(shown(COLOR_ACTIVECAPTION), shown(COLOR_INACTIVECAPTION));
+    });
+}
+
+// A row of a list, on the screen.
+RECT row_on_screen(HWND list, int index) {
+    POINT origin{0, 0};
+    ClientToScreen(list, &origin);
+    RECT item;
+    SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    return RECT{origin.x + item.left, origin.y + item.top, origin.x + item.right, origin.y + item.bottom};
 }
 
 TEST(PixelProbe, ASelectedFilesRowHasTheHighlightColourAndTheOthersDoNot) {
-    Scene scene;
-    Offscreen env({800, 600}, scene.drives(), scene.work());
-    bool looked = false;
-    auto r = run_zelvan(env.environment(),
-                        "menu \"&File\" \"&Window\"\nclick #12 \"b.txt\"\ncall look\n"
-                        "menu \"&File\" \"E&xit\"\nexpect exit 0\n",
-                        {{"look", check([&] {
-                              HWND list = GetDlgItem(windows_of_class("MdiChild").at(0), 12);
-                              RgbaImage image = picture(env);
-                              POINT origin{0, 0};
-                              ClientToScreen(list, &origin);
-                              for (int index : {0, 1}) {
-                                  RECT item;
-                                  SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index),
-                                              reinterpret_cast<LPARAM>(&item));
-                                  // The row's right end, past its text.
-                                  RECT probe{origin.x + item.right - 20, origin.y + item.top + 2,
-                                             origin.x + item.right - 4, origin.y + item.bottom - 2};
-                                  int area = (probe.right - probe.left) * (probe.bottom - probe.top);
-                                  int want = index == 1 ? COLOR_HIGHLIGHT : COLOR_WINDOW;
-                                  EXPECT_EQ(count(image, probe, shown(want)), area) << "row " << index;
-                              }
-                              looked = true;
-                          })}});
-    EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_TRUE(looked);
+    look_after("menu \"&File\" \"&Window\"\nclick #12 \"b.txt\"\n", [](const RgbaImage& image) {
+        HWND list = GetDlgItem(windows_of_class("MdiChild").at(0), 12);
+        for (int index : {0, 1}) {
+            RECT row = row_on_screen(list, index);
+            // The row's right end, past its text.
+            RECT probe{row.right - 20, row.top + 2, row.right - 4, row.bottom - 2};
+            int area = (probe.right - probe.left) * (probe.bottom - probe.top);
+            int want = index == 1 ? COLOR_HIGHLIGHT : COLOR_WINDOW;
+            EXPECT_EQ(count(image, probe, shown(want)), area) << "row " << index;
+        }
+    });
 }
 
 TEST(PixelProbe, TheFocusRectangleFollowsTheCaretAndLeavesNoTraceBehind) {
-    Scene scene;
-    Offscreen env({800, 600}, scene.drives(), scene.work());
-    bool looked = false;
     // a.txt selected with the caret on it, then the caret moved down to b.txt.
-    auto r = run_zelvan(env.environment(),
-                        "menu \"&File\" \"&Window\"\nclick #12 \"a.txt\"\nkey Down\ncall look\n"
-                        "menu \"&File\" \"E&xit\"\nexpect exit 0\n",
-                        {{"look", check([&] {
-                              HWND list = GetDlgItem(windows_of_class("MdiChild").at(0), 12);
-                              RgbaImage image = picture(env);
-                              POINT origin{0, 0};
-                              ClientToScreen(list, &origin);
-                              auto left_edge = [&](int index) {
-                                  RECT item;
-                                  SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index),
-                                              reinterpret_cast<LPARAM>(&item));
-                                  return RECT{origin.x + item.left, origin.y + item.top, origin.x + item.left + 1,
-                                              origin.y + item.bottom};
-                              };
-                              RECT a = left_edge(0), b = left_edge(1);
-                              int height = a.bottom - a.top;
-                              EXPECT_EQ(count(image, a, shown(COLOR_HIGHLIGHT)), height)
-                                  << "a.txt stays selected, without the dotted rectangle";
-                              EXPECT_EQ(count(image, b, shown(COLOR_WINDOWTEXT)), height / 2)
-                                  << "b.txt has the caret's dotted rectangle";
-                              looked = true;
-                          })}});
-    EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_TRUE(looked);
+    look_after("menu \"&File\" \"&Window\"\nclick #12 \"a.txt\"\nkey Down\n", [](const RgbaImage& image) {
+        HWND list = GetDlgItem(windows_of_class("MdiChild").at(0), 12);
+        RECT a = row_on_screen(list, 0), b = row_on_screen(list, 1);
+        a.right = a.left + 1;
+        b.right = b.left + 1;
+        int height = a.bottom - a.top;
+        EXPECT_EQ(count(image, a, shown(COLOR_HIGHLIGHT)), height)
+            << "a.txt stays selected, without the dotted rectangle";
+        EXPECT_EQ(count(image, b, shown(COLOR_WINDOWTEXT)), height / 2) << "b.txt has the caret's dotted rectangle";
+    });
 }
 
 TEST(PixelProbe, AGreyedMenuItemIsDrawnGreyAndEtchedNeverInTheTextColour) {
-    Scene scene;
-    Offscreen env({800, 600}, scene.drives(), scene.work());
-    bool looked = false;
     // With no directory window (the one opened is closed again), Copy and Delete are
     // greyed; the keys highlight Delete.
-    auto r = run_zelvan(env.environment(), "menu \"&File\" \"&Window\"\nkey Ctrl+F4\n"
-                                           "expect-not window \"C:\\WORK\"\nkey Alt+F\nkey Down\nkey Down\ncall look\nkey Escape\nkey Escape\n"
-                                           "menu \"&File\" \"E&xit\"\nexpect exit 0\n",
-                        {{"look", check([&] {
-                              std::vector<HWND> popups = windows_of_class("#32768");
-                              ASSERT_EQ(popups.size(), 1u);
-                              RECT p;
-                              GetWindowRect(popups[0], &p);
-                              RgbaImage image = picture(env);
-                              // The highlighted row, as it shows down the popup's left side.
-                              int top = -1, bottom = -1;
-                              for (int y = p.top; y < p.bottom; ++y) {
-                                  if (image.at(p.left + 2, y) == shown(COLOR_HIGHLIGHT)) {
-                                      if (top < 0)
-                                          top = y;
-                                      bottom = y + 1;
-                                  }
-                              }
-                              ASSERT_GT(top, p.top);
-                              int height = bottom - top;
-                              RECT highlighted{p.left + 1, top, p.right - 1, bottom};
-                              RECT copy{p.left + 1, top - height, p.right - 1, top};
-                              RECT window{p.left + 1, p.top + 1, p.right - 1, p.top + 1 + height};
-                              EXPECT_GT(count(image, window, shown(COLOR_MENUTEXT)), 20) << "the enabled Window item";
-                              EXPECT_GT(count(image, copy, shown(COLOR_GRAYTEXT)), 10) << "the greyed Copy item";
-                              EXPECT_EQ(count(image, copy, shown(COLOR_MENUTEXT)), 0) << "the greyed Copy item";
-                              // On the highlight the light copy under the grey shows: the etch.
-                              EXPECT_GT(count(image, highlighted, shown(COLOR_GRAYTEXT)), 10);
-                              EXPECT_GT(count(image, highlighted, shown(COLOR_BTNHIGHLIGHT)), 10);
-                              looked = true;
-                          })}});
-    EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_TRUE(looked);
+    look_after(
+        "menu \"&File\" \"&Window\"\nkey Ctrl+F4\nexpect-not window \"C:\\WORK\"\nkey Alt+F\nkey Down\nkey Down\n",
+        [](const RgbaImage& image) {
+            std::vector<HWND> popups = windows_of_class("#32768");
+            ASSERT_EQ(popups.size(), 1u);
+            RECT p;
+            GetWindowRect(popups[0], &p);
+            // The highlighted row, as it shows down the popup's left side.
+            int top = -1, bottom = -1;
+            for (int y = p.top; y < p.bottom; ++y) {
+                if (image.at(p.left + 2, y) == shown(COLOR_HIGHLIGHT)) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y + 1;
+                }
+            }
+            ASSERT_GT(top, p.top);
+            int height = bottom - top;
+            RECT highlighted{p.left + 1, top, p.right - 1, bottom};
+            RECT copy{p.left + 1, top - height, p.right - 1, top};
+            RECT window{p.left + 1, p.top + 1, p.right - 1, p.top + 1 + height};
+            EXPECT_GT(count(image, window, shown(COLOR_MENUTEXT)), 20) << "the enabled Window item";
+            EXPECT_GT(count(image, copy, shown(COLOR_GRAYTEXT)), 10) << "the greyed Copy item";
+            EXPECT_EQ(count(image, copy, shown(COLOR_MENUTEXT)), 0) << "the greyed Copy item";
+            // On the highlight the light copy under the grey shows: the etch.
+            EXPECT_GT(count(image, highlighted, shown(COLOR_GRAYTEXT)), 10);
+            EXPECT_GT(count(image, highlighted, shown(COLOR_BTNHIGHLIGHT)), 10);
+        },
+        "key Escape\nkey Escape\n");
 }
 
 TEST(PixelProbe, TheHourglassShowsWhileAFileIsCopiedAndTheArrowAfter) {

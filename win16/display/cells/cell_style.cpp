@@ -5,6 +5,7 @@
 
 #include "win16/gdi/objects.h"
 #include "win16/gdi/palette.h"
+#include "win16/user/style_parts.h"
 
 namespace win16::display {
 
@@ -49,60 +50,11 @@ int CellStyle::put_mnemonic_text(CellCanvas& out, int column, int row, std::stri
 }
 
 std::vector<std::string> CellStyle::wrap_text(std::string_view text, int width) const {
-    int columns = std::max(1, width / geometry_.cell_size().width);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        std::string_view paragraph =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (!paragraph.empty() && paragraph.back() == '\r')
-            paragraph.remove_suffix(1);
-        std::string line;
-        std::size_t i = 0;
-        if (paragraph.empty())
-            lines.emplace_back();
-        while (i < paragraph.size()) {
-            // Take the next word with the blanks before it.
-            std::size_t word_start = i;
-            while (i < paragraph.size() && paragraph[i] == ' ')
-                ++i;
-            std::size_t word_end = i;
-            while (word_end < paragraph.size() && paragraph[word_end] != ' ')
-                ++word_end;
-            std::string_view blanks = paragraph.substr(word_start, i - word_start);
-            std::string_view word = paragraph.substr(i, word_end - i);
-            if (static_cast<int>(line.size() + blanks.size() + word.size()) <= columns) {
-                line.append(blanks);
-                line.append(word);
-            } else if (line.empty() || static_cast<int>(word.size()) > columns) {
-                // A word longer than a line is split where the line ends.
-                if (!line.empty() && static_cast<int>(line.size() + blanks.size()) < columns)
-                    line.append(blanks);
-                else if (!line.empty()) {
-                    lines.push_back(line);
-                    line.clear();
-                }
-                for (char c : word) {
-                    if (static_cast<int>(line.size()) == columns) {
-                        lines.push_back(line);
-                        line.clear();
-                    }
-                    line += c;
-                }
-            } else {
-                lines.push_back(line);
-                line.assign(word);
-            }
-            i = word_end;
-        }
-        if (!line.empty())
-            lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        start = end + 1;
-    }
-    return lines;
+    // Every character takes a cell.
+    const int cell = geometry_.cell_size().width;
+    int columns = std::max(1, width / cell);
+    return user::wrap_words(text, columns * cell,
+                            [cell](std::string_view line) { return static_cast<int>(line.size()) * cell; });
 }
 
 Size CellStyle::message_icon_size() const {

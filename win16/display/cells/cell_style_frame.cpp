@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win16/display/cells/cell_style.h"
+#include "win16/user/style_parts.h"
 
 namespace win16::display {
 
@@ -103,29 +104,9 @@ int CellStyle::hit_test_frame(const FrameSpec& s, const FrameParts& p, Point at)
     int column = floor_div(at.x, cw);
     int row = floor_div(at.y, ch);
     auto in = [&](const Rect& r) { return !r.empty() && geometry_.cells(r).contains(column, row); };
-    if (!in(s.window))
-        return HTNOWHERE;
-    if (s.minimized)
-        return HTCAPTION;
-    if (in(p.client))
-        return HTCLIENT;
-    if (in(p.menu_bar))
-        return HTMENU;
-    if (in(p.size_box))
-        return HTGROWBOX;
-    if (in(p.vscroll))
-        return HTVSCROLL;
-    if (in(p.hscroll))
-        return HTHSCROLL;
-    if (in(p.caption)) {
-        if (in(p.sysmenu_box))
-            return HTSYSMENU;
-        if (in(p.minimize_box))
-            return HTMINBUTTON;
-        if (in(p.maximize_box))
-            return HTMAXBUTTON;
-        return HTCAPTION;
-    }
+    int part = user::hit_frame_part(s, p, in);
+    if (part != HTBORDER)
+        return part;
     if ((s.style & WS_THICKFRAME) && !s.maximized) {
         CellRect cells = geometry_.cells(s.window);
         bool at_left = column == cells.left;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "win16/display/cells/cell_style.h"
+#include "win16/user/style_parts.h"
 
 namespace win16::display {
 
@@ -9,22 +10,14 @@ using user::MenuItemLook;
 
 namespace {
 
-// The label and the accelerator text of an item ("&Open\tCtrl+O").
-std::pair<std::string_view, std::string_view> split_tab(std::string_view text) {
-    std::size_t tab = text.find('\t');
-    if (tab == std::string_view::npos)
-        return {text, {}};
-    return {text.substr(0, tab), text.substr(tab + 1)};
-}
+using user::split_menu_text;
 
-bool right_aligned(const MenuItemLook& item) {
-    return item.right_aligned || (!item.text.empty() && item.text[0] == '\b');
-}
+bool right_aligned(const MenuItemLook& item) { return user::menu_item_right_aligned(item); }
 
 int width_of(const MenuItemLook& item) {
     if (item.kind != MenuItemLook::Kind::text)
         return 3;
-    return shown_length(split_tab(item.text).first) + 2;
+    return shown_length(split_menu_text(item.text).first) + 2;
 }
 
 // Bar entries in cells: each entry has a blank on either side of its text; what does not
@@ -117,14 +110,14 @@ void CellStyle::paint_menu_bar(gdi::Canvas& canvas, const Rect& clip, const Rect
         std::uint8_t attributes = item.grayed ? cell_dim : 0;
         for (int c = r.left; c < r.right; ++c)
             out.put(c, r.top, Cell{U' ', fg, ibg, 0}, clip);
-        put_mnemonic_text(out, r.left + 1, r.top, split_tab(item.text).first, fg, ibg, attributes, clip);
+        put_mnemonic_text(out, r.left + 1, r.top, split_menu_text(item.text).first, fg, ibg, attributes, clip);
     }
 }
 
 Size CellStyle::popup_size(std::span<const MenuItemLook> items) const {
     int label = 0, accelerator = 0;
     for (const MenuItemLook& item : items) {
-        auto [l, a] = split_tab(item.text);
+        auto [l, a] = split_menu_text(item.text);
         label = std::max(label, shown_length(l));
         accelerator = std::max(accelerator, shown_length(a, false));
     }
@@ -187,7 +180,7 @@ void CellStyle::paint_popup(gdi::Canvas& canvas, const Rect& clip, const Rect& p
             out.put(c, r.top, Cell{U' ', fg, ibg, 0}, clip);
         if (item.checked)
             out.put(r.left, r.top, Cell{U'√', fg, ibg, 0}, clip);
-        auto [label, accelerator] = split_tab(item.text);
+        auto [label, accelerator] = split_menu_text(item.text);
         put_mnemonic_text(out, r.left + 2, r.top, label, fg, ibg, attributes, clip);
         if (!accelerator.empty()) {
             int start = r.right - 2 - shown_length(accelerator, false);

@@ -3,6 +3,7 @@
 
 #include "win16/gdi/objects.h"
 #include "win16/gdi/palette.h"
+#include "win16/user/style_parts.h"
 
 namespace win16::display {
 
@@ -38,58 +39,7 @@ int PixelStyle::mnemonic_text(Point at, std::string_view text, COLORREF foregrou
 }
 
 std::vector<std::string> PixelStyle::wrap_text(std::string_view text, int width) const {
-    const SystemFont& font = canvas_.font();
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        std::string_view paragraph =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (!paragraph.empty() && paragraph.back() == '\r')
-            paragraph.remove_suffix(1);
-        std::string line;
-        std::size_t i = 0;
-        if (paragraph.empty())
-            lines.emplace_back();
-        while (i < paragraph.size()) {
-            // The next word with the blanks before it.
-            std::size_t word_start = i;
-            while (i < paragraph.size() && paragraph[i] == ' ')
-                ++i;
-            std::size_t word_end = i;
-            while (word_end < paragraph.size() && paragraph[word_end] != ' ')
-                ++word_end;
-            std::string_view blanks = paragraph.substr(word_start, i - word_start);
-            std::string_view word = paragraph.substr(i, word_end - i);
-            std::string joined = line + std::string(blanks) + std::string(word);
-            if (shown_width(joined) <= width) {
-                line = std::move(joined);
-            } else if (line.empty() || shown_width(word) > width) {
-                // A word wider than a line is split where the line ends.
-                if (!line.empty()) {
-                    lines.push_back(line);
-                    line.clear();
-                }
-                for (char c : word) {
-                    if (!line.empty() && font.width(line) + font.advance(static_cast<unsigned char>(c)) > width) {
-                        lines.push_back(line);
-                        line.clear();
-                    }
-                    line += c;
-                }
-            } else {
-                lines.push_back(line);
-                line.assign(word);
-            }
-            i = word_end;
-        }
-        if (!line.empty())
-            lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        start = end + 1;
-    }
-    return lines;
+    return user::wrap_words(text, width, [this](std::string_view line) { return shown_width(line); });
 }
 
 Size PixelStyle::message_icon_size() const { return {metrics_.icon_width, metrics_.icon_height}; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win16/display/pixel/pixel_style.h"
+#include "win16/user/style_parts.h"
 
 namespace win16::display {
 
@@ -93,29 +94,9 @@ FrameParts PixelStyle::layout_frame(const FrameSpec& s) const {
 
 int PixelStyle::hit_test_frame(const FrameSpec& s, const FrameParts& p, Point at) const {
     auto in = [&](const Rect& r) { return !r.empty() && r.contains(at); };
-    if (!in(s.window))
-        return HTNOWHERE;
-    if (s.minimized)
-        return HTCAPTION;
-    if (in(p.client))
-        return HTCLIENT;
-    if (in(p.menu_bar))
-        return HTMENU;
-    if (in(p.size_box))
-        return HTGROWBOX;
-    if (in(p.vscroll))
-        return HTVSCROLL;
-    if (in(p.hscroll))
-        return HTHSCROLL;
-    if (in(p.caption)) {
-        if (in(p.sysmenu_box))
-            return HTSYSMENU;
-        if (in(p.minimize_box))
-            return HTMINBUTTON;
-        if (in(p.maximize_box))
-            return HTMAXBUTTON;
-        return HTCAPTION;
-    }
+    int part = user::hit_frame_part(s, p, in);
+    if (part != HTBORDER)
+        return part;
     if (border_of(s) == Border::sizing && !s.maximized) {
         const Rect& w = s.window;
         int b = metrics_.frame_width;

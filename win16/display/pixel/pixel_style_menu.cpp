@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "win16/display/pixel/pixel_style.h"
+#include "win16/user/style_parts.h"
 
 namespace win16::display {
 
@@ -11,16 +12,9 @@ using user::MenuItemLook;
 
 namespace {
 
-std::pair<std::string_view, std::string_view> split_tab(std::string_view text) {
-    std::size_t tab = text.find('\t');
-    if (tab == std::string_view::npos)
-        return {text, {}};
-    return {text.substr(0, tab), text.substr(tab + 1)};
-}
+using user::split_menu_text;
 
-bool right_aligned(const MenuItemLook& item) {
-    return item.right_aligned || (!item.text.empty() && item.text[0] == '\b');
-}
+bool right_aligned(const MenuItemLook& item) { return user::menu_item_right_aligned(item); }
 
 struct Placed {
     std::vector<Rect> rects; // relative to the bar's top-left, rows of one row height
@@ -52,7 +46,7 @@ Placed place_bar(const PixelStyle& style, int width, int row_height, int box,
     auto width_of = [&](const MenuItemLook& item) {
         if (item.kind != MenuItemLook::Kind::text)
             return box;
-        return style.shown_width(split_tab(item.text).first) + 2 * pad;
+        return style.shown_width(split_menu_text(item.text).first) + 2 * pad;
     };
     int x = 0, row = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -136,7 +130,7 @@ void PixelStyle::paint_menu_bar(gdi::Canvas&, const Rect& clip, const Rect& bar,
                 fg = system_colour(COLOR_HIGHLIGHTTEXT);
         }
         Point at{r.left + metrics_.char_size.width, r.top + (r.height() - canvas_.font().height()) / 2};
-        std::string_view label = split_tab(item.text).first;
+        std::string_view label = split_menu_text(item.text).first;
         if (!label.empty() && label[0] == '\b')
             label.remove_prefix(1);
         mnemonic_text(at, label, fg, inside.intersect(r), true, item.grayed);
@@ -156,7 +150,7 @@ int item_height(const MenuItemLook& item, int text_height) {
 Size PixelStyle::popup_size(std::span<const MenuItemLook> items) const {
     int label = 0, accelerator = 0, height = 0;
     for (const MenuItemLook& item : items) {
-        auto [l, a] = split_tab(item.text);
+        auto [l, a] = split_menu_text(item.text);
         label = std::max(label, shown_width(l));
         accelerator = std::max(accelerator, shown_width(a, false));
         height += item_height(item, canvas_.font().height());
@@ -212,7 +206,7 @@ void PixelStyle::paint_popup(gdi::Canvas&, const Rect& clip, const Rect& popup,
             for (int k = 0; k < 6; ++k)
                 canvas_.fill(Rect::from_size(x + 3 + k, y + 1 - k, 1, 3), fg, inside);
         }
-        auto [label, accelerator] = split_tab(item.text);
+        auto [label, accelerator] = split_menu_text(item.text);
         mnemonic_text(Point{r.left + 2 * cw, text_top}, label, fg, inside, true, item.grayed);
         if (!accelerator.empty()) {
             int x = r.right - 2 * cw - shown_width(accelerator, false);
