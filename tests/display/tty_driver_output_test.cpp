@@ -84,13 +84,13 @@ TEST(TtyDriverOutput, OneChangedCellWritesFewBytesAndARedrawWritesTheScreen) {
 TEST(TtyDriverOutput, ColoursAttributesAndBoxDrawingReachTheTerminal) {
     struct Case {
         const char* terminal;
-        std::vector<std::string> expected; // in what a navy, bold, box-drawing cell sends
+        std::vector<std::string> colours; // SGR parameters of a navy, bold, box-drawing cell
     };
     const Case cases[] = {
         // The standard colours go out in their short form, others as the nearest of 256.
-        {"xterm-256color", {"\x1b[97m", "\x1b[44m", "\xE2\x94\x80", "48;5;24m"}},
-        {"xterm", {"\x1b[37m", "\x1b[44m", "\xE2\x94\x80", "\x1b[46m"}},
-        {"xterm-mono", {"\x1b[7m", "\xE2\x94\x80"}}, // reversed for black on white
+        {"xterm-256color", {"97", "44", "48;5;24"}},
+        {"xterm", {"37", "44", "46"}},
+        {"xterm-mono", {"7"}}, // reversed for black on white
     };
     for (const Case& c : cases) {
         TtyOptions options;
@@ -102,10 +102,10 @@ TEST(TtyDriverOutput, ColoursAttributesAndBoxDrawingReachTheTerminal) {
         grid.set(5, 2, Cell{U'x', RGB(0, 0, 0), RGB(0, 90, 130), 0});
         tty.driver->present();
         std::string out = tty.pty->take_output();
-        for (const std::string& part : c.expected)
-            EXPECT_TRUE(contains(out, part))
-                << c.terminal << ": no \"" << part.substr(1) << "\" in " << out;
-        EXPECT_TRUE(contains(out, ";1m") || contains(out, "\x1b[1m")) << c.terminal << ": not bold";
+        for (const std::string& part : c.colours)
+            EXPECT_TRUE(sets(out, part)) << c.terminal << ": no \"" << part << "\" in " << out;
+        EXPECT_TRUE(contains(out, "\xE2\x94\x80")) << c.terminal << ": no line in " << out;
+        EXPECT_TRUE(sets(out, "1")) << c.terminal << ": not bold in " << out;
     }
 }
 
@@ -116,9 +116,9 @@ TEST(TtyDriverOutput, MnemonicsStandOutWhereTheTerminalCannotUnderline) {
         const char* forbidden; // what the terminal would drop, or show wrongly
     };
     const Case cases[] = {
-        {"xterm-256color", ";4m", ";7m"},
+        {"xterm-256color", "4", "7"},
         // The Linux console cannot underline coloured text: reverse video instead.
-        {"linux", ";7m", ";4m"},
+        {"linux", "7", "4"},
     };
     for (const Case& c : cases) {
         TtyOptions options;
@@ -130,8 +130,8 @@ TEST(TtyDriverOutput, MnemonicsStandOutWhereTheTerminalCannotUnderline) {
         tty.driver->present();
         std::string out = tty.pty->take_output();
         std::string before_letter = out.substr(0, out.find("Fi"));
-        EXPECT_TRUE(contains(before_letter, c.expected)) << c.terminal << ": " << out;
-        EXPECT_FALSE(contains(before_letter, c.forbidden)) << c.terminal << ": " << out;
+        EXPECT_TRUE(sets(before_letter, c.expected)) << c.terminal << ": " << out;
+        EXPECT_FALSE(sets(before_letter, c.forbidden)) << c.terminal << ": " << out;
     }
 }
 
@@ -153,6 +153,54 @@ TEST(TtyDriverOutput, WithoutUtf8LinesGoOutInTheLineDrawingSetAndTheRestInAscii)
     ASSERT_NE(set, std::string::npos) << out;
     EXPECT_NE(out.find("lqx\x1b(B", set), std::string::npos) << out;
     EXPECT_TRUE(contains(out, "v??a")) << "what the sets lack is a plain stand-in: " << out;
+}
+
+TEST(TtyDriverOutput, LongLinesGoOutInTheLineDrawingSetWhereUtf8AllowsIt) {
+    struct Case {
+        const char* terminal;
+        bool line_drawing; // a terminal that ignores the set under UTF-8 (U8#1) gets UTF-8
+    };
+    const Case cases[] = {{"xterm-256color", true}, {"linux", false}, {"screen", false}};
+    for (const Case& c : cases) {
+        TtyOptions options;
+        options.terminal_type = c.terminal;
+        OPEN_TTY_OR_SKIP(tty, 40, 10, options);
+        CellGrid& grid = tty.driver->grid();
+        for (int column = 2; column < 12; ++column)
+            grid.set(column, 1, Cell{U'─', RGB(0, 0, 0), RGB(255, 255, 255), 0});
+        grid.set(20, 1, Cell{U'│', RGB(0, 0, 0), RGB(255, 255, 255), 0}); // alone: as it is
+        tty.driver->present();
+        std::string out = tty.pty->take_output();
+        EXPECT_EQ(contains(out, "qqqqqqqqqq"), c.line_drawing) << c.terminal << ": " << out;
+        EXPECT_EQ(contains(out, "\xE2\x94\x80"), !c.line_drawing) << c.terminal << ": " << out;
+        EXPECT_TRUE(contains(out, "\xE2\x94\x82")) << c.terminal << ": " << out;
+    }
+}
+
+TEST(TtyDriverOutput, AChangeSendsOnlyWhatDiffers) {
+    OPEN_TTY_OR_SKIP(tty, 40, 10);
+    CellGrid& grid = tty.driver->grid();
+    for (int column = 0; column < 10; ++column)
+        grid.set(column, 3, Cell{U'a', RGB(0, 0, 0), RGB(192, 192, 192), 0});
+    tty.driver->present();
+    tty.pty->take_output();
+    // Each change sets only the colour that differs from the last one sent; the
+    // foreground is black throughout.
+    grid.set(5, 3, Cell{U'b', RGB(0, 0, 0), RGB(192, 192, 192), 0});
+    tty.driver->present();
+    std::string silver = tty.pty->take_output();
+    EXPECT_TRUE(contains(silver, "b")) << silver;
+    EXPECT_FALSE(sets(silver, "30")) << "the foreground did not change: " << silver;
+    grid.set(6, 3, Cell{U'c', RGB(0, 0, 0), RGB(255, 255, 255), 0});
+    tty.driver->present();
+    std::string background = tty.pty->take_output();
+    EXPECT_TRUE(sets(background, "107")) << background;
+    EXPECT_FALSE(sets(background, "30")) << "the foreground did not change: " << background;
+    EXPECT_LE(background.size(), 12u) << "a move, the background and the letter: " << background;
+    // Setting a cell to what the terminal shows already sends nothing, even after others.
+    grid.set(6, 3, Cell{U'c', RGB(0, 0, 0), RGB(255, 255, 255), cell_bold});
+    grid.set(6, 3, Cell{U'c', RGB(0, 0, 0), RGB(255, 255, 255), 0});
+    EXPECT_EQ(tty.bytes_for_present(), 0u);
 }
 
 TEST(TtyDriverOutput, BeepRingsTheBell) {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <termios.h>
 
@@ -35,6 +36,32 @@ inline bool same_modes(const termios& a, const termios& b) {
 
 inline bool contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
+}
+
+// Whether some SGR sequence (ESC [ ... m) of the output sets these parameters together,
+// in this order: sets(out, "1") for bold, sets(out, "48;5;24") for a background.
+inline bool sets(std::string_view out, std::string_view params) {
+    auto split = [](std::string_view list) {
+        std::vector<std::string_view> parts;
+        while (true) {
+            std::size_t semicolon = list.find(';');
+            parts.push_back(list.substr(0, semicolon));
+            if (semicolon == std::string_view::npos)
+                return parts;
+            list.remove_prefix(semicolon + 1);
+        }
+    };
+    const std::vector<std::string_view> wanted = split(params);
+    for (std::size_t at = out.find("\x1b["); at != std::string_view::npos; at = out.find("\x1b[", at + 1)) {
+        std::size_t end = out.find_first_not_of("0123456789;", at + 2);
+        if (end == std::string_view::npos || out[end] != 'm')
+            continue;
+        std::string_view list = out.substr(at + 2, end - at - 2);
+        std::vector<std::string_view> got = split(list.empty() ? "0" : list);
+        if (std::search(got.begin(), got.end(), wanted.begin(), wanted.end()) != got.end())
+            return true;
+    }
+    return false;
 }
 
 } // namespace tty_test

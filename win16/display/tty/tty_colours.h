@@ -1,5 +1,4 @@
-// The colours a terminal can show for the RGB colours of the cells. Pure functions; the
-// colour pairs that ncurses needs are kept by ColourPairs.
+// The colours a terminal can show for the RGB colours of the cells. Pure functions.
 #pragma once
 
 #include <cstdint>

@@ -36,8 +36,8 @@ TtyDriver::TtyDriver(TtyOptions options, std::unique_ptr<tty::SignalWatch> signa
                      std::unique_ptr<tty::TtyTerminal> terminal)
     : CellDisplay(terminal->size().width, terminal->size().height), options_(std::move(options)),
       opened_(steady_clock::now()), signals_(std::move(signals)), terminal_(std::move(terminal)),
-      writer_(std::make_unique<tty::CellWriter>(terminal_->depth(), terminal_->colour_pairs(),
-                                                  terminal_->underline(), terminal_->unicode())),
+      writer_(std::make_unique<tty::CellWriter>(
+          terminal_->look(), [t = terminal_.get()](std::string_view bytes) { t->write(bytes); })),
       parser_(cell_size) {}
 
 TtyDriver::~TtyDriver() {
@@ -173,7 +173,7 @@ void TtyDriver::beep() {
 }
 
 void TtyDriver::put_grid_cell(int column, int row) {
-    writer_->put(column, row, grid().at(column, row));
+    writer_->put(grid(), column, row, grid().at(column, row));
 }
 
 void TtyDriver::put_busy_mark() {
@@ -183,7 +183,7 @@ void TtyDriver::put_busy_mark() {
         Cell mark = grid().at(column, row);
         mark.ch = busy_.glyph();
         mark.attributes |= cell_bold;
-        writer_->put(column, row, mark);
+        writer_->put(grid(), column, row, mark);
     };
     if (busy_cells_.empty())
         put(grid().columns() - 1, 0);

@@ -107,15 +107,14 @@ bool TtyTerminal::start(const TtyOptions& options, std::string& error) {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    leaveok(stdscr, TRUE); // no cursor to put back after an update: fewer bytes
+    leaveok(stdscr, TRUE);
     curs_set(0);
 
+    // ncurses opens the session and tells what the terminal can do; the cells go out
+    // through the display's own writer.
     if (has_colors() && start_color() == OK) {
-        // Pair 0 as the terminal's own colours, which ncurses returns to after every
-        // update: otherwise it sets white on black there, ten bytes for nothing.
         use_default_colors();
         depth_ = colour_depth(COLORS, tigetflag("RGB") > 0);
-        colour_pairs_ = COLOR_PAIRS;
     }
     // no_color_video's bit 2 (value 2): underline cannot go with colours.
     const int no_colour_video = tigetnum("ncv");
@@ -132,6 +131,13 @@ bool TtyTerminal::start(const TtyOptions& options, std::string& error) {
     doupdate();
     if (mouse_)
         write(mouse_on_sequence);
+    // Without the automatic margin the bottom-right cell can be written without a scroll.
+    const std::string margin_off = capability("rmam"), margin_on = capability("smam");
+    if (!margin_off.empty() && !margin_on.empty()) {
+        write(margin_off);
+        margin_off_ = true;
+        restore_bytes_ += margin_on;
+    }
 
     if (mouse_)
         restore_bytes_ += mouse_off_sequence;
@@ -148,6 +154,8 @@ void TtyTerminal::close() {
     if (screen_ != nullptr) {
         if (mouse_)
             write(mouse_off_sequence);
+        if (margin_off_)
+            write(capability("smam"));
         endwin();
         delscreen(screen_);
         screen_ = nullptr;
@@ -158,6 +166,36 @@ void TtyTerminal::close() {
         std::setlocale(LC_CTYPE, previous_locale_->c_str());
         previous_locale_.reset();
     }
+}
+
+TerminalLook TtyTerminal::look() const {
+    TerminalLook look;
+    look.depth = depth_;
+    look.underline = underline_;
+    look.unicode = unicode_;
+    look.erase_in_colour = tigetflag("bce") > 0;
+    look.last_cell = margin_off_;
+    look.enter_line_drawing = capability("smacs");
+    look.leave_line_drawing = capability("rmacs");
+    if (look.enter_line_drawing.empty() || look.leave_line_drawing.empty()) {
+        look.enter_line_drawing.clear();
+        look.leave_line_drawing.clear();
+    }
+    const int utf8_ignores_set = tigetnum("U8");
+    look.line_drawing_with_unicode = !look.enter_line_drawing.empty() && utf8_ignores_set != 1;
+    // acsc pairs a VT100 letter with the character that shows it in the terminal's set.
+    std::string pairs = look.enter_line_drawing.empty() ? std::string() : capability("acsc");
+    look.line_drawing_char = [pairs](char letter, bool& line_drawing) {
+        for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+            if (pairs[i] == letter) {
+                line_drawing = true;
+                return pairs[i + 1];
+            }
+        }
+        line_drawing = false;
+        return plain_line_drawing(letter);
+    };
+    return look;
 }
 
 std::optional<gdi::Size> TtyTerminal::window_size() const {

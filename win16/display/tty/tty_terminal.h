@@ -13,6 +13,7 @@
 
 #include "win16/display/tty/tty_colours.h"
 #include "win16/display/tty/tty_options.h"
+#include "win16/display/tty/tty_output.h"
 #include "win16/gdi/geometry.h"
 
 struct screen; // ncurses's SCREEN
@@ -49,7 +50,8 @@ public:
     bool underline() const { return underline_; }
     // Whether the locale's character set is UTF-8.
     bool unicode() const { return unicode_; }
-    int colour_pairs() const { return colour_pairs_; }
+    // What the cell writer needs to know of the terminal.
+    tty::TerminalLook look() const;
     bool mouse() const { return mouse_; }
     bool pointer_shapes() const { return pointer_shapes_; }
     int input_fd() const { return input_fd_; }
@@ -79,9 +81,9 @@ private:
     int output_fd_ = -1;
     gdi::Size size_;
     ColourDepth depth_ = ColourDepth::monochrome;
-    int colour_pairs_ = 0;
     bool underline_ = true;
     bool unicode_ = true;
+    bool margin_off_ = false; // the automatic margin is off while the session is open
     bool mouse_ = false;
     bool pointer_shapes_ = false;
     std::string restore_bytes_;
