@@ -51,10 +51,13 @@ std::vector<HWND> windows_of_class(const char* cls) {
 
 struct Scene {
     TempDir c, d;
-    Scene() {
+    // a.txt and b.txt, and a third file whose name the list shows as an alias.
+    explicit Scene(bool with_alias) {
         std::filesystem::create_directory(c.path() / "WORK");
         std::ofstream(c.path() / "WORK" / "a.txt") << "a";
         std::ofstream(c.path() / "WORK" / "b.txt") << "b";
+        if (with_alias)
+            std::ofstream(c.path() / "WORK" / "project plan.txt") << "p";
     }
     std::vector<std::string> drives() const {
         return {"C:=" + c.path().string(), "D:=" + d.path().string()};
@@ -66,7 +69,7 @@ struct Scene {
 // they end, then plays the steps after and leaves Zelvan.
 void look_after(const std::string& steps, const std::function<void(const RgbaImage&)>& look,
                 const std::string& after = "") {
-    Scene scene;
+    Scene scene(true);
     Offscreen env({800, 600}, scene.drives(), scene.work());
     bool looked = false;
     auto r = run_zelvan(env.environment(), steps + "call look\n" + after + "menu \"&File\" \"E&xit\"\nexpect exit 0\n",
@@ -132,6 +135,22 @@ TEST(PixelProbe, TheFocusRectangleFollowsTheCaretAndLeavesNoTraceBehind) {
     });
 }
 
+TEST(PixelProbe, AnAliasesTipShowsBesideItsRowInTheSystemFont) {
+    look_after("menu \"&File\" \"&Window\"\nclick #12 \"a.txt\"\nkey End\n", [](const RgbaImage& image) {
+        HWND list = GetDlgItem(windows_of_class("MdiChild").at(0), 12);
+        std::vector<HWND> tips = windows_of_class("#tip");
+        ASSERT_EQ(tips.size(), 1u) << "no tip beside the alias";
+        RECT tip;
+        GetWindowRect(tips[0], &tip);
+        RECT row = row_on_screen(list, 2);
+        EXPECT_LT(std::abs(tip.top - row.top), 20) << "the tip stands beside its row";
+        int area = (tip.right - tip.left) * (tip.bottom - tip.top);
+        int paper = count(image, tip, 0xFFFF00FFu), ink = count(image, tip, 0x000000FFu);
+        EXPECT_GT(paper, area / 2);
+        EXPECT_GT(ink, 2 * (tip.right - tip.left)) << "its frame and its text";
+    });
+}
+
 TEST(PixelProbe, AGreyedMenuItemIsDrawnGreyAndEtchedNeverInTheTextColour) {
     // With no directory window (the one opened is closed again), Copy and Delete are
     // greyed; the keys highlight Delete.
@@ -167,7 +186,7 @@ TEST(PixelProbe, AGreyedMenuItemIsDrawnGreyAndEtchedNeverInTheTextColour) {
 }
 
 TEST(PixelProbe, TheHourglassShowsWhileAFileIsCopiedAndTheArrowAfter) {
-    Scene scene;
+    Scene scene(false);
     {
         std::ofstream big(scene.c.path() / "WORK" / "big.dat", std::ios::binary);
         std::string block(64 * 1024, 'z');

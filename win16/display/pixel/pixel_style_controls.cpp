@@ -1,6 +1,7 @@
 // Push buttons, static texts, edit fields, list boxes and scroll bars in pixels.
 #include <algorithm>
 
+#include "win16/display/cells/cell_grid.h"
 #include "win16/display/pixel/pixel_style.h"
 
 namespace win16::display {
@@ -253,6 +254,42 @@ void PixelStyle::paint_scroll_bar(gdi::Canvas&, const Rect& clip, const Rect& re
         canvas_.frame(parts.thumb_rect, frame, area);
         canvas_.bevel(parts.thumb_rect.inset(1, 1), light, shadow, area, 1);
     }
+}
+
+namespace {
+
+// A host name in the ANSI set the system font shows; what it lacks shows as '?'.
+std::string shown_in_ansi(std::string_view utf8) {
+    std::string out;
+    for (char32_t ch : decode_utf8(utf8)) {
+        char byte = '?';
+        for (int code = 0x20; code < 0x100; ++code) {
+            if (code != 0x7F && ansi_to_unicode(static_cast<unsigned char>(code)) == ch) {
+                byte = static_cast<char>(code);
+                break;
+            }
+        }
+        out += byte;
+    }
+    return out;
+}
+
+constexpr int tip_margin = 4;
+
+} // namespace
+
+// A tip: its text in a one-pixel frame, black on yellow so that it stands apart from every
+// window under it.
+Size PixelStyle::tip_size(std::string_view utf8) const {
+    return {canvas_.font().width(shown_in_ansi(utf8)) + 2 * tip_margin, canvas_.font().height() + 2};
+}
+
+void PixelStyle::paint_tip(gdi::Canvas&, const Rect& clip, const Rect& rect, std::string_view utf8) {
+    const Rect inside = clip.intersect(rect);
+    canvas_.fill(rect, RGB(255, 255, 0), inside);
+    canvas_.frame(rect, RGB(0, 0, 0), inside);
+    canvas_.text(Point{rect.left + tip_margin, rect.top + 1}, shown_in_ansi(utf8), RGB(0, 0, 0), gdi::CLR_NONE,
+                 inside.intersect(rect.inset(1, 1)));
 }
 
 } // namespace win16::display
