@@ -1,13 +1,21 @@
 // The shared parts of the pixel style: colours, mnemonic text, wrapping, message icons.
 #include "win16/display/pixel/pixel_style.h"
 
+#include <cassert>
+
 #include "win16/gdi/objects.h"
 #include "win16/gdi/palette.h"
 #include "win16/user/style_parts.h"
 
 namespace win16::display {
 
-int PixelStyle::mnemonic_text(Point at, std::string_view text, COLORREF foreground, const Rect& clip,
+PixelCanvas& pixel_canvas(gdi::Canvas& canvas) {
+    auto* pixels = dynamic_cast<PixelCanvas*>(&canvas);
+    assert(pixels != nullptr && "a pixel style draws on a pixel display's canvas");
+    return *pixels;
+}
+
+int PixelStyle::mnemonic_text(PixelCanvas& out, Point at, std::string_view text, COLORREF foreground, const Rect& clip,
                               bool show_prefix, bool etched) {
     // The shown characters, and which of them is underlined.
     std::string shown;
@@ -25,17 +33,17 @@ int PixelStyle::mnemonic_text(Point at, std::string_view text, COLORREF foregrou
         shown += c;
     }
     auto draw = [&](Point p, COLORREF colour) {
-        canvas_.text(p, shown, colour, gdi::CLR_NONE, clip);
+        out.text(p, shown, colour, gdi::CLR_NONE, clip);
         if (underline >= 0) {
-            int x = p.x + canvas_.font().width(std::string_view(shown).substr(0, static_cast<std::size_t>(underline)));
-            int w = canvas_.font().advance(static_cast<unsigned char>(shown[static_cast<std::size_t>(underline)]));
-            canvas_.fill(Rect::from_size(x, p.y + canvas_.font().ascent() + 1, w, 1), colour, clip);
+            int x = p.x + out.font().width(std::string_view(shown).substr(0, static_cast<std::size_t>(underline)));
+            int w = out.font().advance(static_cast<unsigned char>(shown[static_cast<std::size_t>(underline)]));
+            out.fill(Rect::from_size(x, p.y + out.font().ascent() + 1, w, 1), colour, clip);
         }
     };
     if (etched)
         draw(at + Point{1, 1}, system_colour(COLOR_BTNHIGHLIGHT));
     draw(at, foreground);
-    return at.x + canvas_.font().width(shown);
+    return at.x + out.font().width(shown);
 }
 
 std::vector<std::string> PixelStyle::wrap_text(std::string_view text, int width) const {
@@ -44,8 +52,9 @@ std::vector<std::string> PixelStyle::wrap_text(std::string_view text, int width)
 
 Size PixelStyle::message_icon_size() const { return {metrics_.icon_width, metrics_.icon_height}; }
 
-void PixelStyle::paint_message_icon(gdi::Canvas&, const Rect& clip, const Rect& rect,
+void PixelStyle::paint_message_icon(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                                     user::MessageBoxIcon icon) {
+    PixelCanvas& out = pixel_canvas(canvas);
     gdi::StockIcon which = gdi::StockIcon::application;
     switch (icon) {
     case user::MessageBoxIcon::none: return;
@@ -54,7 +63,7 @@ void PixelStyle::paint_message_icon(gdi::Canvas&, const Rect& clip, const Rect& 
     case user::MessageBoxIcon::exclamation: which = gdi::StockIcon::exclamation; break;
     case user::MessageBoxIcon::asterisk: which = gdi::StockIcon::asterisk; break;
     }
-    canvas_.icon(rect, gdi::stock_icon(which), clip);
+    out.icon(rect, gdi::stock_icon(which), clip);
 }
 
 } // namespace win16::display

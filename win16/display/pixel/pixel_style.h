@@ -65,18 +65,22 @@ public:
 private:
     // Text with its '&' mnemonic underlined; greyed text is etched (a light copy one pixel
     // down and right under the grey). Returns the x after it.
-    int mnemonic_text(Point at, std::string_view text, COLORREF foreground, const Rect& clip,
+    int mnemonic_text(PixelCanvas& out, Point at, std::string_view text, COLORREF foreground, const Rect& clip,
                       bool show_prefix = true, bool etched = false);
     // A caption box (system menu, minimize, maximize, restore) in its rectangle.
     enum class Box { system, system_child, minimize, maximize, restore };
-    void paint_box(const Rect& rect, Box box, const Rect& clip, bool pressed = false);
+    void paint_box(PixelCanvas& out, const Rect& rect, Box box, const Rect& clip, bool pressed = false);
     // A solid triangle pointing up, down, left or right, centred in the rectangle.
     enum class Arrow { up, down, left, right };
-    void arrow(const Rect& rect, Arrow direction, int size, COLORREF colour, const Rect& clip);
+    void arrow(PixelCanvas& out, const Rect& rect, Arrow direction, int size, COLORREF colour, const Rect& clip);
 
+    // The display's canvas, for measuring text; drawing goes to the canvas handed.
     PixelCanvas& canvas_;
     const user::Metrics& metrics_;
 };
+
+// The pixel canvas that a pixel style is handed to draw on.
+PixelCanvas& pixel_canvas(gdi::Canvas& canvas);
 
 
 } // namespace win16::display

@@ -6,8 +6,9 @@
 
 namespace win16::display {
 
-void PixelStyle::paint_button(gdi::Canvas&, const Rect& clip, const Rect& rect,
+void PixelStyle::paint_button(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                               const user::ButtonLook& look) {
+    PixelCanvas& out = pixel_canvas(canvas);
     if (rect.empty())
         return;
     COLORREF frame = system_colour(COLOR_WINDOWFRAME);
@@ -15,45 +16,46 @@ void PixelStyle::paint_button(gdi::Canvas&, const Rect& clip, const Rect& rect,
     COLORREF light = system_colour(COLOR_BTNHIGHLIGHT);
     COLORREF shadow = system_colour(COLOR_BTNSHADOW);
     Rect area = clip.intersect(rect);
-    canvas_.fill(rect, face, area);
+    out.fill(rect, face, area);
     // The outline leaves the corner pixels out, so the button looks rounded; a default
     // button's outline is two pixels thick.
     int outline = look.is_default ? 2 : 1;
     for (int i = 0; i < outline; ++i) {
         Rect o = rect.inset(i, i);
-        canvas_.fill(Rect{o.left + 1, o.top, o.right - 1, o.top + 1}, frame, area);
-        canvas_.fill(Rect{o.left + 1, o.bottom - 1, o.right - 1, o.bottom}, frame, area);
-        canvas_.fill(Rect{o.left, o.top + 1, o.left + 1, o.bottom - 1}, frame, area);
-        canvas_.fill(Rect{o.right - 1, o.top + 1, o.right, o.bottom - 1}, frame, area);
+        out.fill(Rect{o.left + 1, o.top, o.right - 1, o.top + 1}, frame, area);
+        out.fill(Rect{o.left + 1, o.bottom - 1, o.right - 1, o.bottom}, frame, area);
+        out.fill(Rect{o.left, o.top + 1, o.left + 1, o.bottom - 1}, frame, area);
+        out.fill(Rect{o.right - 1, o.top + 1, o.right, o.bottom - 1}, frame, area);
     }
     Rect inner = rect.inset(outline, outline);
     int shift = 0;
     if (look.pressed) {
-        canvas_.fill(Rect{inner.left, inner.top, inner.right, inner.top + 1}, shadow, area);
-        canvas_.fill(Rect{inner.left, inner.top, inner.left + 1, inner.bottom}, shadow, area);
+        out.fill(Rect{inner.left, inner.top, inner.right, inner.top + 1}, shadow, area);
+        out.fill(Rect{inner.left, inner.top, inner.left + 1, inner.bottom}, shadow, area);
         shift = 2;
     } else {
-        canvas_.bevel(inner, light, shadow, area, 2);
+        out.bevel(inner, light, shadow, area, 2);
     }
     int width = shown_width(look.text);
-    int height = canvas_.font().height();
+    int height = out.font().height();
     Point at{inner.left + (inner.width() - width) / 2 + shift,
              inner.top + (inner.height() - height) / 2 + shift};
     Rect text_area = area.intersect(inner.inset(2, 2));
     COLORREF fg = system_colour(look.enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-    mnemonic_text(at, look.text, fg, text_area, true, !look.enabled);
+    mnemonic_text(out, at, look.text, fg, text_area, true, !look.enabled);
     if (look.focused && look.enabled)
-        canvas_.dotted_frame(Rect::from_size(at.x - 2, at.y, width + 4, height).intersect(inner.inset(2, 2)),
+        out.dotted_frame(Rect::from_size(at.x - 2, at.y, width + 4, height).intersect(inner.inset(2, 2)),
                              frame, area);
 }
 
-void PixelStyle::paint_static(gdi::Canvas&, const Rect& clip, const Rect& rect,
+void PixelStyle::paint_static(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                               const user::StaticLook& look) {
+    PixelCanvas& out = pixel_canvas(canvas);
     if (rect.empty())
         return;
     Rect area = clip.intersect(rect);
     if (look.background != gdi::CLR_NONE)
-        canvas_.fill(rect, look.background, area);
+        out.fill(rect, look.background, area);
     COLORREF fg = system_colour(look.enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
     DWORD kind = look.style & 0x0F;
     bool prefix = (look.style & SS_NOPREFIX) == 0;
@@ -72,8 +74,8 @@ void PixelStyle::paint_static(gdi::Canvas&, const Rect& clip, const Rect& rect,
             x = rect.left + (rect.width() - width) / 2;
         else if (kind == SS_RIGHT)
             x = rect.right - width;
-        mnemonic_text(Point{x, y}, line, fg, area, prefix);
-        y += canvas_.font().height();
+        mnemonic_text(out, Point{x, y}, line, fg, area, prefix);
+        y += out.font().height();
     }
 }
 
@@ -84,15 +86,16 @@ constexpr int edit_margin = 2;
 
 } // namespace
 
-void PixelStyle::paint_edit(gdi::Canvas&, const Rect& clip, const Rect& rect,
+void PixelStyle::paint_edit(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                             const user::EditLook& look) {
+    PixelCanvas& out = pixel_canvas(canvas);
     if (rect.empty())
         return;
     Rect area = clip.intersect(rect);
     COLORREF bg = system_colour(COLOR_WINDOW);
     COLORREF fg = system_colour(look.enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
-    canvas_.fill(rect, bg, area);
-    int height = canvas_.font().height();
+    out.fill(rect, bg, area);
+    int height = out.font().height();
     int top = rect.top + std::max(0, (rect.height() - height) / 2);
     Rect text_area = area.intersect(Rect{rect.left + edit_margin, rect.top, rect.right - edit_margin,
                                          rect.bottom});
@@ -106,19 +109,19 @@ void PixelStyle::paint_edit(gdi::Canvas&, const Rect& clip, const Rect& rect,
             break;
         char c = look.password ? '*' : look.text[i];
         std::string_view one(&c, 1);
-        int advance = canvas_.font().advance(static_cast<unsigned char>(c));
+        int advance = out.font().advance(static_cast<unsigned char>(c));
         int index = static_cast<int>(i);
         bool selected = look.focused && index >= lo && index < hi;
         if (selected)
-            canvas_.fill(Rect::from_size(x, top, advance, height), system_colour(COLOR_HIGHLIGHT), text_area);
-        canvas_.text(Point{x, top}, one, selected ? system_colour(COLOR_HIGHLIGHTTEXT) : fg, gdi::CLR_NONE,
+            out.fill(Rect::from_size(x, top, advance, height), system_colour(COLOR_HIGHLIGHT), text_area);
+        out.text(Point{x, top}, one, selected ? system_colour(COLOR_HIGHLIGHTTEXT) : fg, gdi::CLR_NONE,
                      text_area);
         x += advance;
         if (index + 1 == look.caret)
             caret_x = x;
     }
     if (look.focused && caret_x >= 0)
-        canvas_.fill(Rect::from_size(std::min(caret_x, rect.right - 1), top, 1, height),
+        out.fill(Rect::from_size(std::min(caret_x, rect.right - 1), top, 1, height),
                      system_colour(COLOR_WINDOWTEXT), area);
 }
 
@@ -142,12 +145,14 @@ int PixelStyle::edit_index_at(const Rect& rect, int scroll, std::string_view tex
     return index;
 }
 
-void PixelStyle::paint_list_background(gdi::Canvas&, const Rect& clip, const Rect& rect, bool) {
-    canvas_.fill(rect, system_colour(COLOR_WINDOW), clip);
+void PixelStyle::paint_list_background(gdi::Canvas& canvas, const Rect& clip, const Rect& rect, bool) {
+    PixelCanvas& out = pixel_canvas(canvas);
+    out.fill(rect, system_colour(COLOR_WINDOW), clip);
 }
 
-void PixelStyle::paint_list_item(gdi::Canvas&, const Rect& clip, const Rect& rect,
+void PixelStyle::paint_list_item(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                                  const user::ListItemLook& look) {
+    PixelCanvas& out = pixel_canvas(canvas);
     if (rect.empty())
         return;
     Rect area = clip.intersect(rect);
@@ -155,11 +160,11 @@ void PixelStyle::paint_list_item(gdi::Canvas&, const Rect& clip, const Rect& rec
     COLORREF fg = !look.enabled   ? system_colour(COLOR_GRAYTEXT)
                   : look.selected ? system_colour(COLOR_HIGHLIGHTTEXT)
                                   : system_colour(COLOR_WINDOWTEXT);
-    canvas_.fill(rect, bg, area);
-    int top = rect.top + (rect.height() - canvas_.font().height()) / 2;
-    canvas_.text(Point{rect.left + 2, top}, look.text, fg, gdi::CLR_NONE, area);
+    out.fill(rect, bg, area);
+    int top = rect.top + (rect.height() - out.font().height()) / 2;
+    out.text(Point{rect.left + 2, top}, look.text, fg, gdi::CLR_NONE, area);
     if (look.caret)
-        canvas_.dotted_frame(rect, look.selected ? system_colour(COLOR_HIGHLIGHTTEXT)
+        out.dotted_frame(rect, look.selected ? system_colour(COLOR_HIGHLIGHTTEXT)
                                                  : system_colour(COLOR_WINDOWTEXT),
                              area);
 }
@@ -202,8 +207,9 @@ user::ScrollParts PixelStyle::layout_scroll_bar(const Rect& rect, const user::Sc
     return parts;
 }
 
-void PixelStyle::paint_scroll_bar(gdi::Canvas&, const Rect& clip, const Rect& rect,
+void PixelStyle::paint_scroll_bar(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                                   const user::ScrollBarLook& look) {
+    PixelCanvas& out = pixel_canvas(canvas);
     if (rect.empty())
         return;
     user::ScrollParts parts = layout_scroll_bar(rect, look);
@@ -215,7 +221,7 @@ void PixelStyle::paint_scroll_bar(gdi::Canvas&, const Rect& clip, const Rect& re
     COLORREF mark = system_colour(active ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     Rect area = clip.intersect(rect);
     // The track, with the pressed part of it darkened while the mouse holds it.
-    canvas_.fill(rect, system_colour(COLOR_SCROLLBAR), area);
+    out.fill(rect, system_colour(COLOR_SCROLLBAR), area);
     if (look.pressed_part == user::ScrollParts::track_back ||
         look.pressed_part == user::ScrollParts::track_forward) {
         Rect held = parts.track;
@@ -228,31 +234,31 @@ void PixelStyle::paint_scroll_bar(gdi::Canvas&, const Rect& clip, const Rect& re
                 held = back ? Rect{held.left, held.top, parts.thumb_rect.left, held.bottom}
                             : Rect{parts.thumb_rect.right, held.top, held.right, held.bottom};
         }
-        canvas_.fill(held, shadow, area);
+        out.fill(held, shadow, area);
     }
-    canvas_.frame(rect, frame, area);
+    out.frame(rect, frame, area);
     auto button = [&](const Rect& r, Arrow direction, int part) {
         if (r.empty())
             return;
-        canvas_.fill(r, face, area);
-        canvas_.frame(r, frame, area);
+        out.fill(r, face, area);
+        out.frame(r, frame, area);
         Rect inner = r.inset(1, 1);
         bool pressed = look.pressed_part == part;
         if (pressed)
-            canvas_.fill(Rect{inner.left, inner.top, inner.right, inner.top + 1}, shadow, area);
+            out.fill(Rect{inner.left, inner.top, inner.right, inner.top + 1}, shadow, area);
         else
-            canvas_.bevel(inner, light, shadow, area, inner.width() > 10 ? 2 : 1);
+            out.bevel(inner, light, shadow, area, inner.width() > 10 ? 2 : 1);
         int size = std::max(2, std::min(r.width(), r.height()) / 4);
         Rect mark_area = pressed ? inner.offset(1, 1) : inner;
-        arrow(mark_area, direction, size, mark, area);
+        arrow(out, mark_area, direction, size, mark, area);
     };
     button(parts.arrow_back_rect, look.vertical ? Arrow::up : Arrow::left, user::ScrollParts::arrow_back);
     button(parts.arrow_forward_rect, look.vertical ? Arrow::down : Arrow::right,
            user::ScrollParts::arrow_forward);
     if (!parts.thumb_rect.empty()) {
-        canvas_.fill(parts.thumb_rect, face, area);
-        canvas_.frame(parts.thumb_rect, frame, area);
-        canvas_.bevel(parts.thumb_rect.inset(1, 1), light, shadow, area, 1);
+        out.fill(parts.thumb_rect, face, area);
+        out.frame(parts.thumb_rect, frame, area);
+        out.bevel(parts.thumb_rect.inset(1, 1), light, shadow, area, 1);
     }
 }
 
@@ -284,11 +290,12 @@ Size PixelStyle::tip_size(std::string_view utf8) const {
     return {canvas_.font().width(shown_in_ansi(utf8)) + 2 * tip_margin, canvas_.font().height() + 2};
 }
 
-void PixelStyle::paint_tip(gdi::Canvas&, const Rect& clip, const Rect& rect, std::string_view utf8) {
+void PixelStyle::paint_tip(gdi::Canvas& canvas, const Rect& clip, const Rect& rect, std::string_view utf8) {
+    PixelCanvas& out = pixel_canvas(canvas);
     const Rect inside = clip.intersect(rect);
-    canvas_.fill(rect, RGB(255, 255, 0), inside);
-    canvas_.frame(rect, RGB(0, 0, 0), inside);
-    canvas_.text(Point{rect.left + tip_margin, rect.top + 1}, shown_in_ansi(utf8), RGB(0, 0, 0), gdi::CLR_NONE,
+    out.fill(rect, RGB(255, 255, 0), inside);
+    out.frame(rect, RGB(0, 0, 0), inside);
+    out.text(Point{rect.left + tip_margin, rect.top + 1}, shown_in_ansi(utf8), RGB(0, 0, 0), gdi::CLR_NONE,
                  inside.intersect(rect.inset(1, 1)));
 }
 

@@ -130,29 +130,30 @@ Size PixelStyle::minimized_size() const {
     return {metrics_.icon_spacing_x - 8, metrics_.icon_height + 4 + canvas_.font().height()};
 }
 
-void PixelStyle::paint_frame(gdi::Canvas&, const Rect& clip, const FrameSpec& s,
+void PixelStyle::paint_frame(gdi::Canvas& canvas, const Rect& clip, const FrameSpec& s,
                              const FrameParts& p, const user::FrameLook& look) {
+    PixelCanvas& out = pixel_canvas(canvas);
     const Rect& w = s.window;
     if (w.empty())
         return;
     COLORREF frame = system_colour(COLOR_WINDOWFRAME);
     if (s.minimized) {
         COLORREF bg = system_colour(COLOR_APPWORKSPACE);
-        canvas_.fill(w, bg, clip);
+        out.fill(w, bg, clip);
         Rect icon_area = Rect::from_size(w.left, w.top, w.width(), metrics_.icon_height);
         if (look.icon != nullptr)
-            canvas_.icon(icon_area, *look.icon, clip);
+            out.icon(icon_area, *look.icon, clip);
         int room = w.width();
         std::string title(look.title);
-        while (!title.empty() && canvas_.font().width(title) > room)
+        while (!title.empty() && out.font().width(title) > room)
             title.pop_back();
-        int width = canvas_.font().width(title);
-        Rect label = Rect::from_size(w.left + (room - width) / 2 - 1, w.bottom - canvas_.font().height(),
-                                     width + 2, canvas_.font().height());
+        int width = out.font().width(title);
+        Rect label = Rect::from_size(w.left + (room - width) / 2 - 1, w.bottom - out.font().height(),
+                                     width + 2, out.font().height());
         COLORREF fg = system_colour(look.active ? COLOR_CAPTIONTEXT : COLOR_WINDOWTEXT);
         if (look.active)
-            canvas_.fill(label, system_colour(COLOR_ACTIVECAPTION), clip);
-        canvas_.text(Point{label.left + 1, label.top}, title, fg, gdi::CLR_NONE, clip);
+            out.fill(label, system_colour(COLOR_ACTIVECAPTION), clip);
+        out.text(Point{label.left + 1, label.top}, title, fg, gdi::CLR_NONE, clip);
         return;
     }
     int b = border_thickness(s, metrics_);
@@ -160,29 +161,29 @@ void PixelStyle::paint_frame(gdi::Canvas&, const Rect& clip, const FrameSpec& s,
     case Border::none:
         break;
     case Border::line:
-        canvas_.frame(w, frame, clip);
+        out.frame(w, frame, clip);
         break;
     case Border::dialog: {
         COLORREF band = system_colour(look.active ? COLOR_ACTIVECAPTION : COLOR_INACTIVEBORDER);
-        canvas_.frame(w, frame, clip);
-        canvas_.frame(w.inset(1, 1), band, clip, b - 1);
+        out.frame(w, frame, clip);
+        out.frame(w.inset(1, 1), band, clip, b - 1);
         break;
     }
     case Border::sizing: {
         COLORREF band = system_colour(look.active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER);
-        canvas_.frame(w, frame, clip);
-        canvas_.frame(w.inset(1, 1), band, clip, b - 2);
-        canvas_.frame(w.inset(b - 1, b - 1), frame, clip);
+        out.frame(w, frame, clip);
+        out.frame(w.inset(1, 1), band, clip, b - 2);
+        out.frame(w.inset(b - 1, b - 1), frame, clip);
         // The marks across the border where its corners end.
         int reach = b + metrics_.caption_height;
         if (w.width() > 2 * reach && w.height() > 2 * reach && !s.maximized) {
             for (int x : {w.left + reach - 1, w.right - reach}) {
-                canvas_.fill(Rect{x, w.top, x + 1, w.top + b}, frame, clip);
-                canvas_.fill(Rect{x, w.bottom - b, x + 1, w.bottom}, frame, clip);
+                out.fill(Rect{x, w.top, x + 1, w.top + b}, frame, clip);
+                out.fill(Rect{x, w.bottom - b, x + 1, w.bottom}, frame, clip);
             }
             for (int y : {w.top + reach - 1, w.bottom - reach}) {
-                canvas_.fill(Rect{w.left, y, w.left + b, y + 1}, frame, clip);
-                canvas_.fill(Rect{w.right - b, y, w.right, y + 1}, frame, clip);
+                out.fill(Rect{w.left, y, w.left + b, y + 1}, frame, clip);
+                out.fill(Rect{w.right - b, y, w.right, y + 1}, frame, clip);
             }
         }
         break;
@@ -190,22 +191,22 @@ void PixelStyle::paint_frame(gdi::Canvas&, const Rect& clip, const FrameSpec& s,
     }
     if (!has_caption(s)) {
         if (!p.size_box.empty())
-            canvas_.fill(p.size_box, system_colour(COLOR_BTNFACE), clip);
+            out.fill(p.size_box, system_colour(COLOR_BTNFACE), clip);
         return;
     }
     COLORREF bar = system_colour(look.active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     COLORREF text = system_colour(look.active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT);
-    canvas_.fill(p.caption, bar, clip);
-    canvas_.fill(Rect{p.caption.left, p.caption.bottom, p.caption.right, p.caption.bottom + 1}, frame,
+    out.fill(p.caption, bar, clip);
+    out.fill(Rect{p.caption.left, p.caption.bottom, p.caption.right, p.caption.bottom + 1}, frame,
                  clip);
     if (!p.sysmenu_box.empty())
-        paint_box(p.sysmenu_box, (s.style & WS_CHILD) ? Box::system_child : Box::system, clip);
+        paint_box(out, p.sysmenu_box, (s.style & WS_CHILD) ? Box::system_child : Box::system, clip);
     if (!p.minimize_box.empty())
-        paint_box(p.minimize_box, Box::minimize, clip);
+        paint_box(out, p.minimize_box, Box::minimize, clip);
     if (!p.maximize_box.empty())
-        paint_box(p.maximize_box, s.maximized ? Box::restore : Box::maximize, clip);
+        paint_box(out, p.maximize_box, s.maximized ? Box::restore : Box::maximize, clip);
     if (!p.size_box.empty())
-        canvas_.fill(p.size_box, system_colour(COLOR_BTNFACE), clip);
+        out.fill(p.size_box, system_colour(COLOR_BTNFACE), clip);
 
     int left = p.sysmenu_box.empty() ? p.caption.left : p.sysmenu_box.right;
     int right = !p.minimize_box.empty()   ? p.minimize_box.left
@@ -215,61 +216,61 @@ void PixelStyle::paint_frame(gdi::Canvas&, const Rect& clip, const FrameSpec& s,
     if (room.empty())
         return;
     std::string title(look.title);
-    if (canvas_.font().width(title) > room.width()) {
+    if (out.font().width(title) > room.width()) {
         // Cut to fit, with an ellipsis where it was cut.
-        while (!title.empty() && canvas_.font().width(title + "\x85") > room.width())
+        while (!title.empty() && out.font().width(title + "\x85") > room.width())
             title.pop_back();
         title += "\x85";
     }
-    int width = canvas_.font().width(title);
+    int width = out.font().width(title);
     Point at{room.left + (room.width() - width) / 2,
-             room.top + (room.height() - canvas_.font().height()) / 2};
-    canvas_.text(at, title, text, gdi::CLR_NONE, clip.intersect(room));
+             room.top + (room.height() - out.font().height()) / 2};
+    out.text(at, title, text, gdi::CLR_NONE, clip.intersect(room));
 }
 
-void PixelStyle::paint_box(const Rect& r, Box box, const Rect& clip, bool pressed) {
+void PixelStyle::paint_box(PixelCanvas& out, const Rect& r, Box box, const Rect& clip, bool pressed) {
     COLORREF frame = system_colour(COLOR_WINDOWFRAME);
     COLORREF face = system_colour(COLOR_BTNFACE);
     COLORREF light = system_colour(COLOR_BTNHIGHLIGHT);
     COLORREF shadow = system_colour(COLOR_BTNSHADOW);
     COLORREF mark = system_colour(COLOR_BTNTEXT);
-    canvas_.fill(r, face, clip);
+    out.fill(r, face, clip);
     if (box == Box::system || box == Box::system_child) {
         // A line between the box and the title; the bar of a space, or the shorter one
         // of a hyphen for a document window.
-        canvas_.fill(Rect{r.right - 1, r.top, r.right, r.bottom}, frame, clip);
+        out.fill(Rect{r.right - 1, r.top, r.right, r.bottom}, frame, clip);
         int width = box == Box::system ? r.width() - 6 : r.width() / 2;
         int x = r.left + (r.width() - 1 - width) / 2;
         int y = r.top + r.height() / 2 - 1;
         Rect bar = Rect::from_size(x, y, width, 3);
-        canvas_.fill(bar.offset(1, 1), shadow, clip);
-        canvas_.fill(bar, light, clip);
-        canvas_.frame(bar, frame, clip);
+        out.fill(bar.offset(1, 1), shadow, clip);
+        out.fill(bar, light, clip);
+        out.frame(bar, frame, clip);
         return;
     }
-    canvas_.fill(Rect{r.left, r.top, r.left + 1, r.bottom}, frame, clip);
+    out.fill(Rect{r.left, r.top, r.left + 1, r.bottom}, frame, clip);
     Rect face_rect{r.left + 1, r.top, r.right, r.bottom};
     if (pressed)
-        canvas_.fill(Rect{face_rect.left, face_rect.top, face_rect.right, face_rect.top + 1}, shadow, clip);
+        out.fill(Rect{face_rect.left, face_rect.top, face_rect.right, face_rect.top + 1}, shadow, clip);
     else
-        canvas_.bevel(face_rect, light, shadow, clip, 2);
+        out.bevel(face_rect, light, shadow, clip, 2);
     int size = std::max(2, r.height() / 4);
     Rect inner = face_rect.inset(2, 2);
     switch (box) {
-    case Box::minimize: arrow(inner, Arrow::down, size, mark, clip); break;
-    case Box::maximize: arrow(inner, Arrow::up, size, mark, clip); break;
+    case Box::minimize: arrow(out, inner, Arrow::down, size, mark, clip); break;
+    case Box::maximize: arrow(out, inner, Arrow::up, size, mark, clip); break;
     case Box::restore: {
         Rect upper{inner.left, inner.top, inner.right, inner.top + inner.height() / 2};
         Rect lower{inner.left, upper.bottom, inner.right, inner.bottom};
-        arrow(upper, Arrow::up, size - 1, mark, clip);
-        arrow(lower, Arrow::down, size - 1, mark, clip);
+        arrow(out, upper, Arrow::up, size - 1, mark, clip);
+        arrow(out, lower, Arrow::down, size - 1, mark, clip);
         break;
     }
     default: break;
     }
 }
 
-void PixelStyle::arrow(const Rect& r, Arrow direction, int size, COLORREF colour, const Rect& clip) {
+void PixelStyle::arrow(PixelCanvas& out, const Rect& r, Arrow direction, int size, COLORREF colour, const Rect& clip) {
     // A triangle of `size` rows, its base 2*size-1 pixels wide.
     bool vertical = direction == Arrow::up || direction == Arrow::down;
     int cx = r.left + (r.width() - 1) / 2;
@@ -278,10 +279,10 @@ void PixelStyle::arrow(const Rect& r, Arrow direction, int size, COLORREF colour
         int step = (direction == Arrow::up || direction == Arrow::left) ? i : size - 1 - i;
         if (vertical) {
             int y = cy - size / 2 + i;
-            canvas_.fill(Rect{cx - step, y, cx + step + 1, y + 1}, colour, clip);
+            out.fill(Rect{cx - step, y, cx + step + 1, y + 1}, colour, clip);
         } else {
             int x = cx - size / 2 + i;
-            canvas_.fill(Rect{x, cy - step, x + 1, cy + step + 1}, colour, clip);
+            out.fill(Rect{x, cy - step, x + 1, cy + step + 1}, colour, clip);
         }
     }
 }

@@ -103,11 +103,12 @@ int PixelStyle::menu_bar_height(int width, std::span<const MenuItemLook> items) 
     return placed.rows * row + 1;
 }
 
-void PixelStyle::paint_menu_bar(gdi::Canvas&, const Rect& clip, const Rect& bar,
+void PixelStyle::paint_menu_bar(gdi::Canvas& canvas, const Rect& clip, const Rect& bar,
                                 std::span<const MenuItemLook> items,
                                 std::span<const Rect> item_rects) {
-    canvas_.fill(bar, system_colour(COLOR_MENU), clip);
-    canvas_.fill(Rect{bar.left, bar.bottom - 1, bar.right, bar.bottom}, system_colour(COLOR_WINDOWFRAME),
+    PixelCanvas& out = pixel_canvas(canvas);
+    out.fill(bar, system_colour(COLOR_MENU), clip);
+    out.fill(Rect{bar.left, bar.bottom - 1, bar.right, bar.bottom}, system_colour(COLOR_WINDOWFRAME),
                  clip);
     Rect inside = clip.intersect(Rect{bar.left, bar.top, bar.right, bar.bottom - 1});
     for (std::size_t i = 0; i < items.size() && i < item_rects.size(); ++i) {
@@ -116,24 +117,24 @@ void PixelStyle::paint_menu_bar(gdi::Canvas&, const Rect& clip, const Rect& bar,
         if (r.empty())
             continue;
         if (item.kind == MenuItemLook::Kind::system_box) {
-            paint_box(r, Box::system_child, inside, item.highlighted);
+            paint_box(out, r, Box::system_child, inside, item.highlighted);
             continue;
         }
         if (item.kind == MenuItemLook::Kind::restore_box) {
-            paint_box(r, Box::restore, inside, item.highlighted);
+            paint_box(out, r, Box::restore, inside, item.highlighted);
             continue;
         }
         COLORREF fg = system_colour(item.grayed ? COLOR_GRAYTEXT : COLOR_MENUTEXT);
         if (item.highlighted) {
-            canvas_.fill(r, system_colour(COLOR_HIGHLIGHT), inside);
+            out.fill(r, system_colour(COLOR_HIGHLIGHT), inside);
             if (!item.grayed)
                 fg = system_colour(COLOR_HIGHLIGHTTEXT);
         }
-        Point at{r.left + metrics_.char_size.width, r.top + (r.height() - canvas_.font().height()) / 2};
+        Point at{r.left + metrics_.char_size.width, r.top + (r.height() - out.font().height()) / 2};
         std::string_view label = split_menu_text(item.text).first;
         if (!label.empty() && label[0] == '\b')
             label.remove_prefix(1);
-        mnemonic_text(at, label, fg, inside.intersect(r), true, item.grayed);
+        mnemonic_text(out, at, label, fg, inside.intersect(r), true, item.grayed);
     }
 }
 
@@ -174,46 +175,47 @@ std::vector<Rect> PixelStyle::layout_popup(const Rect& popup,
     return rects;
 }
 
-void PixelStyle::paint_popup(gdi::Canvas&, const Rect& clip, const Rect& popup,
+void PixelStyle::paint_popup(gdi::Canvas& canvas, const Rect& clip, const Rect& popup,
                              std::span<const MenuItemLook> items, std::span<const Rect> item_rects) {
+    PixelCanvas& out = pixel_canvas(canvas);
     if (popup.empty())
         return;
     COLORREF frame = system_colour(COLOR_WINDOWFRAME);
-    canvas_.fill(popup.inset(1, 1), system_colour(COLOR_MENU), clip);
-    canvas_.frame(popup, frame, clip);
+    out.fill(popup.inset(1, 1), system_colour(COLOR_MENU), clip);
+    out.frame(popup, frame, clip);
     const int cw = metrics_.char_size.width;
     for (std::size_t i = 0; i < items.size() && i < item_rects.size(); ++i) {
         const MenuItemLook& item = items[i];
         const Rect& r = item_rects[i];
         if (item.separator) {
             int y = r.top + r.height() / 2;
-            canvas_.fill(Rect{r.left, y, r.right, y + 1}, frame, clip);
+            out.fill(Rect{r.left, y, r.right, y + 1}, frame, clip);
             continue;
         }
         COLORREF fg = system_colour(item.grayed ? COLOR_GRAYTEXT : COLOR_MENUTEXT);
         if (item.highlighted) {
-            canvas_.fill(r, system_colour(COLOR_HIGHLIGHT), clip);
+            out.fill(r, system_colour(COLOR_HIGHLIGHT), clip);
             if (!item.grayed)
                 fg = system_colour(COLOR_HIGHLIGHTTEXT);
         }
         Rect inside = clip.intersect(r);
-        int text_top = r.top + (r.height() - canvas_.font().height()) / 2;
+        int text_top = r.top + (r.height() - out.font().height()) / 2;
         if (item.checked) {
             // A tick: a short stroke down to the right, then a long one up.
             int x = r.left + 3, y = r.top + r.height() / 2;
             for (int k = 0; k < 3; ++k)
-                canvas_.fill(Rect::from_size(x + k, y + k - 1, 1, 3), fg, inside);
+                out.fill(Rect::from_size(x + k, y + k - 1, 1, 3), fg, inside);
             for (int k = 0; k < 6; ++k)
-                canvas_.fill(Rect::from_size(x + 3 + k, y + 1 - k, 1, 3), fg, inside);
+                out.fill(Rect::from_size(x + 3 + k, y + 1 - k, 1, 3), fg, inside);
         }
         auto [label, accelerator] = split_menu_text(item.text);
-        mnemonic_text(Point{r.left + 2 * cw, text_top}, label, fg, inside, true, item.grayed);
+        mnemonic_text(out, Point{r.left + 2 * cw, text_top}, label, fg, inside, true, item.grayed);
         if (!accelerator.empty()) {
             int x = r.right - 2 * cw - shown_width(accelerator, false);
-            mnemonic_text(Point{x, text_top}, accelerator, fg, inside, false, item.grayed);
+            mnemonic_text(out, Point{x, text_top}, accelerator, fg, inside, false, item.grayed);
         }
         if (item.has_popup)
-            arrow(Rect{r.right - 2 * cw, r.top, r.right - cw / 2, r.bottom}, Arrow::right, 4, fg, inside);
+            arrow(out, Rect{r.right - 2 * cw, r.top, r.right - cw / 2, r.bottom}, Arrow::right, 4, fg, inside);
     }
 }
 
