@@ -1,6 +1,10 @@
 // The queue: posted messages come before input and paints, WM_QUIT only once the posted
-// ones are gone, PeekMessage can look without taking, and a timer keeps coming.
+// ones are gone, PeekMessage can look without taking, and a timer keeps coming, by the
+// environment's clock.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
 
 #include "tests/support/headless.h"
 #include "win16/user/system.h"
@@ -54,6 +58,27 @@ TEST_F(Queue, ATimerComesAgainUntilKilled) {
     EXPECT_TRUE(KillTimer(hwnd, 5));
     EXPECT_FALSE(KillTimer(hwnd, 5));
     EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
+}
+
+TEST_F(Queue, ATimerComesWhenTheEnvironmentsClockReachesItsTime) {
+    using namespace std::chrono_literals;
+    auto& s = env.environment().user();
+    auto time = std::make_shared<std::chrono::steady_clock::time_point>();
+    s.set_clock([time] { return *time; });
+    std::uint32_t start = s.now();
+    ASSERT_EQ(SetTimer(hwnd, 9, 1000, nullptr), 9);
+    MSG msg;
+    *time += 999ms;
+    EXPECT_FALSE(PeekMessage(&msg, 0, WM_TIMER, WM_TIMER, PM_REMOVE)) << "not yet due";
+    *time += 1ms;
+    ASSERT_TRUE(PeekMessage(&msg, 0, WM_TIMER, WM_TIMER, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 9);
+    EXPECT_EQ(msg.time, start + 1000) << "the message's time is the clock's";
+    *time += 999ms;
+    EXPECT_FALSE(PeekMessage(&msg, 0, WM_TIMER, WM_TIMER, PM_REMOVE)) << "the next is a whole period on";
+    *time += 1ms;
+    EXPECT_TRUE(PeekMessage(&msg, 0, WM_TIMER, WM_TIMER, PM_REMOVE));
+    EXPECT_TRUE(KillTimer(hwnd, 9));
 }
 
 int timer_calls = 0;

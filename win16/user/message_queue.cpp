@@ -32,8 +32,17 @@ private:
 
 std::uint32_t System::now() const {
     return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
-            .count());
+        std::chrono::duration_cast<std::chrono::milliseconds>(clock_() - start_).count());
+}
+
+void System::set_clock(Clock clock) {
+    std::chrono::milliseconds elapsed(now());
+    clock_ = std::move(clock);
+    // Timers keep what they had left to wait.
+    auto before = start_ + elapsed;
+    start_ = clock_() - elapsed;
+    for (Timer& t : timers_)
+        t.due = start_ + elapsed + (t.due - before);
 }
 
 LRESULT System::send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -118,7 +127,7 @@ bool System::next_message(MSG& msg, HWND filter, UINT first, UINT last, bool rem
 }
 
 bool System::pull_timer(MSG& msg) {
-    auto now_tp = std::chrono::steady_clock::now();
+    auto now_tp = clock_();
     for (Timer& t : timers_) {
         if (t.due > now_tp)
             continue;
@@ -158,7 +167,7 @@ void System::idle_wait() {
     if (automation_ != nullptr && automation_->on_idle())
         return;
     std::chrono::milliseconds timeout(automation_ != nullptr ? 5 : 1000);
-    auto now_tp = std::chrono::steady_clock::now();
+    auto now_tp = clock_();
     for (const Timer& t : timers_) {
         auto until = std::chrono::duration_cast<std::chrono::milliseconds>(t.due - now_tp);
         timeout = std::max(std::chrono::milliseconds(0), std::min(timeout, until));
@@ -172,7 +181,7 @@ void System::idle_wait() {
 UINT System::set_timer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc) {
     if (hwnd != 0 && window(hwnd) == nullptr)
         return 0;
-    auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(elapse_ms);
+    auto due = clock_() + std::chrono::milliseconds(elapse_ms);
     if (hwnd == 0)
         id = next_timer_id_++;
     for (Timer& t : timers_) {

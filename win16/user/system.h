@@ -120,7 +120,12 @@ public:
     bool next_message(MSG& msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
     DWORD message_time() const { return message_time_; }
     Point message_pos() const { return message_pos_; }
+    // The environment's clock, in milliseconds since the window system started: message
+    // times and timers read it. A test may put a clock of its own in its place (it should
+    // not go back); the time goes on from where it was.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
     std::uint32_t now() const;
+    void set_clock(Clock clock);
 
     // Input from the display or from a scripted user.
     void inject(const InputEvent& event);
@@ -276,7 +281,8 @@ private:
     std::vector<std::unique_ptr<ModalLoop>> modal_;
     Automation* automation_ = nullptr;
     std::vector<PressHook> press_hooks_;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    Clock clock_ = [] { return std::chrono::steady_clock::now(); };
+    std::chrono::steady_clock::time_point start_ = clock_();
 };
 
 // The window system of the current environment.

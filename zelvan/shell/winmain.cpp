@@ -44,6 +44,10 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
 
     (void)lpszCmdLine;
     hInst = hInstance;
+    /* A run starts with no directory window, whatever an earlier run in this process left. */
+    hwndActiveDir = NULL;
+    hwndDirList = NULL;
+    hwndFileList = NULL;
     if (!hPrevInstance)
         RegisterClasses();
 
