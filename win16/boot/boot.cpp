@@ -44,6 +44,10 @@ namespace {
 // Exit status of a start that went wrong before the program ran.
 constexpr int bad_start = 2;
 
+// Exit status of a program that a signal asked to end, as a shell reports a process that
+// the signal killed.
+constexpr int ended_by(int signal) { return 128 + signal; }
+
 int fail_start(const std::string& message) {
     std::cerr << "zelvan: " << message << "\n";
     return bad_start;
@@ -167,8 +171,18 @@ int run(int argc, char** argv) {
         environment.kernel().set_windows_directory(windows_directory);
     user::Driver& display = environment.driver();
     // A long copy holds the program in its byte loop; the streams' refills keep the busy
-    // mark turning.
-    environment.disk().set_io_tick([&display] { display.busy_tick(); });
+    // mark turning. A request to end that comes meanwhile ends the program there and
+    // then: the file being written goes, so no part of it shows under its name, and the
+    // terminal is given back.
+    dos::Disk& disk_now = environment.disk();
+    environment.disk().set_io_tick([&display, &disk_now] {
+        display.busy_tick();
+        if (int signal = display.end_signal()) {
+            disk_now.abandon_writes();
+            display.release();
+            ::_exit(ended_by(signal));
+        }
+    });
 
     std::vector<std::filesystem::path> help_library(o.help_dirs.begin(), o.help_dirs.end());
     for (const std::filesystem::path& folder : help::HelpEngine::default_library())
@@ -195,6 +209,8 @@ int run(int argc, char** argv) {
     int exit_code = WinMain(instance, environment.kernel().previous_instance(instance), command_line,
                             SW_SHOWNORMAL);
     environment.user().shutdown();
+    if (int signal = display.end_signal())
+        return ended_by(signal);
     if (!user)
         return exit_code;
 

@@ -141,6 +141,9 @@ class Disk {
     // display can refresh a busy mark during a long copy; it rate-limits itself. It runs
     // in the middle of a stream call and must not use the disk.
     void set_io_tick(std::function<void()> tick) { io_tick_ = std::move(tick); }
+    // Gives up every file being written, leaving nothing of them, for a process that ends
+    // at once; no stream may be used after.
+    void abandon_writes();
 
   private:
     struct Search;

@@ -197,4 +197,9 @@ Expected<std::pair<std::uint16_t, std::uint16_t>, DosError> Disk::file_time(int 
     return std::pair<std::uint16_t, std::uint16_t>(packed.date, packed.time);
 }
 
+void Disk::abandon_writes() {
+    for (auto& [handle, stream] : streams_)
+        stream->abandon();
+}
+
 } // namespace win16::dos

@@ -42,6 +42,9 @@ class Stream final : public DOSFILE {
     // false when that, or any earlier write, failed, and then a pending file is removed.
     // The stream takes no bytes after.
     bool close();
+    // Removes the pending file at once, for a process that ends in the middle of a write:
+    // nothing of it stays, under its name or another. The stream takes no bytes after.
+    void abandon() { target_.reset(); }
 
     int handle() const { return handle_; }
     int fd() const { return fd_.get(); }

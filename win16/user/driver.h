@@ -131,6 +131,11 @@ public:
     // display. Each side is from 1 to largest_screen_side(); the caller then tells the
     // window system with a ResizeEvent.
     virtual void resize_screen(int /*across*/, int /*down*/) {}
+    // The signal that asked the program to end (the display then hangs up), or 0.
+    virtual int end_signal() const { return 0; }
+    // Gives the screen and the input back to the host now, for a process that ends at
+    // once; the display shows nothing more.
+    virtual void release() {}
     // The largest side resize_screen takes, in the unit of the display's size.
     virtual int largest_screen_side() const { return max_screen_side; }
     // Whether the screen is pixels rather than character cells: screenshots can be taken.

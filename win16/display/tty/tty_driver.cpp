@@ -243,6 +243,8 @@ void TtyDriver::set_cursor(gdi::CursorShape shape) {
     writer_->flush();
 }
 
+int TtyDriver::end_signal() const { return signals_->end_signal(); }
+
 void TtyDriver::busy_tick() {
     // Called from a copy's byte loop: the clock read is the whole cost until a frame is due.
     if (!busy_.visible() || !busy_.tick(steady_clock::now()) || !terminal_->is_open())

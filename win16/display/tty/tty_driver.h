@@ -55,6 +55,8 @@ public:
     void set_cursor(gdi::CursorShape shape) override;
     // Moves the spinner on, at most ten times a second; cheap to call far more often.
     void busy_tick() override;
+    int end_signal() const override;
+    void release() override { close(); }
     void set_busy_places(gdi::Point pointer, gdi::Rect caption) override;
 
     // Clears the terminal and sends every cell at the next present (after the terminal's

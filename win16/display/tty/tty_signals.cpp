@@ -30,6 +30,7 @@ Restore g_restore;
 std::atomic<bool> g_armed{false};
 std::atomic<int> g_wake_fd{-1};
 std::atomic<bool> g_end_requested{false};
+std::atomic<int> g_end_signal{0}; // the signal of the first request to end
 std::atomic<bool> g_installed{false};
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 
@@ -94,6 +95,7 @@ void on_end_request(int signal) {
         ::sigaction(signal, &fallback, nullptr);
         ::raise(signal);
     } else {
+        g_end_signal.store(signal);
         wake(signal);
     }
     errno = saved;
@@ -194,5 +196,7 @@ void SignalWatch::arm(int fd, std::string_view bytes, const termios* modes) {
 void SignalWatch::disarm() {
     g_armed = false;
 }
+
+int SignalWatch::end_signal() const { return g_end_signal.load(); }
 
 } // namespace win16::display::tty

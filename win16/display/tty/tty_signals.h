@@ -30,6 +30,9 @@ public:
     };
     // The signals that came since the last call.
     Pending take();
+    // The signal (SIGINT, SIGTERM or SIGHUP) that first asked the program to end; 0 while
+    // none has.
+    int end_signal() const;
 
     // What gives the terminal back if the process dies of a signal first: bytes to write
     // to it and, when it is a terminal, the modes to set on it. A second request to end
