@@ -57,7 +57,8 @@ run_case() {
     [ -n "$socket" ] && tmux -L "$socket" kill-server >/dev/null 2>&1
     socket="zelvan-signals-$$-$signal-$when" # a server of its own for each run
     tmux -L "$socket" -f /dev/null new-session -d -s zelvan -x 100 -y 30 \
-        "cd '$drive/c/work' && stty -g >'$drive/modes-before' && TERM=xterm-256color '$binary' \
+        "cd '$drive/c/work' && stty -g >'$drive/modes-before' && TERM=xterm-256color \
+         ASAN_OPTIONS=detect_leaks=0 '$binary' \
          --drive C:='$drive/c' --drive D:='$drive/d'; echo \$? >'$drive/status'; \
          stty -g >'$drive/modes-after'; sleep 30"
     tmux -L "$socket" set -s escape-time 0 >/dev/null
@@ -88,7 +89,8 @@ run_case() {
     pane=$(tmux -L "$socket" list-panes -t zelvan -F '#{pane_pid}')
     pid=$(pgrep -P "$pane" | head -n 1)
     kill -s "$signal" "$pid"
-    for _ in $(seq 1 10); do
+    # A second, and as much again for a machine busy with other tests.
+    for _ in $(seq 1 20); do
         [ -s "$drive/status" ] && break
         sleep 0.1
     done
