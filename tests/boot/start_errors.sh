@@ -44,6 +44,10 @@ expect 1 "not a size: 100000 100000 (columns and rows are each 1 to 1000)" \
     --drive C:="$scratch" --script "$scratch/huge.script"
 expect 1 "not a size: 80x25 10" --drive C:="$scratch" --script "$scratch/garbled.script"
 expect 0 "" --drive C:="$scratch" --script "$scratch/largest.script"
+printf 'click-at 80 0\n' >"$scratch/off.script"
+printf 'click-at 79 24\ndblclick-at 0 0\nrclick-at 40 12\nkey Escape\n' >"$scratch/corners.script"
+expect 1 "the place 80 0 is off the screen" --drive C:="$scratch" --script "$scratch/off.script"
+expect 0 "" --drive C:="$scratch" --script "$scratch/corners.script"
 # A disk that takes no transcript ends the run at its first line.
 expect 1 "cannot write the transcript /dev/full: No space left on device" \
     --drive C:="$scratch" --script "$scratch/largest.script" --transcript /dev/full

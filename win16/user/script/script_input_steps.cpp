@@ -1,5 +1,5 @@
 // The acting steps of the mouse and keyboard: click, dblclick, rclick, type, set, key,
-// click-window, resize, dump, screenshot.
+// click-window, click-at, resize, dump, screenshot.
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -161,6 +161,31 @@ StepResult set_step(ScriptedUser& user, const Step& step) {
     return StepResult::ok();
 }
 
+// `click-at X Y` and its kin: a press at a place of the screen rather than on a control,
+// in the display's unit: character cells (column, row from 0) on a cell display, pixels
+// on a pixel display. A place off the screen fails the step.
+StepHandler press_at_step(MouseButton button, int clicks) {
+    return [button, clicks](ScriptedUser& user, const Step& step) {
+        if (step.tokens.size() < 3)
+            return StepResult::fail("press where?");
+        auto number = [](const std::string& text, int& value) {
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            return error == std::errc() && end == text.data() + text.size() && value >= 0;
+        };
+        int x = 0, y = 0;
+        if (!number(step.tokens[1].text, x) || !number(step.tokens[2].text, y))
+            return StepResult::fail("not a place: " + step.tokens[1].text + " " + step.tokens[2].text);
+        System& s = user.system();
+        Size unit = s.driver().draws_pixels() ? Size{1, 1} : s.style().grid();
+        Size screen = s.driver().screen_size();
+        if (x >= screen.width / unit.width || y >= screen.height / unit.height)
+            return StepResult::fail("the place " + step.tokens[1].text + " " + step.tokens[2].text +
+                                    " is off the screen");
+        user.press(Point{x * unit.width, y * unit.height}, button, clicks);
+        return StepResult::ok();
+    };
+}
+
 StepResult click_window_step(ScriptedUser& user, const Step& step) {
     if (step.tokens.size() < 2)
         return StepResult::fail("which window?");
@@ -246,6 +271,9 @@ void register_input_steps(StepRegistry& r) {
     r.add("key", key_step);
     r.add("set", set_step);
     r.add("click-window", click_window_step);
+    r.add("click-at", press_at_step(MouseButton::left, 1));
+    r.add("dblclick-at", press_at_step(MouseButton::left, 2));
+    r.add("rclick-at", press_at_step(MouseButton::right, 1));
     r.add("resize", resize_step);
     r.add("dump", dump_step);
     r.add("screenshot", screenshot_step);
