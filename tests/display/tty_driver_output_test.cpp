@@ -177,6 +177,35 @@ TEST(TtyDriverOutput, LongLinesGoOutInTheLineDrawingSetWhereUtf8AllowsIt) {
     }
 }
 
+TEST(TtyDriverOutput, UnderUtf8ALongRunLooksAsItsCellsDo) {
+    // The line-drawing set has single lines only and a darker shade: a run of double
+    // lines (a frame's bottom) or of the light shade (a scroll bar's track) going out in it
+    // would show single lines beside the frame's double sides, and two shades of track.
+    struct Case {
+        char32_t ch;
+        const char* utf8;
+        bool line_drawing;
+    };
+    const Case cases[] = {
+        {U'─', "\xE2\x94\x80", true},
+        {U'═', "\xE2\x95\x90", false},
+        {U'░', "\xE2\x96\x91", false},
+        {U'━', "\xE2\x94\x81", false},
+    };
+    for (const Case& c : cases) {
+        TtyOptions options;
+        options.terminal_type = "xterm-256color";
+        OPEN_TTY_OR_SKIP(tty, 40, 10, options);
+        CellGrid& grid = tty.driver->grid();
+        for (int column = 2; column < 22; ++column)
+            grid.set(column, 1, Cell{c.ch, RGB(0, 0, 0), RGB(255, 255, 255), 0});
+        tty.driver->present();
+        std::string out = tty.pty->take_output();
+        EXPECT_EQ(contains(out, "\x1b(0"), c.line_drawing) << c.utf8 << ": " << out;
+        EXPECT_EQ(contains(out, c.utf8), !c.line_drawing) << c.utf8 << ": " << out;
+    }
+}
+
 TEST(TtyDriverOutput, AChangeSendsOnlyWhatDiffers) {
     OPEN_TTY_OR_SKIP(tty, 40, 10);
     CellGrid& grid = tty.driver->grid();

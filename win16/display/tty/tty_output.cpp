@@ -57,6 +57,10 @@ char line_drawing_letter(char32_t ch) {
     return 0;
 }
 
+bool shown_exactly_in_line_drawing(char32_t ch) {
+    return std::u32string_view(U"─│┌┐└┘├┤┬┴┼").find(ch) != std::u32string_view::npos;
+}
+
 char plain_line_drawing(char letter) {
     switch (letter) {
     case 'q': return '-';
@@ -290,7 +294,9 @@ int CellWriter::line_run(const CellGrid& grid, int row, int column, int last) co
     int end = column;
     for (; end < last; ++end) {
         const Cell& cell = grid.at(end, row);
-        char letter = line_drawing_letter(cell.ch);
+        // Only where the set shows the very character: it has no double or heavy lines and
+        // its shade is darker, so a run of them would not match the same cells elsewhere.
+        char letter = shown_exactly_in_line_drawing(cell.ch) ? line_drawing_letter(cell.ch) : 0;
         bool in_set = false;
         if (letter != 0)
             terminal_.line_drawing_char(letter, in_set);

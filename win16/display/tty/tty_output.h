@@ -111,6 +111,8 @@ char32_t shown_char(char32_t ch);
 // The letter of the VT100 line-drawing set (terminfo's acsc) that stands for a line, box,
 // arrow or shade character, or 0 when the set has none for it. Double lines become single.
 char line_drawing_letter(char32_t ch);
+// Whether that set shows the character itself (a single line or corner), not a stand-in.
+bool shown_exactly_in_line_drawing(char32_t ch);
 // A plain character for a letter of that set, for a terminal that lacks it.
 char plain_line_drawing(char letter);
 
