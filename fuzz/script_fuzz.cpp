@@ -11,7 +11,7 @@
 #include "fuzz/fuzz_check.h"
 #include "win16/boot/options.h"
 #include "win16/user/driver.h"
-#include "win16/user/script/script_step.h"
+#include "win16/user/script/script_parser.h"
 
 namespace script = win16::user::script;
 

@@ -4,7 +4,7 @@
 #include "win16/user/dialogs/dialog_data.h"
 #include "win16/user/mnemonic.h"
 #include "win16/user/msgbox/message_box.h"
-#include "win16/user/script/script_steps.h"
+#include "win16/user/script/step_registry.h"
 
 namespace win16::user::script {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "win16/user/nonclient.h"
-#include "win16/user/script/script_steps.h"
+#include "win16/user/script/step_registry.h"
 #include "win16/user/style.h"
 
 namespace win16::user::script {

@@ -1,5 +1,5 @@
 // The waiting step about starting programs: expect launch.
-#include "win16/user/script/script_steps.h"
+#include "win16/user/script/step_registry.h"
 
 namespace win16::user::script {
 

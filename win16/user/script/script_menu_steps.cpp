@@ -13,7 +13,7 @@
 #include "win16/user/menus/menu_bar.h"
 #include "win16/user/menus/menu_popup.h"
 #include "win16/user/menus/menu_session.h"
-#include "win16/user/script/script_steps.h"
+#include "win16/user/script/step_registry.h"
 
 namespace win16::user::script {
 

@@ -1,7 +1,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "win16/user/script/script_step.h"
+#include "win16/user/script/script_parser.h"
 
 namespace win16::user::script {
 

@@ -2,7 +2,7 @@
 // selected, text.
 #include <algorithm>
 
-#include "win16/user/script/script_steps.h"
+#include "win16/user/script/step_registry.h"
 
 namespace win16::user::script {
 

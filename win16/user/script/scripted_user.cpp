@@ -20,6 +20,19 @@ bool is_mdi_client(const Window* w) {
 
 } // namespace
 
+namespace {
+
+// expect-not: holds at once when its condition does not, and fails when it holds.
+StepResult as_asked(const Step& step, StepResult result) {
+    if (!step.negated || result.outcome == StepResult::Outcome::failed)
+        return result;
+    return result.outcome == StepResult::Outcome::done
+               ? StepResult::fail("it holds, and it must not")
+               : StepResult::ok();
+}
+
+} // namespace
+
 const StepHandler* StepRegistry::find(const Step& step) const {
     if (step.tokens.empty())
         return nullptr;
@@ -50,8 +63,7 @@ std::vector<Step> ScriptedUser::parse(std::string_view text, std::string& errors
     for (const ParseError& e : parse_errors)
         errors += "line " + std::to_string(e.line) + ": " + e.message + "\n";
     for (const Step& s : steps) {
-        bool call = s.tokens.size() == 2 && s.tokens[0].is_word("call");
-        if (!call && all_steps().find(s) == nullptr)
+        if (all_steps().find(s) == nullptr)
             errors += "line " + std::to_string(s.line) + ": unknown step: " + s.source + "\n";
     }
     return steps;
@@ -84,10 +96,6 @@ bool ScriptedUser::on_idle() {
         return false;
     }
     const StepHandler* handler = all_steps().find(step);
-    if (step.tokens.size() == 2 && step.tokens[0].is_word("call")) {
-        auto call = calls_.find(step.tokens[1].text);
-        handler = call == calls_.end() ? nullptr : &call->second;
-    }
     if (handler == nullptr) {
         fail(step, "no such step");
         return true;
@@ -102,12 +110,7 @@ bool ScriptedUser::on_idle() {
         running_ = false;
     if (failed_)
         return true;
-    if (step.negated && result.outcome != StepResult::Outcome::failed) {
-        // expect-not holds at once when its condition does not.
-        result = result.outcome == StepResult::Outcome::done
-                     ? StepResult::fail("it holds, and it must not")
-                     : StepResult::ok();
-    }
+    result = as_asked(step, result);
     switch (result.outcome) {
     case StepResult::Outcome::done:
         if (index_ == at)
@@ -174,13 +177,21 @@ void ScriptedUser::finish(int exit_code) {
             return;
         }
         int wanted = std::atoi(step.tokens[2].text.c_str());
-        if ((wanted == exit_code) == step.negated) {
+        if (as_asked(step, StepResult::check(wanted == exit_code, {})).outcome !=
+            StepResult::Outcome::done) {
             failed_ = true;
             report_ += "script step failed at line " + std::to_string(step.line) + ": " +
                        step.source + "\n  found: exit code " + std::to_string(exit_code) + "\n";
             return;
         }
     }
+}
+
+StepResult ScriptedUser::play_call(const Step& step) {
+    auto call = step.tokens.size() == 2 ? calls_.find(step.tokens[1].text) : calls_.end();
+    if (call == calls_.end())
+        return StepResult::fail("no such step");
+    return call->second(*this, step);
 }
 
 HWND ScriptedUser::input_target() {

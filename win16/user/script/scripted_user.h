@@ -13,7 +13,7 @@
 
 #include "win16/kernel/events.h"
 #include "win16/user/driver.h"
-#include "win16/user/script/script_step.h"
+#include "win16/user/script/script_parser.h"
 #include "win16/user/system.h"
 
 namespace win16::user::script {
@@ -79,6 +79,8 @@ public:
     // Steps of a C++ test's own, played by `call NAME`: they look at what no script step
     // shows (a window's place, the current directory) in the middle of a run.
     void set_calls(std::map<std::string, StepHandler> calls) { calls_ = std::move(calls); }
+    // `call NAME`: plays the step of that name.
+    StepResult play_call(const Step& step);
 
     // What steps use.
     System& system() { return system_; }

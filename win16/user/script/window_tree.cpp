@@ -1,6 +1,6 @@
 #include "win16/user/script/window_tree.h"
 
-#include "win16/user/script/script_step.h"
+#include "win16/user/script/script_parser.h"
 #include "win16/user/system.h"
 
 namespace win16::user::script {

@@ -1,4 +1,5 @@
-// The parts of the window system each add the script steps they can serve.
+// What each part of the window system adds to the scripted user: its steps, and the helpers
+// those steps share.
 #pragma once
 
 #include "win16/user/script/scripted_user.h"

@@ -1,4 +1,4 @@
-#include "win16/user/script/script_steps.h"
+#include "win16/user/script/step_registry.h"
 
 namespace win16::user::script {
 
@@ -10,6 +10,7 @@ const StepRegistry& all_steps() {
         register_menu_steps(r);
         register_dialog_steps(r);
         register_launch_steps(r);
+        r.add("call", [](ScriptedUser& user, const Step& step) { return user.play_call(step); });
         return r;
     }();
     return registry;
