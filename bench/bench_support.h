@@ -57,6 +57,27 @@ inline bool run_quietly(std::vector<std::string> args) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Runs the work in a child process, so that each measure starts from a fresh process, and
+// reads its result (a plain value) back; false when the child did not hand one over.
+template <class Result, class Work> bool in_child_process(Result& result, Work work) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        Result r = work();
+        ssize_t written = write(fds[1], &r, sizeof r);
+        _exit(written == static_cast<ssize_t>(sizeof r) ? 0 : 1);
+    }
+    close(fds[1]);
+    ssize_t got = read(fds[0], &result, sizeof result);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return got == static_cast<ssize_t>(sizeof result) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // A folder of empty files f0000000.txt, f0000001.txt, ...
 inline bool make_files(const std::string& folder, int files) {
     if (::mkdir(folder.c_str(), 0755) != 0)

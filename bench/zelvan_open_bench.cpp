@@ -54,22 +54,7 @@ Round one_round(const std::string& root) {
 
 // Runs a round in a child process and reads its result back.
 bool measure(const std::string& root, Round& round) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return false;
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        Round r = one_round(root);
-        ssize_t written = write(fds[1], &r, sizeof r);
-        _exit(written == static_cast<ssize_t>(sizeof r) ? 0 : 1);
-    }
-    close(fds[1]);
-    ssize_t got = read(fds[0], &round, sizeof round);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return got == static_cast<ssize_t>(sizeof round) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return bench::in_child_process(round, [&] { return one_round(root); });
 }
 
 } // namespace

@@ -33,23 +33,7 @@ double open_windows(const std::string& root, int count) {
 
 // One count in a child process, so that each starts from a fresh environment.
 bool measure(const std::string& root, int count, double& seconds) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return false;
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        double s = open_windows(root, count);
-        ssize_t written = write(fds[1], &s, sizeof s);
-        _exit(written == static_cast<ssize_t>(sizeof s) ? 0 : 1);
-    }
-    close(fds[1]);
-    ssize_t got = read(fds[0], &seconds, sizeof seconds);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return got == static_cast<ssize_t>(sizeof seconds) && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0 && seconds > 0;
+    return bench::in_child_process(seconds, [&] { return open_windows(root, count); }) && seconds > 0;
 }
 
 } // namespace

@@ -5,11 +5,7 @@
 # on the destination drive, under its name or any other. Ctrl+C, a key there, ends nothing.
 set -u
 binary=$1
-
-if ! command -v tmux >/dev/null 2>&1; then
-    echo "SKIP: tmux is not installed, so the terminal cannot be driven"
-    exit 77
-fi
+source "$(dirname "$0")/tmux_pane.sh"
 
 work=$(mktemp -d)
 socket=
@@ -19,23 +15,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    echo "---- screen ----"
-    screen
-    echo "----------------"
-    failures=$((failures + 1))
-}
-screen() { tmux -L "$socket" capture-pane -p -t zelvan 2>/dev/null; }
-wait_for() {
-    for _ in $(seq 1 100); do
-        screen | grep -qF -- "$1" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-keys() { tmux -L "$socket" send-keys -t zelvan "$@"; }
 # Presses at the cell (1-based column and row) where a text starts on the screen, once or
 # twice (a double click), on its last row that holds it.
 press_on() {

@@ -3,11 +3,7 @@
 # keys and mouse reports as a person would, and reads the pane.
 set -u
 binary=$1
-
-if ! command -v tmux >/dev/null 2>&1; then
-    echo "SKIP: tmux is not installed, so the terminal cannot be driven"
-    exit 77
-fi
+source "$(dirname "$0")/tmux_pane.sh"
 
 work=$(mktemp -d)
 socket="zelvan-e2e-$$"
@@ -22,29 +18,6 @@ mkdir -p "$drive/work/alpha" "$drive/work/beta"
 printf 'hello\n' >"$drive/work/notes.txt"
 printf 'x' >"$drive/work/setup.exe"
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    echo "---- screen ----"
-    screen
-    echo "----------------"
-    failures=$((failures + 1))
-}
-
-screen() { tmux -L "$socket" capture-pane -p -t zelvan 2>/dev/null; }
-
-# Waits until the screen holds the text (a fixed string), up to about ten seconds.
-wait_for() {
-    for _ in $(seq 1 100); do
-        if screen | grep -qF -- "$1"; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-keys() { tmux -L "$socket" send-keys -t zelvan "$@"; }
 # A press and release of the left button at a cell (1-based column and row), in the
 # extended mouse reports the program asks for.
 click() {

@@ -134,6 +134,14 @@ const char* const texts[] = {"NEW", "a.txt", "COPY.TXT", "D:\\", "C:\\WORK\\LEVE
                              "C:\\WORK\\ESCAPE", "bad*name", "Z:\\", "x", "C:\\WORK\\TWIN.TXT",
                              "LONGER~1.TXT", "\\\\", "C:"};
 
+// Menu choices by the keyboard: a pop-up's title and the letters of its items (Exit left
+// out: the random keys end the program often enough).
+struct MenuKeys {
+    const char* title;
+    const char* items;
+};
+const MenuKeys menus[] = {{"Alt+F", "WCDMRFEASL"}, {"Alt+D", "MRN"}, {"Alt+W", "OTC"}, {"Alt+H", "HEA"}};
+
 std::string make_script(unsigned seed, int steps) {
     std::mt19937 random(seed);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -148,8 +156,18 @@ std::string make_script(unsigned seed, int steps) {
             out << "dblclick-at " << pick(columns) << " " << pick(rows) << "\n";
         else if (roll < 55)
             out << "rclick-at " << pick(columns) << " " << pick(rows) << "\n";
-        else if (roll < 90)
+        else if (roll < 78)
             out << "key " << keys[pick(static_cast<int>(std::size(keys)))] << "\n";
+        else if (roll < 90) {
+            // A command chosen from its menu, and what a person might type into its dialog.
+            const MenuKeys& menu = menus[pick(static_cast<int>(std::size(menus)))];
+            std::string items = menu.items;
+            out << "key " << menu.title << "\ncall check\nkey "
+                << items[static_cast<std::size_t>(pick(static_cast<int>(items.size())))] << "\n";
+            if (pick(2) == 0)
+                out << "call check\ntype " << script::quote(texts[pick(static_cast<int>(std::size(texts)))])
+                    << "\ncall check\nkey Enter\n";
+        }
         else if (roll < 98)
             out << "type " << script::quote(texts[pick(static_cast<int>(std::size(texts)))]) << "\n";
         else {

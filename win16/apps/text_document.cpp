@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "win16/dos/read_bounded.h"
 #include "win16/dos/unique_fd.h"
 
 namespace win16::apps {
@@ -180,21 +181,12 @@ dos::Expected<std::string, ReadError> read_host_file(const std::string& host_pat
     if (static_cast<std::uintmax_t>(st.st_size) > limit)
         return dos::failure(ReadError::too_large);
     std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return dos::failure(ReadError::cannot_open);
-        if (got == 0)
-            break;
-        // The file may grow while it is read.
-        if (bytes.size() + static_cast<std::size_t>(got) > limit)
-            return dos::failure(ReadError::too_large);
-        bytes.append(buffer, static_cast<std::size_t>(got));
+    switch (dos::read_bounded(fd.get(), limit, bytes)) { // the file may grow while it is read
+    case dos::ReadOutcome::complete: return bytes;
+    case dos::ReadOutcome::too_long: return dos::failure(ReadError::too_large);
+    case dos::ReadOutcome::failed: break;
     }
-    return bytes;
+    return dos::failure(ReadError::cannot_open);
 }
 
 } // namespace win16::apps

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "win16/dos/read_bounded.h"
+
 namespace win16::boot {
 
 namespace {
@@ -19,20 +21,14 @@ dos::Expected<std::string, std::string> read_script(const std::string& path, std
     if (!fd.valid())
         return dos::failure(because("cannot read the script " + path));
     std::string text;
-    char buffer[65536];
-    for (;;) {
-        ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return dos::failure(because("cannot read the script " + path));
-        if (got == 0)
-            return text;
-        if (text.size() + static_cast<std::size_t>(got) > limit)
-            return dos::failure("the script " + path + " is longer than " +
-                                std::to_string(limit >> 20) + " MiB");
-        text.append(buffer, static_cast<std::size_t>(got));
+    switch (dos::read_bounded(fd.get(), limit, text)) {
+    case dos::ReadOutcome::complete: return text;
+    case dos::ReadOutcome::too_long:
+        return dos::failure("the script " + path + " is longer than " + std::to_string(limit >> 20) +
+                            " MiB");
+    case dos::ReadOutcome::failed: break;
     }
+    return dos::failure(because("cannot read the script " + path));
 }
 
 dos::Expected<TranscriptFile, std::string> TranscriptFile::open(const std::string& path) {
