@@ -95,6 +95,69 @@ void System::route_input(const InputEvent& event) {
     }
 }
 
+Window* System::mouse_target(const MouseEvent& e, int& hit) {
+    hit = HTCLIENT;
+    if (capture_ != nullptr)
+        return capture_;
+    Window* target = window_from_point(e.at);
+    if (target == nullptr)
+        return nullptr;
+    for (;;) {
+        HWND handle = target->handle;
+        hit = static_cast<std::int16_t>(send(handle, WM_NCHITTEST, 0, MAKELPARAM(e.at.x, e.at.y)));
+        target = window(handle);
+        if (target == nullptr)
+            return nullptr;
+        if (hit == HTTRANSPARENT && target->is_child() && target->parent != nullptr) {
+            target = target->parent;
+            continue;
+        }
+        return target;
+    }
+}
+
+bool System::second_press(const Window& target, int hit, const MouseEvent& e, std::uint32_t time) {
+    const Metrics& m = metrics();
+    bool double_click = last_press_.valid && last_press_.window == target.handle &&
+                        last_press_.button == e.button && time - last_press_.time <= m.double_click_ms &&
+                        std::abs(e.at.x - last_press_.at.x) < m.double_click_dx &&
+                        std::abs(e.at.y - last_press_.at.y) < m.double_click_dy;
+    if (double_click && hit == HTCLIENT && !(target.cls->style & CS_DBLCLKS))
+        double_click = false;
+    if (double_click)
+        last_press_.valid = false;
+    else
+        last_press_ = LastPress{target.handle, e.button, time, e.at, true};
+    return double_click;
+}
+
+bool System::tell_of_press(HWND hwnd, int hit, UINT down, const MouseEvent& e) {
+    bool eat = false;
+    Window* top = top_level_of(window(hwnd));
+    if (top != nullptr && top != active_) {
+        LRESULT r = send(hwnd, WM_MOUSEACTIVATE, top->handle, MAKELONG(hit, down));
+        if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT) {
+            if (window(top->handle) != nullptr)
+                set_active(top->handle, true);
+        }
+        eat = (r == MA_ACTIVATEANDEAT || r == 4 /* MA_NOACTIVATEANDEAT */);
+    }
+    if (Window* again = window(hwnd)) {
+        for (const PressHook& hook : press_hooks_)
+            hook(*again, e);
+    }
+    // Every parent up the chain hears of a press in a child, in its own coordinates.
+    for (Window* c = window(hwnd); c != nullptr && c->is_child() && c->parent != nullptr &&
+                                   !(c->ex_style & WS_EX_NOPARENTNOTIFY);) {
+        Window* parent = c->parent;
+        HWND parent_handle = parent->handle;
+        Point at = e.at - client_origin(parent);
+        send(parent_handle, WM_PARENTNOTIFY, down, MAKELPARAM(at.x, at.y));
+        c = window(parent_handle);
+    }
+    return eat;
+}
+
 void System::route_mouse(const MouseEvent& e, std::uint32_t time) {
     cursor_pos_ = e.at;
     modifiers_ = e.mods;
@@ -103,27 +166,10 @@ void System::route_mouse(const MouseEvent& e, std::uint32_t time) {
     else if (e.action == MouseEvent::Action::release)
         buttons_ &= ~button_flag(e.button);
 
-    Window* target = nullptr;
     int hit = HTCLIENT;
-    if (capture_ != nullptr) {
-        target = capture_;
-    } else {
-        target = window_from_point(e.at);
-        if (target == nullptr)
-            return;
-        for (;;) {
-            HWND handle = target->handle;
-            hit = static_cast<std::int16_t>(send(handle, WM_NCHITTEST, 0, MAKELPARAM(e.at.x, e.at.y)));
-            target = window(handle);
-            if (target == nullptr)
-                return;
-            if (hit == HTTRANSPARENT && target->is_child() && target->parent != nullptr) {
-                target = target->parent;
-                continue;
-            }
-            break;
-        }
-    }
+    Window* target = mouse_target(e, hit);
+    if (target == nullptr)
+        return;
     HWND hwnd = target->handle;
     bool pressed = e.action == MouseEvent::Action::press;
 
@@ -172,43 +218,8 @@ void System::route_mouse(const MouseEvent& e, std::uint32_t time) {
     }
 
     UINT down = down_message(e.button);
-    const Metrics& m = metrics();
-    bool double_click = last_press_.valid && last_press_.window == hwnd &&
-                        last_press_.button == e.button && time - last_press_.time <= m.double_click_ms &&
-                        std::abs(e.at.x - last_press_.at.x) < m.double_click_dx &&
-                        std::abs(e.at.y - last_press_.at.y) < m.double_click_dy;
-    if (double_click && hit == HTCLIENT && !(target->cls->style & CS_DBLCLKS))
-        double_click = false;
-    if (double_click)
-        last_press_.valid = false;
-    else
-        last_press_ = LastPress{hwnd, e.button, time, e.at, true};
-
-    bool eat = false;
-    if (capture_ == nullptr) {
-        Window* top = top_level_of(target);
-        if (top != nullptr && top != active_) {
-            LRESULT r = send(hwnd, WM_MOUSEACTIVATE, top->handle, MAKELONG(hit, down));
-            if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT) {
-                if (window(top->handle) != nullptr)
-                    set_active(top->handle, true);
-            }
-            eat = (r == MA_ACTIVATEANDEAT || r == 4 /* MA_NOACTIVATEANDEAT */);
-        }
-        if (Window* again = window(hwnd)) {
-            for (const PressHook& hook : press_hooks_)
-                hook(*again, e);
-        }
-        // Every parent up the chain hears of a press in a child, in its own coordinates.
-        for (Window* c = window(hwnd); c != nullptr && c->is_child() && c->parent != nullptr &&
-                                       !(c->ex_style & WS_EX_NOPARENTNOTIFY);) {
-            Window* parent = c->parent;
-            HWND parent_handle = parent->handle;
-            Point at = e.at - client_origin(parent);
-            send(parent_handle, WM_PARENTNOTIFY, down, MAKELPARAM(at.x, at.y));
-            c = window(parent_handle);
-        }
-    }
+    bool double_click = second_press(*target, hit, e, time);
+    bool eat = capture_ == nullptr && tell_of_press(hwnd, hit, down, e);
     if (eat || window(hwnd) == nullptr)
         return;
     target = window(hwnd);

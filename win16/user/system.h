@@ -219,6 +219,14 @@ private:
     bool pull_input(MSG& msg);
     void route_input(const InputEvent& event);
     void route_mouse(const MouseEvent& event, std::uint32_t time);
+    // The window a mouse event goes to (the capture, else the one the hit test names, past
+    // transparent children), and the hit test's answer; null when none.
+    Window* mouse_target(const MouseEvent& event, int& hit);
+    // Whether a press makes a double click with the one before; remembers it otherwise.
+    bool second_press(const Window& target, int hit, const MouseEvent& event, std::uint32_t time);
+    // What a press tells before it is queued: activation (true when it is to be eaten),
+    // the press hooks, and WM_PARENTNOTIFY up the chain.
+    bool tell_of_press(HWND hwnd, int hit, UINT down, const MouseEvent& event);
     void route_key(const KeyEvent& event, std::uint32_t time);
     void route_resize(const ResizeEvent& event);
     void queue_input(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::uint32_t time);

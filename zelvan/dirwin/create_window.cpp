@@ -5,10 +5,6 @@
 #include "zelvan/platform/lists.h"
 #include "zelvan/shell/shell.h"
 
-#define LIST_TOP 30
-#define DIR_LIST_WIDTH 150
-#define FILE_LIST_LEFT 151
-
 static void CreateDriveButtons(HWND hwnd, HWND hwndClientOfWindow) {
     char szDrives[MAX_DRIVE_BUTTONS][DRIVE_ENTRY_SIZE];
     HWND hwndDrives;
@@ -59,15 +55,4 @@ LRESULT CreateDirectoryWindow(HWND hwnd) {
     SetWindowWord(hwnd, WW_DIRLIST, hwndDirList);
     SetWindowWord(hwnd, WW_FILELIST, hwndFileList);
     return 0;
-}
-
-LRESULT LayoutDirectoryWindow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    RECT rect;
-
-    LoadCurrentLists(hwnd);
-    GetClientRect(hwnd, &rect);
-    MoveWindow(hwndDirList, 0, LIST_TOP, DIR_LIST_WIDTH, rect.bottom - LIST_TOP, TRUE);
-    MoveWindow(hwndFileList, rect.left + FILE_LIST_LEFT, LIST_TOP, rect.right - FILE_LIST_LEFT,
-               rect.bottom - LIST_TOP, TRUE);
-    return DefMDIChildProc(hwnd, message, wParam, lParam);
 }
