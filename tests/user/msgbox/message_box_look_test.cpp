@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/user/message_box_fixture.h"
+#include "tests/user/msgbox/message_box_fixture.h"
 
 namespace {
 

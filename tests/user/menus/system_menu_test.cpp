@@ -1,7 +1,7 @@
 // System menus: their items and greying by the window's state, Close by keyboard and by
 // mouse, and the document window's system menu, which a frame's bar shows (with a restore
 // box) while the document window is maximized.
-#include "tests/user/menu_fixture.h"
+#include "tests/user/menus/menu_fixture.h"
 #include "win16/user/nonclient.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // items, and how the bar and a pop-up show on the screen.
 #include <sstream>
 
-#include "tests/user/menu_fixture.h"
+#include "tests/user/menus/menu_fixture.h"
 
 namespace menu_test {
 namespace {

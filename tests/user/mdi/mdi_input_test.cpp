@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/support/headless.h"
-#include "tests/user/mdi_program.h"
+#include "tests/user/mdi/mdi_program.h"
 #include "win16/user/nonclient.h"
 #include "win16/user/script/scripted_user.h"
 #include "win16/user/system.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/user/dialog_fixture.h"
+#include "tests/user/dialogs/dialog_fixture.h"
 
 namespace {
 

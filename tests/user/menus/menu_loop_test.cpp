@@ -1,7 +1,7 @@
 // The menu bar worked as a person works it: titles and items with the mouse, the keyboard's
 // F10, Alt+letter, arrows, Enter and Escape; greying decided in WM_INITMENU; commands that
 // arrive after the menu has closed.
-#include "tests/user/menu_fixture.h"
+#include "tests/user/menus/menu_fixture.h"
 
 namespace menu_test {
 namespace {

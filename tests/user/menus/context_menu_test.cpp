@@ -1,7 +1,7 @@
 // Pop-up menus opened with TrackPopupMenu where the right button went down: placed at the
 // point and kept on the screen, greyed by the owner's WM_INITMENU, chosen by mouse or
 // keyboard, closed by a press outside.
-#include "tests/user/menu_fixture.h"
+#include "tests/user/menus/menu_fixture.h"
 
 namespace menu_test {
 namespace {

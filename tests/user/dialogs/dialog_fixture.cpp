@@ -1,4 +1,4 @@
-#include "tests/user/dialog_fixture.h"
+#include "tests/user/dialogs/dialog_fixture.h"
 
 #include <cstring>
 

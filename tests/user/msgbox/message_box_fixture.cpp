@@ -1,4 +1,4 @@
-#include "tests/user/message_box_fixture.h"
+#include "tests/user/msgbox/message_box_fixture.h"
 
 namespace box_test {
 

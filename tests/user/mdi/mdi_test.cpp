@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/headless.h"
-#include "tests/user/mdi_program.h"
+#include "tests/user/mdi/mdi_program.h"
 #include "win16/user/system.h"
 
 namespace {

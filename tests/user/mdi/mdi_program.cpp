@@ -1,4 +1,4 @@
-#include "tests/user/mdi_program.h"
+#include "tests/user/mdi/mdi_program.h"
 
 #include <gtest/gtest.h>
 
