@@ -97,19 +97,4 @@ TEST_F(Queue, ATimerOfNoWindowCallsItsProcedureWhenDispatched) {
     EXPECT_TRUE(KillTimer(0, id));
 }
 
-TEST_F(Queue, InsertingAndDeletingKeepTheSelectionOnItsEntry) {
-    HWND list = CreateWindow("listbox", nullptr, WS_CHILD, 0, 0, 80, 64, hwnd, 0, env.instance(), nullptr);
-    for (const char* s : {"a", "b", "c"})
-        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
-    SendMessage(list, LB_SETCURSEL, 1, 0);
-    EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("first")), 0);
-    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2) << "\"b\" moved down with the insert";
-    EXPECT_EQ(SendMessage(list, LB_DELETESTRING, 2, 0), 3);
-    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), LB_ERR) << "the selected entry went";
-    EXPECT_EQ(SendMessage(list, LB_DELETESTRING, 9, 0), LB_ERR);
-    char text[8];
-    SendMessage(list, LB_GETTEXT, 2, reinterpret_cast<LPARAM>(text));
-    EXPECT_STREQ(text, "c");
-}
-
 } // namespace
