@@ -6,18 +6,10 @@
 
 namespace {
 
-class ListItems : public ::testing::Test {
-protected:
-    void SetUp() override {
-        hwnd = CreateWindow("static", "w", WS_POPUP | WS_VISIBLE, 0, 0, 80, 32, 0, 0, env.instance(), nullptr);
-        env.run_until_idle();
-    }
+TEST(ListItems, InsertingAndDeletingKeepTheSelectionOnItsEntry) {
     win16::test::Headless env;
-    HWND hwnd = 0;
-};
-
-TEST_F(ListItems, InsertingAndDeletingKeepTheSelectionOnItsEntry) {
-    HWND list = CreateWindow("listbox", nullptr, WS_CHILD, 0, 0, 80, 64, hwnd, 0, env.instance(), nullptr);
+    HWND host = CreateWindow("static", "w", WS_POPUP | WS_VISIBLE, 0, 0, 80, 32, 0, 0, env.instance(), nullptr);
+    HWND list = CreateWindow("listbox", nullptr, WS_CHILD, 0, 0, 80, 64, host, 0, env.instance(), nullptr);
     for (const char* s : {"a", "b", "c"})
         SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
     SendMessage(list, LB_SETCURSEL, 1, 0);
