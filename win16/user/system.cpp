@@ -363,6 +363,7 @@ void System::forget_window(Window& w) {
     if (w.destroyed)
         return;
     w.destroyed = true;
+    ++departures_;
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
                                  [&](const Timer& t) { return t.hwnd == w.handle; }),
                   timers_.end());

@@ -91,6 +91,10 @@ public:
     std::vector<Window*> top_level_windows() const; // top of the z-order first
     Window* top_level_of(Window* w) const;
     bool is_descendant(const Window* ancestor, const Window* w) const;
+    // A count that moves whenever a window leaves its parent, destroyed or put under
+    // another, for those who keep lists of children to know when to look them over.
+    std::uint64_t departures() const { return departures_; }
+    void note_departure() { ++departures_; }
     bool really_visible(const Window* w) const; // it and every ancestor are visible
     bool really_enabled(const Window* w) const; // it and every ancestor are enabled
 
@@ -245,6 +249,7 @@ private:
     std::map<HWND, std::unique_ptr<Window>> windows_;
     std::vector<std::unique_ptr<Window>> graveyard_; // destroyed, freed when no call uses them
     Window* desktop_ = nullptr;
+    std::uint64_t departures_ = 0;
     // The windows that may have something to paint (an invalid area or a dirty frame);
     // kept so that finding the next one to paint does not walk every window.
     mutable std::unordered_set<HWND> paint_pending_;

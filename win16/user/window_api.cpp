@@ -110,6 +110,7 @@ HWND SetParent(HWND child, HWND new_parent) {
         Rect area = sys().visible_rect(w);
         auto& siblings = w->parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), w), siblings.end());
+        sys().note_departure();
         sys().invalidate_screen(area); // what shows there once it has left
     }
     w->parent = p;

@@ -1,7 +1,6 @@
 // The MDI client's children: creating them with their identifiers, destroying them,
 // which one is active and the order Ctrl+F6 walks them in.
 #include <algorithm>
-#include <unordered_set>
 
 #include "win16/user/mdi/mdi_client.h"
 #include "win16/user/system.h"
@@ -28,6 +27,10 @@ bool frame_is_active(System& s, Window& client) {
 // Windows that went without WM_MDIDESTROY, and without passing their WM_DESTROY on to
 // DefMDIChildProc, leave their handles behind; they go here.
 void prune(System& s, Window& client) {
+    MdiClientData& data = data_of(client);
+    if (data.pruned_at == s.departures())
+        return;
+    data.pruned_at = s.departures();
     std::vector<HWND> gone;
     for (HWND h : data_of(client).children) {
         Window* w = s.window(h);
@@ -128,9 +131,8 @@ std::vector<Window*> mdi_children_in_z_order(System& s, Window& client) {
     prune(s, client);
     std::vector<Window*> out;
     const MdiClientData& data = data_of(client);
-    std::unordered_set<HWND> listed(data.children.begin(), data.children.end());
     for (Window* w : client.children) {
-        if (w->visible() && listed.count(w->handle) != 0)
+        if (w->visible() && mdi_lists(data, *w))
             out.push_back(w);
     }
     return out;

@@ -51,6 +51,17 @@ MdiClientData* mdi_client_data(System& system, HWND client) {
     return w != nullptr ? w->data_as<MdiClientData>() : nullptr;
 }
 
+bool mdi_lists(const MdiClientData& data, const Window& w) {
+    // A child's identifier says where it stands in the list, unless the program gave it
+    // another one.
+    if (w.id >= data.first_child_id) {
+        std::size_t at = w.id - data.first_child_id;
+        if (at < data.children.size() && data.children[at] == w.handle)
+            return true;
+    }
+    return std::find(data.children.begin(), data.children.end(), w.handle) != data.children.end();
+}
+
 Window* mdi_client_of(System& system, const Window& child) {
     Window* parent = child.parent;
     if (parent == nullptr || system.window(parent->handle) == nullptr)
@@ -58,9 +69,7 @@ Window* mdi_client_of(System& system, const Window& child) {
     MdiClientData* data = parent->data_as<MdiClientData>();
     if (data == nullptr)
         return nullptr;
-    bool listed = std::find(data->children.begin(), data->children.end(), child.handle) !=
-                  data->children.end();
-    return listed ? parent : nullptr;
+    return mdi_lists(*data, child) ? parent : nullptr;
 }
 
 LRESULT mdi_client_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

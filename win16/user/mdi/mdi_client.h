@@ -3,6 +3,7 @@
 // answers the WM_MDI* messages; DefFrameProc and DefMDIChildProc call in here.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,13 @@ struct MdiClientData final : WindowData {
     // boxes in the frame's menu bar. The frame's own title is kept while it does.
     bool frame_shows_maximized = false;
     std::string frame_title;
+    // The system's count of departures when the children were last checked for ones gone
+    // without a word: until another window leaves, there is nothing to look for.
+    std::uint64_t pruned_at = ~std::uint64_t{0};
 };
+
+// Whether the client counts the window among its children.
+bool mdi_lists(const MdiClientData& data, const Window& w);
 
 LRESULT mdi_client_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
