@@ -41,8 +41,7 @@ void System::set_clock(Clock clock) {
     // Timers keep what they had left to wait.
     auto before = start_ + elapsed;
     start_ = clock_() - elapsed;
-    for (Timer& t : timers_)
-        t.due = start_ + elapsed + (t.due - before);
+    timers_.shift(start_ + elapsed - before);
 }
 
 LRESULT System::send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -127,20 +126,16 @@ bool System::next_message(MSG& msg, HWND filter, UINT first, UINT last, bool rem
 }
 
 bool System::pull_timer(MSG& msg) {
-    auto now_tp = clock_();
-    for (Timer& t : timers_) {
-        if (t.due > now_tp)
-            continue;
-        t.due = now_tp + std::chrono::milliseconds(t.elapse);
-        msg = MSG{};
-        msg.hwnd = t.hwnd;
-        msg.message = WM_TIMER;
-        msg.wParam = t.id;
-        msg.lParam = reinterpret_cast<LPARAM>(t.proc);
-        msg.time = now();
-        return true;
-    }
-    return false;
+    std::optional<Timers::Due> due = timers_.take_due(clock_());
+    if (!due)
+        return false;
+    msg = MSG{};
+    msg.hwnd = due->hwnd;
+    msg.message = WM_TIMER;
+    msg.wParam = due->id;
+    msg.lParam = reinterpret_cast<LPARAM>(due->proc);
+    msg.time = now();
+    return true;
 }
 
 bool System::pull_paint(MSG& msg, HWND filter) {
@@ -167,11 +162,7 @@ void System::idle_wait() {
     if (automation_ != nullptr && automation_->on_idle())
         return;
     std::chrono::milliseconds timeout(automation_ != nullptr ? 5 : 1000);
-    auto now_tp = clock_();
-    for (const Timer& t : timers_) {
-        auto until = std::chrono::duration_cast<std::chrono::milliseconds>(t.due - now_tp);
-        timeout = std::max(std::chrono::milliseconds(0), std::min(timeout, until));
-    }
+    timeout = timers_.wait(clock_(), timeout);
     std::vector<InputEvent> events;
     driver_.wait_input(timeout, events);
     for (const InputEvent& e : events)
@@ -181,31 +172,12 @@ void System::idle_wait() {
 UINT System::set_timer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc) {
     if (hwnd != 0 && window(hwnd) == nullptr)
         return 0;
-    auto due = clock_() + std::chrono::milliseconds(elapse_ms);
-    if (hwnd == 0)
-        id = next_timer_id_++;
-    for (Timer& t : timers_) {
-        if (t.hwnd == hwnd && t.id == id) {
-            t.elapse = elapse_ms;
-            t.proc = proc;
-            t.due = due;
-            return id == 0 ? 1 : id;
-        }
-    }
-    timers_.push_back(Timer{hwnd, id, elapse_ms, proc, due});
-    return id == 0 ? 1 : id;
+    return timers_.set(hwnd, id, elapse_ms, proc, clock_());
 }
 
-bool System::kill_timer(HWND hwnd, UINT id) {
-    auto it = std::find_if(timers_.begin(), timers_.end(),
-                           [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
-    if (it == timers_.end())
-        return false;
-    timers_.erase(it);
-    return true;
-}
+bool System::kill_timer(HWND hwnd, UINT id) { return timers_.kill(hwnd, id); }
 
-bool System::timers_pending() const { return !timers_.empty(); }
+bool System::timers_pending() const { return timers_.pending(); }
 
 ModalLoop& System::push_modal(HWND window) {
     modal_.push_back(std::make_unique<ModalLoop>());

@@ -364,9 +364,7 @@ void System::forget_window(Window& w) {
         return;
     w.destroyed = true;
     ++departures_;
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                                 [&](const Timer& t) { return t.hwnd == w.handle; }),
-                  timers_.end());
+    timers_.forget(w.handle);
     if (w.parent != nullptr) {
         auto& siblings = w.parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &w), siblings.end());

@@ -19,6 +19,7 @@
 #include "win16/gdi/geometry.h"
 #include "win16/gdi/icon.h"
 #include "win16/user/driver.h"
+#include "win16/user/timers.h"
 #include "win16/user/window.h"
 #include "win16/user/window_class.h"
 
@@ -281,15 +282,7 @@ private:
         bool valid = false;
     } last_press_;
 
-    struct Timer {
-        HWND hwnd;
-        UINT id;
-        UINT elapse;
-        TIMERPROC proc;
-        std::chrono::steady_clock::time_point due;
-    };
-    std::vector<Timer> timers_;
-    UINT next_timer_id_ = 1;
+    Timers timers_;
 
     std::vector<std::unique_ptr<ModalLoop>> modal_;
     Automation* automation_ = nullptr;
