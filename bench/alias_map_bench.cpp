@@ -31,12 +31,8 @@ void build(benchmark::State& state, bool long_names) {
     state.SetComplexityN(state.range(0));
 }
 
-void ShortNames(benchmark::State& state) {
-    build(state, false);
-}
-void LongNamesOneStem(benchmark::State& state) {
-    build(state, true);
-}
+void ShortNames(benchmark::State& state) { build(state, false); }
+void LongNamesOneStem(benchmark::State& state) { build(state, true); }
 
 BENCHMARK(ShortNames)->RangeMultiplier(4)->Range(1 << 10, 1 << 17)->Complexity();
 BENCHMARK(LongNamesOneStem)->RangeMultiplier(4)->Range(1 << 10, 1 << 17)->Complexity();

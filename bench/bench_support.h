@@ -3,10 +3,10 @@
 #pragma once
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "win16/dos/disk.h"
 #include "win16/boot/environment.h"
+#include "win16/dos/disk.h"
 #include "win16/user/driver.h"
 
 extern char** environ;
@@ -75,7 +75,8 @@ template <class Result, class Work> bool in_child_process(Result& result, Work w
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    return got == static_cast<ssize_t>(sizeof result) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return got == static_cast<ssize_t>(sizeof result) && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 // A folder of empty files f0000000.txt, f0000001.txt, ...
@@ -95,8 +96,8 @@ inline bool make_files(const std::string& folder, int files) {
 
 // An environment whose only drive, C:, is the folder, on the display given (none: the
 // disk only).
-inline std::unique_ptr<win16::Environment> environment_on(
-    const std::string& folder, std::unique_ptr<win16::user::Driver> display = nullptr) {
+inline std::unique_ptr<win16::Environment>
+environment_on(const std::string& folder, std::unique_ptr<win16::user::Driver> display = nullptr) {
     auto disk = win16::dos::Disk::create({win16::dos::DriveSpec{'C', folder}}, folder);
     if (!disk) {
         std::fprintf(stderr, "%s\n", disk.error().c_str());

@@ -3,8 +3,8 @@
 // folder. Each fill starts from a fresh environment, so no folder map is kept.
 //
 //   listbox_dir_bench --dir FOLDER [--files 100000] [--rounds 7]
-#include <windows.h>
 #include <msdos.h>
+#include <windows.h>
 
 #include <cstdio>
 
@@ -16,16 +16,18 @@ namespace {
 
 // Returns the seconds LB_DIR took and the entries it gave.
 double fill(const std::string& root, LRESULT& count) {
-    auto environment = bench::environment_on(root, std::make_unique<win16::display::HeadlessDriver>(80, 25));
+    auto environment =
+        bench::environment_on(root, std::make_unique<win16::display::HeadlessDriver>(80, 25));
     HINSTANCE instance = environment->kernel().start_instance("BENCH", nullptr);
     dos_chdir("C:\\MANY");
     HWND host = CreateWindow("static", "host", WS_POPUP, 0, 0, 640, 400, 0, 0, instance, nullptr);
     HWND list = CreateWindow("listbox", nullptr,
-                             WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | LBS_NOTIFY | LBS_SORT |
-                                 LBS_MULTIPLESEL | LBS_MULTICOLUMN,
+                             WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | LBS_NOTIFY |
+                                 LBS_SORT | LBS_MULTIPLESEL | LBS_MULTICOLUMN,
                              0, 0, 640, 400, host, 0, instance, nullptr);
-    double seconds = bench::seconds_of(
-        [&] { SendMessage(list, LB_DIR, DDL_HIDDEN | DDL_SYSTEM, reinterpret_cast<LPARAM>("*.*")); });
+    double seconds = bench::seconds_of([&] {
+        SendMessage(list, LB_DIR, DDL_HIDDEN | DDL_SYSTEM, reinterpret_cast<LPARAM>("*.*"));
+    });
     count = SendMessage(list, LB_GETCOUNT, 0, 0);
     return seconds;
 }

@@ -6,8 +6,8 @@
 #include <time.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "bench/bench_support.h"
@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     std::string display = bench::option(argc, argv, "--display", "offscreen");
     int seconds = std::atoi(bench::option(argc, argv, "--seconds", "5"));
     if (root.empty() || seconds < 1 || (display != "window" && display != "offscreen")) {
-        std::fprintf(stderr, "usage: %s --dir FOLDER [--display window|offscreen] [--seconds N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --dir FOLDER [--display window|offscreen] [--seconds N]\n",
+                     argv[0]);
         return 2;
     }
     std::error_code made;
@@ -53,8 +54,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<win16::user::Driver> driver;
     if (display == "window") {
         driver = win16::display::SdlWindowDriver::open({}, error);
-    } else if (auto font = win16::display::SystemFont::open(win16::display::SystemFont::default_path, error)) {
-        driver = std::make_unique<win16::display::OffscreenDriver>(std::move(font), win16::gdi::Size{800, 600});
+    } else if (auto font = win16::display::SystemFont::open(
+                   win16::display::SystemFont::default_path, error)) {
+        driver = std::make_unique<win16::display::OffscreenDriver>(std::move(font),
+                                                                   win16::gdi::Size{800, 600});
     }
     if (!driver) {
         std::fprintf(stderr, "idle: %s\n", error.c_str());
@@ -62,21 +65,25 @@ int main(int argc, char** argv) {
     }
     auto environment = bench::environment_on(root + "/many", std::move(driver));
     auto& system = environment->user();
-    bench::run_zelvan(*environment, {
-        [] { PostMessage(bench::Steps::frame(), WM_COMMAND, 101, 0); },
-        [&] {
-            // From here on nobody acts: the program waits for input as for a person.
-            idle_started = cpu_ms();
-            SetTimer(0, 0, static_cast<UINT>(seconds * 1000), end_of_idle);
-            system.set_automation(nullptr);
-        },
-    });
+    bench::run_zelvan(*environment,
+                      {
+                          [] { PostMessage(bench::Steps::frame(), WM_COMMAND, 101, 0); },
+                          [&] {
+                              // From here on nobody acts: the program waits for input as for a
+                              // person.
+                              idle_started = cpu_ms();
+                              SetTimer(0, 0, static_cast<UINT>(seconds * 1000), end_of_idle);
+                              system.set_automation(nullptr);
+                          },
+                      });
     if (idle_used < 0) {
         std::fprintf(stderr, "idle: the program ended before the idle time was over\n");
         return 1;
     }
-    std::fprintf(stderr, "idle: %d s with a directory window open on the %s display: %.2f ms of processor time\n",
-                 seconds, display.c_str(), idle_used);
+    std::fprintf(
+        stderr,
+        "idle: %d s with a directory window open on the %s display: %.2f ms of processor time\n",
+        seconds, display.c_str(), idle_used);
     std::printf("figure pixel_idle_cpu_ms %.2f\n", idle_used);
     return 0;
 }

@@ -33,21 +33,26 @@ double peak_resident_mb() {
 }
 
 Round one_round(const std::string& root) {
-    auto environment = bench::environment_on(root, std::make_unique<win16::display::HeadlessDriver>(80, 25));
+    auto environment =
+        bench::environment_on(root, std::make_unique<win16::display::HeadlessDriver>(80, 25));
     dos_chdir("C:\\MANY");
     Round round;
     std::chrono::steady_clock::time_point start;
-    bench::run_zelvan(*environment, {
-        [&] {
-            start = std::chrono::steady_clock::now();
-            SendMessage(bench::Steps::frame(), WM_COMMAND, 101, 0);
-        },
-        [&] {
-            // Idle again: both lists are filled and everything is drawn.
-            round.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            round.entries = SendMessage(GetDlgItem(bench::active_directory_window(), 12), LB_GETCOUNT, 0, 0);
-        },
-    });
+    bench::run_zelvan(
+        *environment,
+        {
+            [&] {
+                start = std::chrono::steady_clock::now();
+                SendMessage(bench::Steps::frame(), WM_COMMAND, 101, 0);
+            },
+            [&] {
+                // Idle again: both lists are filled and everything is drawn.
+                round.seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                round.entries = SendMessage(GetDlgItem(bench::active_directory_window(), 12),
+                                            LB_GETCOUNT, 0, 0);
+            },
+        });
     round.peak_mb = peak_resident_mb();
     return round;
 }

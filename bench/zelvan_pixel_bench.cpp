@@ -40,8 +40,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pixel: %s\n", error.c_str());
         return 1;
     }
-    auto environment = bench::environment_on(
-        root + "/many", std::make_unique<win16::display::OffscreenDriver>(std::move(font), win16::gdi::Size{1024, 768}));
+    auto environment =
+        bench::environment_on(root + "/many", std::make_unique<win16::display::OffscreenDriver>(
+                                                  std::move(font), win16::gdi::Size{1024, 768}));
     auto& system = environment->user();
 
     std::vector<double> full, per_key;
@@ -69,8 +70,9 @@ int main(int argc, char** argv) {
         steps.push_back([&, i] {
             full.push_back(seconds_since(start));
             start = Clock::now();
-            system.inject(win16::user::InputEvent{win16::user::KeyEvent{i % 40 < 20 ? UINT{VK_DOWN} : UINT{VK_UP}, 0, {}},
-                                                  system.now()});
+            system.inject(win16::user::InputEvent{
+                win16::user::KeyEvent{i % 40 < 20 ? UINT{VK_DOWN} : UINT{VK_UP}, 0, {}},
+                system.now()});
         });
         steps.push_back([&] { per_key.push_back(seconds_since(start)); });
     }
@@ -80,8 +82,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     double key = bench::median(per_key), whole = bench::median(full);
-    std::fprintf(stderr, "pixel: 1024x768, a maximized directory window over %d files: a key %.3f ms, "
-                         "the whole screen %.3f ms (medians of %d)\n",
+    std::fprintf(stderr,
+                 "pixel: 1024x768, a maximized directory window over %d files: a key %.3f ms, "
+                 "the whole screen %.3f ms (medians of %d)\n",
                  files, key * 1e3, whole * 1e3, rounds);
     std::printf("figure pixel_key_vs_full %.4f\n", key / whole);
     return 0;

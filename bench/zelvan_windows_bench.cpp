@@ -16,7 +16,8 @@
 namespace {
 
 double open_windows(const std::string& root, int count) {
-    auto environment = bench::environment_on(root, std::make_unique<win16::display::HeadlessDriver>(80, 25));
+    auto environment =
+        bench::environment_on(root, std::make_unique<win16::display::HeadlessDriver>(80, 25));
     std::chrono::steady_clock::time_point start;
     double seconds = 0;
     std::vector<std::function<void()>> steps;
@@ -33,7 +34,8 @@ double open_windows(const std::string& root, int count) {
 
 // One count in a child process, so that each starts from a fresh environment.
 bool measure(const std::string& root, int count, double& seconds) {
-    return bench::in_child_process(seconds, [&] { return open_windows(root, count); }) && seconds > 0;
+    return bench::in_child_process(seconds, [&] { return open_windows(root, count); }) &&
+           seconds > 0;
 }
 
 } // namespace

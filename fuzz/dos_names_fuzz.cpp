@@ -1,9 +1,10 @@
 // DOS paths, 8.3 names and aliases over a scratch drive of fuzzed host names: bytes that
 // are no UTF-8, control characters, very long names, case twins, links that lead inside
 // and out. Properties: every entry listed has a valid 8.3 name of its own, unique in its
-// folder, that resolves back to its host entry (or, for a link that leads out, is refused); the alias map keeps that through entries
-// added and removed and a folder read again; whatever a DOS path resolves to lies inside
-// the drive's folder, and no service reads or enters anything outside it.
+// folder, that resolves back to its host entry (or, for a link that leads out, is refused); the
+// alias map keeps that through entries added and removed and a folder read again; whatever a DOS
+// path resolves to lies inside the drive's folder, and no service reads or enters anything outside
+// it.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,9 +70,11 @@ void check_map(const AliasMap& map) {
         FUZZ_CHECK(dos_names.insert(std::string(e.dos_name.view())).second,
                    "two entries of a folder on one DOS name");
         const FolderEntry* found = map.find(e.dos_name);
-        FUZZ_CHECK(found != nullptr && found->host_name == e.host_name, "a DOS name finds another entry");
+        FUZZ_CHECK(found != nullptr && found->host_name == e.host_name,
+                   "a DOS name finds another entry");
         const FolderEntry* by_host = map.find_host(e.host_name);
-        FUZZ_CHECK(by_host != nullptr && by_host->dos_name == e.dos_name, "a host name finds another entry");
+        FUZZ_CHECK(by_host != nullptr && by_host->dos_name == e.dos_name,
+                   "a host name finds another entry");
     }
 }
 
@@ -90,7 +93,8 @@ Plan plan_of(std::string_view bytes) {
     Plan plan;
     std::size_t paths_at = bytes.find('\xFE');
     std::string_view names = bytes.substr(0, paths_at);
-    std::string_view paths = paths_at == std::string_view::npos ? std::string_view() : bytes.substr(paths_at + 1);
+    std::string_view paths =
+        paths_at == std::string_view::npos ? std::string_view() : bytes.substr(paths_at + 1);
     std::set<std::string> seen;
     while (!names.empty()) {
         std::size_t end = names.find('\xFF');
@@ -132,7 +136,7 @@ void make_entry(const fs::path& folder, const Plan::Entry& e, const std::string&
         break;
     }
     case 2: fs::create_directory(at, error); break;
-    case 3: fs::create_symlink(scratch().outside, at, error); break; // a folder outside
+    case 3: fs::create_symlink(scratch().outside, at, error); break;       // a folder outside
     case 4: fs::create_symlink("../outside/secret.txt", at, error); break; // a file outside
     case 5: fs::create_symlink(sibling.empty() ? "." : sibling, at, error); break; // inside
     }
@@ -149,7 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The alias map alone: every name it is given, then a change of entries.
     std::vector<HostEntry> hosts;
     for (const Plan::Entry& e : plan.entries)
-        hosts.push_back(HostEntry{e.name, (e.kind % 6) == 2 ? EntryKind::directory : EntryKind::regular});
+        hosts.push_back(
+            HostEntry{e.name, (e.kind % 6) == 2 ? EntryKind::directory : EntryKind::regular});
     AliasMap map(hosts);
     check_map(map);
     for (std::size_t i = 0; i < plan.entries.size(); ++i) {
@@ -164,7 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_map(again);
     for (const FolderEntry& e : again.entries()) {
         if (const FolderEntry* before = map.find_host(e.host_name))
-            FUZZ_CHECK(before->dos_name == e.dos_name, "a folder read again renamed an entry it kept");
+            FUZZ_CHECK(before->dos_name == e.dos_name,
+                       "a folder read again renamed an entry it kept");
     }
 
     // The same names on a real drive.
@@ -190,7 +196,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!resolved) {
             // A link that leads out of the mapped folders is listed, as a system file, and
             // refused.
-            FUZZ_CHECK(resolved.error() == DosError::access_denied && (entry.attributes & DOS_A_SYSTEM),
+            FUZZ_CHECK(resolved.error() == DosError::access_denied &&
+                           (entry.attributes & DOS_A_SYSTEM),
                        "a listed name does not resolve");
             continue;
         }
@@ -209,13 +216,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto opened = (*disk)->open(path, "rb");
         if (opened) {
             auto where = (*disk)->resolve(path);
-            FUZZ_CHECK(where && inside(real_drive, real(where->host_path())), "a file outside the drive opened");
+            FUZZ_CHECK(where && inside(real_drive, real(where->host_path())),
+                       "a file outside the drive opened");
             (*disk)->close(*opened);
         }
         if ((*disk)->change_directory(path) == DosError::none) {
             std::string current = (*disk)->current_directory();
             auto here = (*disk)->resolve(current);
-            FUZZ_CHECK(here && inside(real_drive, real(here->host_path())), "a directory outside the drive entered");
+            FUZZ_CHECK(here && inside(real_drive, real(here->host_path())),
+                       "a directory outside the drive entered");
         }
     }
     return 0;

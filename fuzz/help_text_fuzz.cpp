@@ -48,12 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             headings = line.topic + 1;
         }
         if (line.kind == PageLine::Kind::link)
-            FUZZ_CHECK(line.topic >= 0 && static_cast<std::size_t>(line.topic) < document.topics.size(),
+            FUZZ_CHECK(line.topic >= 0 &&
+                           static_cast<std::size_t>(line.topic) < document.topics.size(),
                        "a link to a topic the file has not");
         if (line.kind == PageLine::Kind::text)
-            FUZZ_CHECK(line.text.size() <= static_cast<std::size_t>(width), "a line wider than the page");
+            FUZZ_CHECK(line.text.size() <= static_cast<std::size_t>(width),
+                       "a line wider than the page");
     }
-    FUZZ_CHECK(static_cast<std::size_t>(headings) == document.topics.size(), "a topic without its heading");
+    FUZZ_CHECK(static_cast<std::size_t>(headings) == document.topics.size(),
+               "a topic without its heading");
     for (std::size_t t = 0; t < document.topics.size(); ++t) {
         int at = topic_line(page, static_cast<int>(t));
         FUZZ_CHECK(at >= 0 && static_cast<std::size_t>(at) < page.size() &&

@@ -15,9 +15,9 @@
 #include <windows.h>
 
 #include "fuzz/fuzz_check.h"
+#include "win16/boot/environment.h"
 #include "win16/display/headless/headless_driver.h"
 #include "win16/dos/disk.h"
-#include "win16/boot/environment.h"
 #include "win16/kernel/kernel.h"
 #include "win16/user/script/scripted_user.h"
 #include "win16/user/system.h"
@@ -26,11 +26,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const key_names[] = {
-    "Enter", "Escape", "Tab", "Space", "Up", "Down", "Left", "Right", "Home", "End",
-    "PageUp", "PageDown", "Delete", "Backspace", "F1", "F10", "Alt+F", "Alt+D", "Alt+W",
-    "Alt+H", "Alt+F4", "Ctrl+F4", "Ctrl+W", "Ctrl+N", "Ctrl+F6", "Shift+Tab", "Alt+Space",
-    "Alt+-", "Y", "N", "C", "R", "M", "E", "W", "O", "A", "X", "Shift+Ctrl+F6", "Insert"};
+const char* const key_names[] = {"Enter",   "Escape",    "Tab",
+                                 "Space",   "Up",        "Down",
+                                 "Left",    "Right",     "Home",
+                                 "End",     "PageUp",    "PageDown",
+                                 "Delete",  "Backspace", "F1",
+                                 "F10",     "Alt+F",     "Alt+D",
+                                 "Alt+W",   "Alt+H",     "Alt+F4",
+                                 "Ctrl+F4", "Ctrl+W",    "Ctrl+N",
+                                 "Ctrl+F6", "Shift+Tab", "Alt+Space",
+                                 "Alt+-",   "Y",         "N",
+                                 "C",       "R",         "M",
+                                 "E",       "W",         "O",
+                                 "A",       "X",         "Shift+Ctrl+F6",
+                                 "Insert"};
 
 bool printable(char32_t ch) {
     return ch >= 0x20 && !(ch >= 0x7F && ch < 0xA0) && !(ch >= 0xD800 && ch < 0xE000) &&
@@ -48,7 +57,7 @@ void check_screen(const win16::display::HeadlessDriver& driver) {
 // Plays the fuzzed inputs, one each time the window system is idle, with the scripted
 // user's hands; then ends the program.
 class FuzzedUser final : public win16::user::Automation {
-  public:
+public:
     FuzzedUser(win16::user::System& system, win16::user::script::ScriptedUser& hands,
                win16::display::HeadlessDriver& driver, std::string_view inputs)
         : system_(system), hands_(hands), driver_(driver), inputs_(inputs) {}
@@ -92,12 +101,15 @@ class FuzzedUser final : public win16::user::Automation {
             hands_.resize(1 + a % 120, 1 + b % 50);
             break;
         }
-        default: hands_.drag(at, {at.x + (b % 16 - 8) * cell.width, at.y + (b / 16 % 8 - 4) * cell.height}); break;
+        default:
+            hands_.drag(at,
+                        {at.x + (b % 16 - 8) * cell.width, at.y + (b / 16 % 8 - 4) * cell.height});
+            break;
         }
         return true;
     }
 
-  private:
+private:
     win16::user::System& system_;
     win16::user::script::ScriptedUser& hands_;
     win16::display::HeadlessDriver& driver_;
@@ -121,7 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::size_t split = bytes.find('\xFE');
     std::string_view names = bytes.substr(0, split);
-    std::string_view inputs = split == std::string_view::npos ? std::string_view() : bytes.substr(split + 1);
+    std::string_view inputs =
+        split == std::string_view::npos ? std::string_view() : bytes.substr(split + 1);
 
     fs::path drive = scratch_drive();
     std::error_code error;
@@ -146,7 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++made;
     }
 
-    auto disk = win16::dos::Disk::create({win16::dos::DriveSpec{'C', drive.string()}}, drive.string());
+    auto disk =
+        win16::dos::Disk::create({win16::dos::DriveSpec{'C', drive.string()}}, drive.string());
     FUZZ_CHECK(disk, "the scratch drive does not open");
     auto owned = std::make_unique<win16::display::HeadlessDriver>(80, 25);
     win16::display::HeadlessDriver& driver = *owned;

@@ -38,9 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Any text, quoted as transcripts quote it, reads back as itself.
     std::string text(bytes.substr(0, bytes.find('\n')));
     std::vector<script::ParseError> quoted_errors;
-    std::vector<script::Step> quoted = script::parse_script("type " + script::quote(text), quoted_errors);
+    std::vector<script::Step> quoted =
+        script::parse_script("type " + script::quote(text), quoted_errors);
     FUZZ_CHECK(quoted_errors.empty(), "a quoted text does not parse");
-    FUZZ_CHECK(quoted.size() == 1 && quoted[0].tokens.size() == 2, "a quoted text is not one string");
+    FUZZ_CHECK(quoted.size() == 1 && quoted[0].tokens.size() == 2,
+               "a quoted text is not one string");
     FUZZ_CHECK(quoted[0].tokens[1].text == text, "a quoted text reads back as another");
 
     // The command line: arguments split at NUL bytes.

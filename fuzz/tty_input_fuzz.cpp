@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(step.consumed == 0, "an incomplete step consumed bytes");
                 break;
             }
-            FUZZ_CHECK(step.consumed > 0 && step.consumed <= rest.size(), "a step made no progress");
+            FUZZ_CHECK(step.consumed > 0 && step.consumed <= rest.size(),
+                       "a step made no progress");
             FUZZ_CHECK(step.status == ParseStep::Status::event ? step.what.has_value()
                                                                : !step.what.has_value(),
                        "an event without what, or what without an event");
@@ -79,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytewise.feed(bytes.substr(i, 1), split);
         // What waits is a sequence still coming in, never a growing heap of bytes.
-        FUZZ_CHECK(bytewise.pending_size() <= longest_pending, "the parser holds a long run of bytes");
+        FUZZ_CHECK(bytewise.pending_size() <= longest_pending,
+                   "the parser holds a long run of bytes");
     }
     bytewise.flush(split);
     check_events(whole);

@@ -45,7 +45,7 @@ format_packages=(clang-format)
 # source_files: the C++ sources and headers of the tree, one a line.
 source_files() {
     cd "$top" || return 1
-    find win16 zelvan tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort
+    find win16 zelvan tests bench fuzz tools -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort
 }
 
 # build_preset NAME: configures (once) and builds a CMake preset, showing output on failure.

@@ -47,10 +47,20 @@ TEST(TextDocument, Utf8IsShownInAnsiAndAnythingElseIsAnsiAlready) {
         {"caf\xC3\xA9 and caf\xE9", "caf\xC3\xA9 and caf\xE9"}, // one stray byte: all ANSI
         {"\xC0\xAF", "\xC0\xAF"},                               // an overlong form is no UTF-8
         // After the mark, what is not UTF-8 is one "?" a byte and the rest still shows.
-        {"\xEF\xBB\xBF" "abc\xFF\xFE" "ddd", "abc??ddd"},
-        {"\xEF\xBB\xBF" "caf\xC3\xA9\xC3", "caf\xE9?"},            // cut at the end
-        {"\xEF\xBB\xBF" "\xE2\x82" "x\xED\xA0\x80", "??x???"},     // cut, then a surrogate
-        {"\xEF\xBB\xBF" "\xF4\x90\x80\x80\xC0\xAF", "??????"},    // past U+10FFFF, overlong
+        {"\xEF\xBB\xBF"
+         "abc\xFF\xFE"
+         "ddd",
+         "abc??ddd"},
+        {"\xEF\xBB\xBF"
+         "caf\xC3\xA9\xC3",
+         "caf\xE9?"}, // cut at the end
+        {"\xEF\xBB\xBF"
+         "\xE2\x82"
+         "x\xED\xA0\x80",
+         "??x???"}, // cut, then a surrogate
+        {"\xEF\xBB\xBF"
+         "\xF4\x90\x80\x80\xC0\xAF",
+         "??????"}, // past U+10FFFF, overlong
     };
     for (const Case& k : cases) {
         TextDocument d = text_from_bytes(k.bytes);

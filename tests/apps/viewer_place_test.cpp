@@ -31,9 +31,8 @@ struct Size {
 };
 
 class ViewerPlace : public ::testing::TestWithParam<Size> {
-  protected:
-    ViewerPlace()
-        : env(GetParam().columns, GetParam().rows, {"C:=" + c.path().string()}) {}
+protected:
+    ViewerPlace() : env(GetParam().columns, GetParam().rows, {"C:=" + c.path().string()}) {}
 
     // A frame that fills the screen, then the viewer and the help window over it.
     int program() {
@@ -81,9 +80,9 @@ class ViewerPlace : public ::testing::TestWithParam<Size> {
         std::map<std::string, win16::user::script::StepHandler> calls{
             {"inside", [this](ScriptedUser& u, const Step& s) { return inside(u, s); }},
         };
-        return win16::user::script::run_script(env.environment().user(), script,
-                                               [&] { return program(); },
-                                               std::chrono::milliseconds(5000), std::move(calls));
+        return win16::user::script::run_script(
+            env.environment().user(), script, [&] { return program(); },
+            std::chrono::milliseconds(5000), std::move(calls));
     }
 
     TempDir c;

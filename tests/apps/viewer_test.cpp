@@ -41,7 +41,7 @@ std::string numbered_lines(int count) {
 }
 
 class Viewer : public ::testing::Test {
-  protected:
+protected:
     Viewer() : env(80, 25, {"C:=" + c.path().string()}) {}
     // Runs the accessory under a script; `call look` keeps the screen in `screens`.
     // `call NAME` sends the viewer titled `title` the message of that name.

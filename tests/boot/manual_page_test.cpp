@@ -71,7 +71,8 @@ bool accepted(const std::string& option) {
 // The options the parser accepts, found among the option-like words of its own source.
 std::set<std::string> parser_options() {
     std::set<std::string> options;
-    for (const std::string& word : option_words(read_text(source_dir() + "/win16/boot/options.cpp"))) {
+    for (const std::string& word :
+         option_words(read_text(source_dir() + "/win16/boot/options.cpp"))) {
         if (accepted(word))
             options.insert(word);
     }
@@ -90,7 +91,8 @@ TEST(ManualPage, EveryOptionTheParserAcceptsIsDocumented) {
     ASSERT_FALSE(help.empty()) << "zelvan --help printed nothing";
     for (const std::string& option : options) {
         EXPECT_TRUE(help.count(option)) << option << " is missing from zelvan --help";
-        EXPECT_TRUE(page.count(option)) << option << " is missing from the manual page docs/zelvan.1";
+        EXPECT_TRUE(page.count(option))
+            << option << " is missing from the manual page docs/zelvan.1";
     }
 }
 
@@ -103,7 +105,8 @@ TEST(ManualPage, DocumentsNoOptionTheParserRefuses) {
                                   {"the manual page", manual_page_text()}};
     for (const Document& d : documents) {
         for (const std::string& option : option_words(d.text))
-            EXPECT_TRUE(accepted(option)) << d.name << " names " << option << ", which zelvan refuses";
+            EXPECT_TRUE(accepted(option))
+                << d.name << " names " << option << ", which zelvan refuses";
     }
 }
 
@@ -151,8 +154,8 @@ TEST(ManualPage, EveryDisplayIsDocumentedAndEveryDocumentedDisplayStarts) {
             << "zelvan --help names no display " << display << " in: " << help;
     }
     for (const std::string& display : page)
-        EXPECT_TRUE(display_accepted(display)) << "the manual page names the display " << display
-                                               << ", which zelvan refuses";
+        EXPECT_TRUE(display_accepted(display))
+            << "the manual page names the display " << display << ", which zelvan refuses";
 }
 
 } // namespace

@@ -6,9 +6,9 @@ namespace win16::boot {
 namespace {
 
 TEST(Options, DrivesDisplayScriptAndSize) {
-    auto parsed = parse_options({"--drive", "C:=/tmp", "--drive=D:=/", "--script", "s.txt",
-                                 "--size=100x30", "--transcript", "t.txt", "--help-dir", "/h1",
-                                 "--help-dir=/h2"});
+    auto parsed =
+        parse_options({"--drive", "C:=/tmp", "--drive=D:=/", "--script", "s.txt", "--size=100x30",
+                       "--transcript", "t.txt", "--help-dir", "/h1", "--help-dir=/h2"});
     ASSERT_FALSE(parsed.error) << *parsed.error;
     const Options& o = parsed.options;
     EXPECT_EQ(o.drives, (std::vector<std::string>{"C:=/tmp", "D:=/"}));

@@ -16,7 +16,7 @@ TEST(CellCanvas, RectanglesSnapToTheCellsWhoseCornerTheyHold) {
     };
     const Case cases[] = {
         {{0, 0, 8, 16}, {0, 0, 1, 1}},
-        {{10, 5, 50, 25}, {2, 1, 7, 2}},    // a drive button: one row, five columns
+        {{10, 5, 50, 25}, {2, 1, 7, 2}}, // a drive button: one row, five columns
         {{70, 5, 110, 25}, {9, 1, 14, 2}},
         {{0, 30, 150, 300}, {0, 2, 19, 19}},
         {{151, 30, 600, 300}, {19, 2, 75, 19}}, // no gap and no overlap beside the one above

@@ -10,8 +10,8 @@ namespace {
 
 using win16::display::Damage;
 using win16::display::OffscreenDriver;
-using win16::display::PixelCanvas;
 using win16::display::pixel_of;
+using win16::display::PixelCanvas;
 using win16::display::SystemFont;
 using win16::gdi::Rect;
 using win16::gdi::Size;
@@ -26,10 +26,16 @@ TEST(PixelDamage, MergesWhatTouchesAndKeepsApartWhatDoesNot) {
     const DamageCase cases[] = {
         {"nothing drawn", {}, {}},
         {"an empty rectangle adds nothing", {Rect{5, 5, 5, 9}}, {}},
-        {"two apart stay two", {Rect{0, 0, 10, 10}, Rect{20, 0, 30, 10}}, {Rect{0, 0, 10, 10}, Rect{20, 0, 30, 10}}},
+        {"two apart stay two",
+         {Rect{0, 0, 10, 10}, Rect{20, 0, 30, 10}},
+         {Rect{0, 0, 10, 10}, Rect{20, 0, 30, 10}}},
         {"overlapping ones merge", {Rect{0, 0, 10, 10}, Rect{5, 5, 15, 15}}, {Rect{0, 0, 15, 15}}},
-        {"side by side ones merge", {Rect{0, 0, 10, 10}, Rect{10, 0, 20, 10}}, {Rect{0, 0, 20, 10}}},
-        {"one inside another adds nothing", {Rect{0, 0, 10, 10}, Rect{2, 2, 4, 4}}, {Rect{0, 0, 10, 10}}},
+        {"side by side ones merge",
+         {Rect{0, 0, 10, 10}, Rect{10, 0, 20, 10}},
+         {Rect{0, 0, 20, 10}}},
+        {"one inside another adds nothing",
+         {Rect{0, 0, 10, 10}, Rect{2, 2, 4, 4}},
+         {Rect{0, 0, 10, 10}}},
         {"a bridge joins two into one",
          {Rect{0, 0, 10, 10}, Rect{30, 0, 40, 10}, Rect{8, 2, 32, 4}},
          {Rect{0, 0, 40, 10}}},

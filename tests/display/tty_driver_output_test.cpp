@@ -125,7 +125,8 @@ TEST(TtyDriverOutput, MnemonicsStandOutWhereTheTerminalCannotUnderline) {
         options.terminal_type = c.terminal;
         OPEN_TTY_OR_SKIP(tty, 40, 10, options);
         CellGrid& grid = tty.driver->grid();
-        grid.set(3, 2, Cell{U'F', RGB(0, 0, 0), RGB(192, 192, 192), win16::display::cell_underline});
+        grid.set(3, 2,
+                 Cell{U'F', RGB(0, 0, 0), RGB(192, 192, 192), win16::display::cell_underline});
         grid.set(4, 2, Cell{U'i', RGB(0, 0, 0), RGB(192, 192, 192), 0});
         tty.driver->present();
         std::string out = tty.pty->take_output();

@@ -52,7 +52,8 @@ inline bool sets(std::string_view out, std::string_view params) {
         }
     };
     const std::vector<std::string_view> wanted = split(params);
-    for (std::size_t at = out.find("\x1b["); at != std::string_view::npos; at = out.find("\x1b[", at + 1)) {
+    for (std::size_t at = out.find("\x1b["); at != std::string_view::npos;
+         at = out.find("\x1b[", at + 1)) {
         std::size_t end = out.find_first_not_of("0123456789;", at + 2);
         if (end == std::string_view::npos || out[end] != 'm')
             continue;

@@ -41,20 +41,20 @@ TEST(AliasMap, ValidNamesShowAsThemselvesAndOthersGetTheHashedForm) {
         const char* extension; // with its dot, or empty
     };
     const Case cases[] = {
-        {"longfilename.txt", "LON", ".TXT"},     // too long
-        {"report-2024-01.pdf", "REP", ".PDF"},   // the usual case
-        {"archive.tar.gz", "ARC", ".GZ"},        // the last dot's suffix is the extension
-        {".bashrc", "BAS", ""},                  // leading dot dropped
-        {"my file.text", "MYF", ".TEX"},         // space dropped, extension cut to three
-        {"a+b=c.txt", "A_B", ".TXT"},            // characters DOS does not take become "_"
+        {"longfilename.txt", "LON", ".TXT"},        // too long
+        {"report-2024-01.pdf", "REP", ".PDF"},      // the usual case
+        {"archive.tar.gz", "ARC", ".GZ"},           // the last dot's suffix is the extension
+        {".bashrc", "BAS", ""},                     // leading dot dropped
+        {"my file.text", "MYF", ".TEX"},            // space dropped, extension cut to three
+        {"a+b=c.txt", "A_B", ".TXT"},               // characters DOS does not take become "_"
         {"caf\xC3\xA9 au lait.txt", "CAF", ".TXT"}, // beyond ASCII: one "_" a character
         {"\xC3\xA9t\xC3\xA9.txt", "_T_", ".TXT"},
-        {"bad\xFF\xFE.txt", "BAD", ".TXT"},      // bytes that are not UTF-8
+        {"bad\xFF\xFE.txt", "BAD", ".TXT"}, // bytes that are not UTF-8
         {"\xFF\xFE", "__", ""},
-        {"...", "_", ""},                        // nothing left of it at all
-        {"name.", "NAM", ""},                    // a trailing dot is no name of its own
+        {"...", "_", ""},     // nothing left of it at all
+        {"name.", "NAM", ""}, // a trailing dot is no name of its own
         {"ab cd", "ABC", ""},
-        {"x y", "XY", ""},                       // a short lead is kept whole
+        {"x y", "XY", ""}, // a short lead is kept whole
     };
     std::vector<std::string> hosts = {"readme.txt", "Makefile", "A~B.C"};
     for (const Case& c : cases)
@@ -66,8 +66,8 @@ TEST(AliasMap, ValidNamesShowAsThemselvesAndOthersGetTheHashedForm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host);
         const std::string& dos = names[c.host];
-        std::string expected_form =
-            std::string(c.lead) + "~[0-9A-Z]{4}" + std::regex_replace(c.extension, std::regex("\\."), "\\.");
+        std::string expected_form = std::string(c.lead) + "~[0-9A-Z]{4}" +
+                                    std::regex_replace(c.extension, std::regex("\\."), "\\.");
         EXPECT_TRUE(std::regex_match(dos, std::regex(expected_form))) << dos;
         EXPECT_EQ(canonical_name(dos), dos);
         EXPECT_EQ(dos, hashed_alias(c.host));
@@ -136,7 +136,8 @@ TEST(AliasMap, LooksUpDosNamesAndHostNames) {
 TEST(AliasMap, ManyLongNamesWithOneStemAllGetDistinctAliasesThatFindThemAgain) {
     std::vector<HostEntry> entries;
     for (int i = 0; i < 20000; ++i)
-        entries.push_back(HostEntry{"same-stem-" + std::to_string(i) + ".data", EntryKind::regular});
+        entries.push_back(
+            HostEntry{"same-stem-" + std::to_string(i) + ".data", EntryKind::regular});
     AliasMap map(std::move(entries));
     std::set<std::string> distinct;
     for (const FolderEntry& entry : map.entries()) {
@@ -159,8 +160,8 @@ TEST(AliasMap, EntriesAddedAndRemovedLeaveEveryOtherNameAsItWas) {
         map.erase(hosts[i]);
     map.erase("no such entry");
     // A name a program created the file under is its name when it is free...
-    const FolderEntry& created = map.insert({"photo from the trip 0.jpeg", EntryKind::regular},
-                                            "PHO~ZZZZ.JPE");
+    const FolderEntry& created =
+        map.insert({"photo from the trip 0.jpeg", EntryKind::regular}, "PHO~ZZZZ.JPE");
     EXPECT_EQ(created.dos_name.view(), "PHO~ZZZZ.JPE");
     // ...and the usual one when it is taken or no name was asked for.
     EXPECT_EQ(map.insert({"photo.jpg", EntryKind::regular}, "PHOTO.JPG").dos_name.view(),
@@ -250,9 +251,7 @@ TEST(AliasMap, AFolderChangedManyTimesFindsExactlyWhatItHolds) {
                 break;
             }
             [[fallthrough]];
-        default:
-            holds[host] = map.insert({host, EntryKind::regular}).dos_name.view();
-            break;
+        default: holds[host] = map.insert({host, EntryKind::regular}).dos_name.view(); break;
         }
         if (step % 500 == 0)
             check(step);

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
-#include "win16/dos/disk.h"
 #include "win16/boot/environment.h"
+#include "win16/dos/disk.h"
 #include "win16/user/driver.h"
 
 namespace win16::dos::test {
 
 class DiskTest : public ::testing::Test {
-  protected:
+protected:
     DiskTest() : c_(temp_.dir("c")), d_(temp_.dir("d")) {}
 
     // Builds the disk, starting in the host folder given (C:'s root when empty).
@@ -40,7 +40,7 @@ class DiskTest : public ::testing::Test {
     std::filesystem::path c_;
     std::filesystem::path d_;
 
-  private:
+private:
     Disk* disk_ = nullptr;
     std::unique_ptr<Environment> environment_;
 };

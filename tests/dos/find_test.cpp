@@ -27,7 +27,7 @@ std::map<std::string, unsigned> found(const char* pattern, unsigned mask) {
 }
 
 class Find : public DiskTest {
-  protected:
+protected:
     void SetUp() override {
         temp_.file("c/work/plain.txt", "12345");
         temp_.file("c/work/.hidden.txt");
@@ -187,7 +187,7 @@ namespace {
 // A large folder's lengths and attributes are asked of the host ahead, several at once;
 // what find-next gives must be the same as one by one.
 class FindInALargeFolder : public DiskTest {
-  protected:
+protected:
     void SetUp() override {
         for (int i = 0; i < 5000; ++i) {
             std::string name = "c/big/f" + std::to_string(i) + ".txt";

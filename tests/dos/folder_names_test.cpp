@@ -28,7 +28,7 @@ std::string bytes(const fs::path& file) {
 }
 
 class FolderNames : public DiskTest {
-  protected:
+protected:
     // DOS name to host name, as a listing of the folder shows them and a lookup finds them.
     std::map<std::string, std::string> listed(const char* folder) {
         std::map<std::string, std::string> names;

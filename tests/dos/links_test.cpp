@@ -41,7 +41,7 @@ std::string bytes(const fs::path& file) {
 // C: holds links of every kind: out to a file and a folder beside the drives, into D:,
 // within C: itself, and to nothing at all.
 class Links : public DiskTest {
-  protected:
+protected:
     void SetUp() override {
         temp_.file("outside/secret.txt", "secret");
         temp_.file("outside.txt", "outside");
@@ -84,7 +84,8 @@ TEST_F(Links, EveryServiceRefusesALinkThatLeadsOutOfTheDrives) {
         {"overwrite through it", [](Disk& d) { return open_in(d, "OUT.TXT", "wb"); }},
         {"read in a linked folder", [](Disk& d) { return open_in(d, "OUTDIR\\SECRET.TXT", "rb"); }},
         {"create in a linked folder", [](Disk& d) { return open_in(d, "OUTDIR\\NEW.TXT", "wb"); }},
-        {"create through a dangling link", [](Disk& d) { return open_in(d, "DANGLING.TXT", "wb"); }},
+        {"create through a dangling link",
+         [](Disk& d) { return open_in(d, "DANGLING.TXT", "wb"); }},
         {"enter a linked folder", [](Disk& d) { return d.change_directory("OUTDIR"); }},
         {"enter below it", [](Disk& d) { return d.change_directory("C:\\OUTDIR\\..\\OUTDIR"); }},
         {"delete a linked file", [](Disk& d) { return d.remove_file("OUT.TXT"); }},
@@ -94,14 +95,14 @@ TEST_F(Links, EveryServiceRefusesALinkThatLeadsOutOfTheDrives) {
         {"rename a file out", [](Disk& d) { return d.rename("A.TXT", "OUTDIR\\A.TXT"); }},
         {"rename a file in", [](Disk& d) { return d.rename("OUTDIR\\SECRET.TXT", "S.TXT"); }},
         {"ask the attributes", [](Disk& d) { return error_of(d.attributes("OUT.TXT")); }},
-        {"ask them of a dangling link", [](Disk& d) { return error_of(d.attributes("DANGLING.TXT")); }},
+        {"ask them of a dangling link",
+         [](Disk& d) { return error_of(d.attributes("DANGLING.TXT")); }},
         {"ask them within", [](Disk& d) { return error_of(d.attributes("OUTDIR\\SECRET.TXT")); }},
         {"make a folder in it", [](Disk& d) { return d.make_directory("OUTDIR\\SUB"); }},
         {"remove the linked folder", [](Disk& d) { return d.remove_directory("OUTDIR"); }},
         {"find the host path to start", [](Disk& d) { return error_of(d.host_path("OUT.TXT")); }},
-        {"list a linked folder", [](Disk& d) {
-             return error_of(d.list("OUTDIR\\*.*", 0, ListDetail::full));
-         }},
+        {"list a linked folder",
+         [](Disk& d) { return error_of(d.list("OUTDIR\\*.*", 0, ListDetail::full)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

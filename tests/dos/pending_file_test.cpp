@@ -18,8 +18,8 @@ namespace win16::dos::test {
 namespace {
 
 namespace fs = std::filesystem;
-using win16::test::host_entries;
 using win16::test::host_contents;
+using win16::test::host_entries;
 using Names = std::vector<std::string>;
 
 bool write_all(const UniqueFd& file, const std::string& bytes) {
@@ -31,8 +31,8 @@ enum class Meanwhile { nothing, name_taken, folder_removed, dropped };
 
 struct Case {
     const char* what;
-    bool old_file;     // out.bin holds "old" before
-    bool replace;      // the user agreed to replace it
+    bool old_file; // out.bin holds "old" before
+    bool replace;  // the user agreed to replace it
     Meanwhile meanwhile;
     bool placed;       // what place() answers
     const char* after; // what out.bin holds afterwards; nullptr when the folder has gone
@@ -54,7 +54,7 @@ const Case cases[] = {
 };
 
 class PendingFileTest : public ::testing::TestWithParam<PendingFile::Naming> {
-  protected:
+protected:
     bool unnamed() const { return GetParam() == PendingFile::Naming::unnamed_where_possible; }
     win16::test::TempDir temp_;
 };
@@ -90,14 +90,11 @@ TEST_P(PendingFileTest, TheNameHoldsTheOldFileOrNothingUntilTheNewOneIsComplete)
         }
 
         switch (c.meanwhile) {
-        case Meanwhile::nothing:
-            break;
+        case Meanwhile::nothing: break;
         case Meanwhile::name_taken:
             temp_.file((fs::path(c.what) / "out.bin").string(), "theirs");
             break;
-        case Meanwhile::folder_removed:
-            fs::remove_all(folder);
-            break;
+        case Meanwhile::folder_removed: fs::remove_all(folder); break;
         case Meanwhile::dropped:
             pending.reset();
             file = UniqueFd();
@@ -114,8 +111,8 @@ TEST_P(PendingFileTest, TheNameHoldsTheOldFileOrNothingUntilTheNewOneIsComplete)
             continue;
         }
         EXPECT_EQ(host_contents(out), c.after);
-        EXPECT_EQ(host_entries(folder), std::string(c.after) == "<missing>" ? Names{}
-                                                                            : Names{"out.bin"});
+        EXPECT_EQ(host_entries(folder),
+                  std::string(c.after) == "<missing>" ? Names{} : Names{"out.bin"});
     }
 }
 
@@ -124,8 +121,8 @@ TEST_P(PendingFileTest, AReplacementKeepsThePermissionsOfWhatItReplaces) {
     ASSERT_EQ(::chmod(out.c_str(), 0640), 0);
     struct stat before;
     ASSERT_EQ(::stat(out.c_str(), &before), 0);
-    auto created = PendingFile::create(temp_.path().string(), "out.txt", true, before.st_mode & 0777,
-                                       GetParam());
+    auto created = PendingFile::create(temp_.path().string(), "out.txt", true,
+                                       before.st_mode & 0777, GetParam());
     ASSERT_TRUE(created.ok()) << created.error();
     ASSERT_TRUE(write_all(created->file, "replaced"));
     EXPECT_TRUE(created->pending.place(created->file));
@@ -137,8 +134,8 @@ TEST_P(PendingFileTest, AReplacementKeepsThePermissionsOfWhatItReplaces) {
 }
 
 TEST_P(PendingFileTest, AFolderThatIsNotThereStartsNothing) {
-    auto created = PendingFile::create((temp_.path() / "gone").string(), "out.bin", false, 0644,
-                                       GetParam());
+    auto created =
+        PendingFile::create((temp_.path() / "gone").string(), "out.bin", false, 0644, GetParam());
     ASSERT_FALSE(created.ok());
     EXPECT_EQ(created.error(), ENOENT);
     EXPECT_EQ(host_entries(temp_.path()), Names{});

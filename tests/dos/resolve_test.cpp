@@ -9,7 +9,7 @@ namespace win16::dos::test {
 namespace {
 
 class Resolve : public DiskTest {
-  protected:
+protected:
     void SetUp() override {
         temp_.file("c/Docs/Letters/mum.txt", "hi");
         temp_.file("c/Docs/long file name.text", "x");

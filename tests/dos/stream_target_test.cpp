@@ -18,8 +18,8 @@ namespace win16::dos::test {
 namespace {
 
 namespace fs = std::filesystem;
-using win16::test::host_entries;
 using win16::test::host_contents;
+using win16::test::host_entries;
 using Names = std::vector<std::string>;
 
 // Writes the bytes as the program does, one at a time; false at the first refused.
@@ -39,8 +39,8 @@ const std::string big(300 * 1024, 'n'); // several buffers
     if (actual == expected)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << path << " holds " << actual.size() << " bytes ("
-           << actual.substr(0, 16) << "...), not the " << expected.size() << " expected";
+           << path << " holds " << actual.size() << " bytes (" << actual.substr(0, 16)
+           << "...), not the " << expected.size() << " expected";
 }
 
 // Until the close, the name holds what it held; then the new file, whole, or, when a write

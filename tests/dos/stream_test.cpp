@@ -226,7 +226,7 @@ TEST_F(DiskTest, AFileOfFourGibibytesHasNoLength) {
 
 // A file system of 1 MiB, mounted for the test and gone after it.
 class FullDisk : public DiskTest {
-  protected:
+protected:
     void SetUp() override {
         if (geteuid() != 0)
             GTEST_SKIP() << "mounting a 1 MiB tmpfs to fill needs root; not running as root";

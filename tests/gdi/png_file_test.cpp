@@ -33,8 +33,9 @@ TEST(PngFile, WritesAFileThatReadsBackPixelForPixel) {
     test::TempDir dir;
     // Opaque colours, a clear pixel and a half-clear one, in a picture wider than high so
     // rows and columns cannot be swapped unnoticed.
-    RgbaImage image = image_of(3, 2, {0xFF000000u, 0x00FF00FFu, 0x0000FF80u,   //
-                                      0x00000000u, 0xFFFFFFFFu, 0x80808000u});
+    RgbaImage image = image_of(3, 2,
+                               {0xFF000000u, 0x00FF00FFu, 0x0000FF80u, //
+                                0x00000000u, 0xFFFFFFFFu, 0x80808000u});
     fs::path path = dir.path() / "picture.png";
     ASSERT_EQ(write_png_file(path, image), std::nullopt);
 
@@ -112,7 +113,8 @@ TEST(PngFile, ReadingWhatIsNoPngSaysSo) {
         SCOPED_TRACE(c.name);
         auto read = read_png_file(c.path);
         ASSERT_FALSE(read);
-        EXPECT_EQ(read.error().rfind("cannot read " + c.path.string() + ": ", 0), 0u) << read.error();
+        EXPECT_EQ(read.error().rfind("cannot read " + c.path.string() + ": ", 0), 0u)
+            << read.error();
     }
 }
 

@@ -9,15 +9,9 @@ namespace {
 
 using Kind = HelpBlock::Kind;
 
-HelpBlock para(std::string text) {
-    return {Kind::paragraph, std::move(text)};
-}
-HelpBlock verbatim(std::string text) {
-    return {Kind::verbatim, std::move(text)};
-}
-HelpBlock blank() {
-    return {Kind::blank, {}};
-}
+HelpBlock para(std::string text) { return {Kind::paragraph, std::move(text)}; }
+HelpBlock verbatim(std::string text) { return {Kind::verbatim, std::move(text)}; }
+HelpBlock blank() { return {Kind::blank, {}}; }
 
 TEST(HelpDocument, TitlePrefaceAndTopicsInFileOrder) {
     HelpDocument d = parse_help_text("@title Tool Help\n"

@@ -37,11 +37,8 @@ LRESULT host_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_USER:
         g_results.push_back(WinHelp(hwnd, g_requests[wParam].file, g_requests[wParam].command, 0));
         return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 
@@ -76,7 +73,7 @@ std::string first_help_row(Headless& env) {
 }
 
 class HelpEngine : public ::testing::Test {
-  protected:
+protected:
     HelpEngine()
         : made(make()), env(80, 25, {"C:=" + c.path().string()}, (c.path() / "WORK").string()) {
         env.environment().help().set_library({library.path()});

@@ -14,7 +14,7 @@ using Kind = PageLine::Kind;
 
 // The wrapping of the display the window uses: cells eight pixels wide.
 class HelpPage : public ::testing::Test {
-  protected:
+protected:
     std::vector<PageLine> lay_out(const HelpDocument& d, std::string_view title, int columns) {
         user::Style& style = env.environment().user().style();
         return lay_out_page(d, title, columns * 8, [&](std::string_view text, int width) {

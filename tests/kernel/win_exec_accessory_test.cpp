@@ -15,7 +15,7 @@ using win16::test::Headless;
 using win16::test::TempDir;
 
 class WinExecAccessory : public ::testing::Test {
-  protected:
+protected:
     WinExecAccessory() : made(make()), env(80, 25, {"C:=" + c.path().string()}) {}
     bool make() {
         c.file("DOCS/readme.txt", "hello\n");

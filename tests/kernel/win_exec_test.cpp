@@ -61,7 +61,7 @@ std::vector<std::string> wait_for_lines(const fs::path& path) {
 }
 
 class WinExecHost : public ::testing::Test {
-  protected:
+protected:
     WinExecHost() : made(make()), env(80, 25, {"C:=" + c.path().string()}) {
         env.environment().add_observer(&launches);
     }

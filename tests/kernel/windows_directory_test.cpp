@@ -16,7 +16,7 @@ using test::Headless;
 using test::TempDir;
 
 class WindowsDirectory : public ::testing::Test {
-  protected:
+protected:
     WindowsDirectory()
         : made(make()), env(80, 25, {"C:=" + c.path().string(), "D:=" + d.path().string()}) {}
     bool make() {

@@ -31,9 +31,9 @@
 
 #include <windows.h>
 
+#include "win16/boot/environment.h"
 #include "win16/display/headless/headless_driver.h"
 #include "win16/dos/disk.h"
-#include "win16/boot/environment.h"
 #include "win16/kernel/kernel.h"
 #include "win16/user/script/scripted_user.h"
 #include "win16/user/system.h"
@@ -62,7 +62,8 @@ struct Scratch {
     bool full_drive = false;
     std::string full_drive_note;
 
-    explicit Scratch(const fs::path& where) : top(where), c(where / "c"), d(where / "d"), outside(where / "outside") {
+    explicit Scratch(const fs::path& where)
+        : top(where), c(where / "c"), d(where / "d"), outside(where / "outside") {
         fs::create_directories(c / "WORK" / "Sub Folder With A Long Name");
         fs::create_directories(outside);
         write_file(outside / "secret.txt", "not to be touched\n");
@@ -82,11 +83,13 @@ struct Scratch {
         fs::create_directory_symlink(outside, c / "WORK" / "escape", error);
         fs::create_directories(d);
         if (::geteuid() != 0) {
-            full_drive_note = "drive D: (a small full file system) left out: mounting one needs root";
+            full_drive_note =
+                "drive D: (a small full file system) left out: mounting one needs root";
             return;
         }
         if (::mount("tmpfs", d.c_str(), "tmpfs", 0, "size=64k") != 0) {
-            full_drive_note = std::string("drive D: left out: cannot mount a tmpfs: ") + std::strerror(errno);
+            full_drive_note =
+                std::string("drive D: left out: cannot mount a tmpfs: ") + std::strerror(errno);
             return;
         }
         full_drive = true;
@@ -107,8 +110,8 @@ struct Scratch {
 std::map<std::string, std::string> snapshot(const fs::path& root) {
     std::map<std::string, std::string> out;
     std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(root, error); it != fs::recursive_directory_iterator();
-         it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(root, error);
+         it != fs::recursive_directory_iterator(); it.increment(error)) {
         if (error)
             break;
         std::string rel = fs::relative(it->path(), root).string();
@@ -123,16 +126,27 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
 }
 
 const char* const keys[] = {
-    "Enter", "Enter", "Escape", "Escape", "Tab", "Shift+Tab", "Up", "Down", "Left", "Right",
-    "Home", "End", "PageUp", "PageDown", "Space", "Space", "Delete", "Backspace", "F1",
-    "F10", "Alt+F", "Alt+F", "Alt+D", "Alt+W", "Alt+H", "Alt+Space", "Alt+-", "Ctrl+F4",
-    "Ctrl+W", "Ctrl+N", "Ctrl+F6", "Shift+Ctrl+F6", "Insert", "Alt+F4",
+    "Enter", "Enter", "Escape", "Escape", "Tab", "Shift+Tab", "Up", "Down", "Left", "Right", "Home",
+    "End", "PageUp", "PageDown", "Space", "Space", "Delete", "Backspace", "F1", "F10", "Alt+F",
+    "Alt+F", "Alt+D", "Alt+W", "Alt+H", "Alt+Space", "Alt+-", "Ctrl+F4", "Ctrl+W", "Ctrl+N",
+    "Ctrl+F6", "Shift+Ctrl+F6", "Insert", "Alt+F4",
     // menu items and buttons by their letters
     "W", "C", "D", "M", "R", "F", "E", "A", "S", "X", "O", "T", "N", "Y", "H", "L"};
 
-const char* const texts[] = {"NEW", "a.txt", "COPY.TXT", "D:\\", "C:\\WORK\\LEVEL1", "..",
-                             "C:\\WORK\\ESCAPE", "bad*name", "Z:\\", "x", "C:\\WORK\\TWIN.TXT",
-                             "LONGER~1.TXT", "\\\\", "C:"};
+const char* const texts[] = {"NEW",
+                             "a.txt",
+                             "COPY.TXT",
+                             "D:\\",
+                             "C:\\WORK\\LEVEL1",
+                             "..",
+                             "C:\\WORK\\ESCAPE",
+                             "bad*name",
+                             "Z:\\",
+                             "x",
+                             "C:\\WORK\\TWIN.TXT",
+                             "LONGER~1.TXT",
+                             "\\\\",
+                             "C:"};
 
 // Menu choices by the keyboard: a pop-up's title and the letters of its items (Exit left
 // out: the random keys end the program often enough).
@@ -140,7 +154,8 @@ struct MenuKeys {
     const char* title;
     const char* items;
 };
-const MenuKeys menus[] = {{"Alt+F", "WCDMRFEASL"}, {"Alt+D", "MRN"}, {"Alt+W", "OTC"}, {"Alt+H", "HEA"}};
+const MenuKeys menus[] = {
+    {"Alt+F", "WCDMRFEASL"}, {"Alt+D", "MRN"}, {"Alt+W", "OTC"}, {"Alt+H", "HEA"}};
 
 std::string make_script(unsigned seed, int steps) {
     std::mt19937 random(seed);
@@ -165,11 +180,12 @@ std::string make_script(unsigned seed, int steps) {
             out << "key " << menu.title << "\ncall check\nkey "
                 << items[static_cast<std::size_t>(pick(static_cast<int>(items.size())))] << "\n";
             if (pick(2) == 0)
-                out << "call check\ntype " << script::quote(texts[pick(static_cast<int>(std::size(texts)))])
+                out << "call check\ntype "
+                    << script::quote(texts[pick(static_cast<int>(std::size(texts)))])
                     << "\ncall check\nkey Enter\n";
-        }
-        else if (roll < 98)
-            out << "type " << script::quote(texts[pick(static_cast<int>(std::size(texts)))]) << "\n";
+        } else if (roll < 98)
+            out << "type " << script::quote(texts[pick(static_cast<int>(std::size(texts)))])
+                << "\n";
         else {
             columns = 40 + pick(81);
             rows = 15 + pick(26);
@@ -204,8 +220,9 @@ struct Verdict {
 };
 
 void print_replay(const fs::path& where) {
-    std::cout << "  cd " << (where / "c" / "WORK").string() << " && zelvan --display headless --drive C:="
-              << (where / "c").string() << " --script " << (where / "round-1.script").string() << "\n";
+    std::cout << "  cd " << (where / "c" / "WORK").string()
+              << " && zelvan --display headless --drive C:=" << (where / "c").string()
+              << " --script " << (where / "round-1.script").string() << "\n";
 }
 
 Verdict run_seed(unsigned seed, int steps, const fs::path& where, bool prepare_only) {
@@ -269,35 +286,40 @@ Verdict run_seed(unsigned seed, int steps, const fs::path& where, bool prepare_o
                 GetWindowText(child, title, sizeof title);
                 auto resolved = environment.disk().resolve(title);
                 std::error_code error;
-                bool exists = resolved && resolved->exists() && fs::is_directory(resolved->host_path(), error);
+                bool exists = resolved && resolved->exists() &&
+                              fs::is_directory(resolved->host_path(), error);
                 if (exists)
                     seen_directories.insert(title);
                 else if (seen_directories.insert(title).second) // once for each title
                     verdict.faults.push_back("round " + std::to_string(round) + " line " +
-                                             std::to_string(step.line) + ": a directory window is titled \"" +
-                                             title + "\", which names no directory that was there");
+                                             std::to_string(step.line) +
+                                             ": a directory window is titled \"" + title +
+                                             "\", which names no directory that was there");
             }
             return script::StepResult::ok();
         };
-        script::ScriptOutcome outcome = script::run_script(
-            environment.user(), text,
-            [&] {
-                HINSTANCE instance = environment.kernel().start_instance("ZELVAN", &ModuleResources);
-                char command_line[] = "";
-                return WinMain(instance, 0, command_line, SW_SHOWNORMAL);
-            },
-            std::chrono::milliseconds(5000), {{"check", check}});
+        script::ScriptOutcome outcome =
+            script::run_script(environment.user(), text,
+                               [&] {
+                                   HINSTANCE instance = environment.kernel().start_instance(
+                                       "ZELVAN", &ModuleResources);
+                                   char command_line[] = "";
+                                   return WinMain(instance, 0, command_line, SW_SHOWNORMAL);
+                               },
+                               std::chrono::milliseconds(5000), {{"check", check}});
         environment.user().shutdown();
         ++verdict.rounds;
-        for (std::size_t at = 0; (at = outcome.transcript.find("box ", at)) != std::string::npos; ++at)
+        for (std::size_t at = 0; (at = outcome.transcript.find("box ", at)) != std::string::npos;
+             ++at)
             verdict.boxes += at == 0 || outcome.transcript[at - 1] == '\n';
-        for (std::size_t at = 0; (at = outcome.transcript.find("dialog ", at)) != std::string::npos; ++at)
+        for (std::size_t at = 0; (at = outcome.transcript.find("dialog ", at)) != std::string::npos;
+             ++at)
             verdict.dialogs += at == 0 || outcome.transcript[at - 1] == '\n';
 
         const std::string ended = "the program had ended with code 0";
         std::size_t at = outcome.report.find("script step failed at line ");
-        if (outcome.failed && outcome.exit_code == 0 && outcome.report.find(ended) != std::string::npos &&
-            at != std::string::npos) {
+        if (outcome.failed && outcome.exit_code == 0 &&
+            outcome.report.find(ended) != std::string::npos && at != std::string::npos) {
             std::size_t line = std::strtoul(outcome.report.c_str() + at + 27, nullptr, 10);
             from += std::max<std::size_t>(line, 3) - 2; // the size line came first
             continue;
@@ -342,10 +364,11 @@ int main(int argc, char** argv) {
     }
     int failed = 0;
     for (unsigned seed : seeds) {
-        fs::path where = !prepare.empty() ? fs::path(prepare) / std::to_string(seed)
-                                          : fs::temp_directory_path() /
-                                                ("zelvan-monkey-" + std::to_string(::getpid()) + "-" +
-                                                 std::to_string(seed));
+        fs::path where =
+            !prepare.empty()
+                ? fs::path(prepare) / std::to_string(seed)
+                : fs::temp_directory_path() /
+                      ("zelvan-monkey-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
         fs::remove_all(where);
         fs::create_directories(where);
         if (!prepare.empty()) {
@@ -361,9 +384,9 @@ int main(int argc, char** argv) {
                   << where.string() << "\n";
         Verdict verdict = run_seed(seed, steps, where, false);
         if (verdict.faults.empty()) {
-            std::cerr << "monkey: seed " << seed << ": " << verdict.steps << " steps in " << verdict.rounds
-                      << " runs of the program, " << verdict.dialogs << " dialogs and " << verdict.boxes
-                      << " message boxes met, nothing wrong\n";
+            std::cerr << "monkey: seed " << seed << ": " << verdict.steps << " steps in "
+                      << verdict.rounds << " runs of the program, " << verdict.dialogs
+                      << " dialogs and " << verdict.boxes << " message boxes met, nothing wrong\n";
             fs::remove_all(where);
             continue;
         }
@@ -372,8 +395,10 @@ int main(int argc, char** argv) {
         for (const std::string& fault : verdict.faults)
             std::cout << "  " << fault << "\n";
         std::cout << "Make its tree and scripts anew with zelvan_monkey --steps " << steps
-                  << " --prepare DIR " << seed << " and play them, round after round, as that says.\n";
-        for (int round = 1; fs::exists(where / ("round-" + std::to_string(round) + ".script")); ++round)
+                  << " --prepare DIR " << seed
+                  << " and play them, round after round, as that says.\n";
+        for (int round = 1; fs::exists(where / ("round-" + std::to_string(round) + ".script"));
+             ++round)
             std::cout << "---- round " << round << " ----\n"
                       << read_all(where / ("round-" + std::to_string(round) + ".script"));
         fs::remove_all(where);

@@ -22,8 +22,9 @@ using Boxes = std::vector<std::string>;
 // The entry a list shows for a host name that cannot show as itself.
 std::string alias(const std::string& host_name) {
     std::string name = win16::dos::hashed_alias(host_name);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(name.begin(), name.end(), name.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     return name;
 }
 
@@ -49,11 +50,11 @@ std::map<std::string, std::string> folder_contents(const fs::path& folder) {
 // Four reports whose aliases once shifted as soon as one of them went, and three case
 // twins of which only the first in byte order can show as itself.
 class AliasedFiles : public ::testing::Test {
-  protected:
+protected:
     AliasedFiles() {
-        for (const char* host : {"report-2024-01.pdf", "report-2024-02.pdf", "report-2024-03.pdf",
-                                 "report-2024-04.pdf", "UPPER.TXT", "Upper.Txt", "upper.txt",
-                                 "plain.txt"})
+        for (const char* host :
+             {"report-2024-01.pdf", "report-2024-02.pdf", "report-2024-03.pdf",
+              "report-2024-04.pdf", "UPPER.TXT", "Upper.Txt", "upper.txt", "plain.txt"})
             scene.c.file(std::string("WORK/") + host, std::string("bytes of ") + host);
     }
     std::map<std::string, std::string> original_except(const std::vector<std::string>& gone) {
@@ -66,11 +67,11 @@ class AliasedFiles : public ::testing::Test {
 };
 
 TEST_F(AliasedFiles, TheListShowsPlainNamesAsThemselvesAndEveryOtherNameUnderItsOwnAlias) {
-    auto r = scene.run("menu \"&File\" \"&Window\"\n" +
-                       expect_list("#12", {alias("report-2024-01.pdf"), alias("report-2024-02.pdf"),
-                                           alias("report-2024-03.pdf"), alias("report-2024-04.pdf"),
-                                           "upper.txt", alias("Upper.Txt"), alias("upper.txt"),
-                                           "plain.txt"}));
+    auto r = scene.run(
+        "menu \"&File\" \"&Window\"\n" +
+        expect_list("#12", {alias("report-2024-01.pdf"), alias("report-2024-02.pdf"),
+                            alias("report-2024-03.pdf"), alias("report-2024-04.pdf"), "upper.txt",
+                            alias("Upper.Txt"), alias("upper.txt"), "plain.txt"}));
     EXPECT_EQ(r.status, 0) << r.report;
 }
 
@@ -81,17 +82,24 @@ TEST_F(AliasedFiles, DeleteInOneWalkRemovesExactlyTheSelectedFiles) {
                                                "UPPER.TXT", "Upper.Txt"};
     auto expected = original_except(selected);
     auto r = scene.run("menu \"&File\" \"&Window\"\n"
-                       "click #12 \"" + alias("report-2024-01.pdf") + "\"\n"
-                       "click #12 \"" + alias("report-2024-02.pdf") + "\"\n"
+                       "click #12 \"" +
+                       alias("report-2024-01.pdf") +
+                       "\"\n"
+                       "click #12 \"" +
+                       alias("report-2024-02.pdf") +
+                       "\"\n"
                        "click #12 \"upper.txt\"\n"
-                       "click #12 \"" + alias("Upper.Txt") + "\"\n"
+                       "click #12 \"" +
+                       alias("Upper.Txt") +
+                       "\"\n"
                        "menu \"&File\" \"&Delete\"\n"
                        "expect box \"Are you sure?\" \"DELETE\"\n"
                        "answer OK\n" +
                        expect_list("#12", {alias("report-2024-03.pdf"), alias("report-2024-04.pdf"),
                                            alias("upper.txt"), "plain.txt"}));
     EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(boxes(r.transcript), Boxes{"box \"Are you sure?\" \"DELETE\" MB_ICONQUESTION|MB_OKCANCEL"});
+    EXPECT_EQ(boxes(r.transcript),
+              Boxes{"box \"Are you sure?\" \"DELETE\" MB_ICONQUESTION|MB_OKCANCEL"});
     EXPECT_EQ(folder_contents(scene.work()), expected);
 }
 
@@ -114,16 +122,20 @@ TEST_F(AliasedFiles, RenameInOneWalkOffersEachFileUnderItsOwnAliasAndRenamesThat
     script += "menu \"&File\" \"&Rename\"\n";
     for (const auto& [shown, host] : in_list_order) {
         script += "expect dialog \"Rename File\"\n"
-                  "expect text #116 \"" + shown + "\"\n"
-                  "set #115 \"" + new_name[host] + "\"\n"
+                  "expect text #116 \"" +
+                  shown +
+                  "\"\n"
+                  "set #115 \"" +
+                  new_name[host] +
+                  "\"\n"
                   "click \"OK\"\n";
     }
     script += expect_list("#12", {"jan.pdf", "mar.pdf", "twin.txt", "lower.txt",
                                   alias("report-2024-02.pdf"), alias("report-2024-04.pdf"),
                                   "upper.txt", "plain.txt"});
 
-    auto expected = original_except({"report-2024-01.pdf", "report-2024-03.pdf", "Upper.Txt",
-                                     "upper.txt"});
+    auto expected =
+        original_except({"report-2024-01.pdf", "report-2024-03.pdf", "Upper.Txt", "upper.txt"});
     for (const auto& [host, renamed] : new_name)
         expected[renamed] = "bytes of " + host;
     auto r = scene.run(script);
@@ -139,15 +151,20 @@ TEST_F(AliasedFiles, SubdirectoriesThatDifferOnlyInCaseAreEachEnteredUnderTheirO
     auto r = scene.run("menu \"&File\" \"&Window\"\n" +
                        expect_list("#11", {"[..]", "[" + alias("My Documents") + "]",
                                            "[" + alias("my documents") + "]", "[mydocs]"}) +
-                       "dblclick #11 \"[" + alias("my documents") + "]\"\n"
-                       "expect active \"C:\\WORK\\" + win16::dos::hashed_alias("my documents") + "\"\n"
+                       "dblclick #11 \"[" + alias("my documents") +
+                       "]\"\n"
+                       "expect active \"C:\\WORK\\" +
+                       win16::dos::hashed_alias("my documents") +
+                       "\"\n"
                        "expect list #12 \"second.txt\"\n"
                        "click #12 \"second.txt\"\n"
                        "menu \"&File\" \"&Delete\"\n"
                        "answer OK\n"
                        "expect list #12\n"
                        "dblclick #11 \"[..]\"\n"
-                       "dblclick #11 \"[" + alias("My Documents") + "]\"\n"
+                       "dblclick #11 \"[" +
+                       alias("My Documents") +
+                       "]\"\n"
                        "expect list #12 \"first.txt\"\n");
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(bytes(scene.work() / "My Documents" / "first.txt"), "1");
@@ -158,7 +175,7 @@ TEST_F(AliasedFiles, SubdirectoriesThatDifferOnlyInCaseAreEachEnteredUnderTheirO
 // Copy and move into a folder that holds other long names of the same stem, one of them
 // the very name of a selected file, and a case twin of another.
 class LongNamesAcross : public ::testing::TestWithParam<DestinationCommand> {
-  protected:
+protected:
     LongNamesAcross() {
         scene.c.file("WORK/Project Report April.txt", "april from C");
         scene.c.file("WORK/Project Report May.txt", "may from C");
@@ -174,10 +191,9 @@ class LongNamesAcross : public ::testing::TestWithParam<DestinationCommand> {
 };
 
 TEST_P(LongNamesAcross, EveryLongNameAndEveryByteEndsWhereTheUserMeant) {
-    const std::vector<std::string> selected = {alias("Project Report April.txt"),
-                                               alias("Project Report May.txt"),
-                                               alias("Project Report June.txt"),
-                                               alias("Upper.Txt"), "upper.txt"};
+    const std::vector<std::string> selected = {
+        alias("Project Report April.txt"), alias("Project Report May.txt"),
+        alias("Project Report June.txt"), alias("Upper.Txt"), "upper.txt"};
     std::string script = "menu \"&File\" \"&Window\"\n";
     for (const std::string& shown : selected)
         script += "click #12 \"" + shown + "\"\n";
@@ -188,20 +204,23 @@ TEST_P(LongNamesAcross, EveryLongNameAndEveryByteEndsWhereTheUserMeant) {
         expect dialog $DIALOG
         set $EDIT "D:\INCOMING"
         click "OK"
-    )") + "expect box \"" + alias("Project Report May.txt") + "\" \"File already EXISTS! Do you wish to overwrite?\"\n"
-          "answer Yes\n"
-          "expect box \"upper.txt\" \"File already EXISTS! Do you wish to overwrite?\"\n"
-          "answer No\n";
+    )") + "expect box \"" +
+              alias("Project Report May.txt") +
+              "\" \"File already EXISTS! Do you wish to overwrite?\"\n"
+              "answer Yes\n"
+              "expect box \"upper.txt\" \"File already EXISTS! Do you wish to overwrite?\"\n"
+              "answer No\n";
     // On D: each file shows under the alias the copy was made under.
-    script += "click \"[-d-]\"\n"
-              "dblclick #11 \"[incoming]\"\n" +
-              expect_list("#12", {alias("Project Report April.txt"), alias("Project Report May.txt"),
-                                  alias("Project Report June.txt"), alias("Project Zeta Budget.txt"),
-                                  alias("Upper.Txt"), "upper.txt"});
+    script +=
+        "click \"[-d-]\"\n"
+        "dblclick #11 \"[incoming]\"\n" +
+        expect_list("#12", {alias("Project Report April.txt"), alias("Project Report May.txt"),
+                            alias("Project Report June.txt"), alias("Project Zeta Budget.txt"),
+                            alias("Upper.Txt"), "upper.txt"});
     auto r = scene.run(script);
     EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(boxes(r.transcript), (Boxes{question_box(alias("Project Report May.txt")),
-                                          question_box("upper.txt")}));
+    EXPECT_EQ(boxes(r.transcript),
+              (Boxes{question_box(alias("Project Report May.txt")), question_box("upper.txt")}));
 
     EXPECT_EQ(folder_contents(scene.d.path() / "INCOMING"),
               (std::map<std::string, std::string>{
@@ -228,14 +247,16 @@ TEST_P(LongNamesAcross, AFileOfTheAliasItselfIsWhatTheQuestionNamesAndWhatYesRep
     std::string taken = win16::dos::hashed_alias("Project Report April.txt");
     scene.d.file("INCOMING/" + taken, "a plain file on D");
     std::string script = "menu \"&File\" \"&Window\"\n"
-                         "click #12 \"" + alias("Project Report April.txt") + "\"\n" +
-                         for_command(command(), R"(
+                         "click #12 \"" +
+                         alias("Project Report April.txt") + "\"\n" + for_command(command(), R"(
         menu "&File" $ITEM
         expect dialog $DIALOG
         set $EDIT "D:\INCOMING"
         click "OK"
-    )") + "expect box \"" + alias("Project Report April.txt") + "\" \"File already EXISTS! Do you wish to overwrite?\"\n"
-          "answer Yes\n";
+    )") + "expect box \"" +
+                         alias("Project Report April.txt") +
+                         "\" \"File already EXISTS! Do you wish to overwrite?\"\n"
+                         "answer Yes\n";
     auto r = scene.run(script);
     EXPECT_EQ(r.status, 0) << r.report;
     auto on_d = folder_contents(scene.d.path() / "INCOMING");

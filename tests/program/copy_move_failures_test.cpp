@@ -26,7 +26,7 @@ using win16::test::host_entries;
 const std::string big(3 * 1024 * 1024, 'b');
 
 class CopyMoveFailure : public ::testing::TestWithParam<DestinationCommand> {
-  protected:
+protected:
     const DestinationCommand& command() const { return GetParam(); }
     std::string source_after(const std::string& contents) const {
         return source_left(command(), contents);
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, CopyMoveFailure, ::testing::Values(copy_comma
 
 // A file system of 1 MiB, mounted for the test and gone after it.
 class FullDisk : public ::testing::TestWithParam<DestinationCommand> {
-  protected:
+protected:
     void SetUp() override {
         if (geteuid() != 0)
             GTEST_SKIP() << "mounting a 1 MiB tmpfs to fill needs root; not running as root";

@@ -25,7 +25,7 @@ std::string numbered(int i) {
 }
 
 class CopyMove : public ::testing::TestWithParam<DestinationCommand> {
-  protected:
+protected:
     const DestinationCommand& command() const { return GetParam(); }
     std::string source_after(const std::string& contents) const {
         return source_left(command(), contents);

@@ -35,7 +35,7 @@ const char* const confirmation =
 
 // Drive C: is a fixture folder; the program starts in one of its directories.
 class DeleteRename : public ::testing::Test {
-  protected:
+protected:
     Headless& start(const std::string& where = "") {
         env =
             std::make_unique<Headless>(80, 25, std::vector<std::string>{"C:=" + c.path().string()},
@@ -117,7 +117,8 @@ TEST_F(DeleteRename, AReadOnlyFileAmongThreeIsReportedOnceAndTheOthersGo) {
 // nothing in the directory that is current instead. The window is then titled from the
 // current directory, which its activation could not change, and both lists are refilled
 // from there.
-TEST_F(DeleteRename, DeleteInAWindowWhoseDirectoryHasGoneIsRefusedAndTheWindowFollowsTheCurrentDirectory) {
+TEST_F(DeleteRename,
+       DeleteInAWindowWhoseDirectoryHasGoneIsRefusedAndTheWindowFollowsTheCurrentDirectory) {
     c.dir("WORK/SUB");
     c.file("WORK/SUB/s.txt");
     c.file("top.txt");
@@ -152,8 +153,9 @@ TEST_F(DeleteRename, DeleteInAWindowWhoseDirectoryHasGoneIsRefusedAndTheWindowFo
                               EXPECT_EQ(hwndActiveDir, gone);
                           })}});
     EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(seen(r.transcript),
-              "box \"Problem Changing Directory\" \"ERROR\" MB_SYSTEMMODAL owner=\"C:\\WORK\\SUB\"\n");
+    EXPECT_EQ(
+        seen(r.transcript),
+        "box \"Problem Changing Directory\" \"ERROR\" MB_SYSTEMMODAL owner=\"C:\\WORK\\SUB\"\n");
     EXPECT_TRUE(fs::exists(c.path() / "top.txt"));
 }
 

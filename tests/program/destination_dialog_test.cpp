@@ -16,12 +16,10 @@ using namespace zelvan_test;
 namespace fs = std::filesystem;
 using Boxes = std::vector<std::string>;
 
-int current_drive() {
-    return dos_getdrive();
-}
+int current_drive() { return dos_getdrive(); }
 
 class DestinationDialog : public ::testing::TestWithParam<DestinationCommand> {
-  protected:
+protected:
     DestinationDialog() {
         scene.c.file("WORK/a.txt", "alpha");
         scene.c.dir("WORK/SUB/DEEPER");
@@ -216,7 +214,8 @@ TEST_P(DestinationDialog, AnOriginTooLongToComeBackToEndsTheDialogAtOnce) {
                         {"still", check([&] { EXPECT_EQ(current_directory(), "C:\\WORK"); })}});
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(r.transcript.find("dialog "), std::string::npos) << r.transcript;
-    EXPECT_EQ(boxes(r.transcript), Boxes{R"(box "Problem Changing Directory" "ERROR" MB_SYSTEMMODAL)"});
+    EXPECT_EQ(boxes(r.transcript),
+              Boxes{R"(box "Problem Changing Directory" "ERROR" MB_SYSTEMMODAL)"});
     EXPECT_EQ(bytes(scene.work() / "a.txt"), "alpha");
 }
 

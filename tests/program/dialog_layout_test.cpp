@@ -60,9 +60,7 @@ Shown* g_shown = nullptr;
 // The display's cells, in pixels.
 win16::gdi::Size g_cell;
 
-int ceil_div(int v, int d) {
-    return v > 0 ? (v + d - 1) / d : v / d;
-}
+int ceil_div(int v, int d) { return v > 0 ? (v + d - 1) / d : v / d; }
 
 win16::gdi::Rect cells_of(const RECT& r) {
     return {ceil_div(r.left, g_cell.width), ceil_div(r.top, g_cell.height),

@@ -50,9 +50,7 @@ std::size_t count_of(const std::string& text, const std::string& part) {
     return n;
 }
 
-int live_proc_instances() {
-    return win16::Environment::current().kernel().live_proc_instances();
-}
+int live_proc_instances() { return win16::Environment::current().kernel().live_proc_instances(); }
 
 TEST(FileInfoText, AttributeWordsComeInTheirFixedOrder) {
     struct Case {

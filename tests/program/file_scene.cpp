@@ -93,9 +93,7 @@ std::string bytes(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-FileScene::FileScene() {
-    c.dir("WORK");
-}
+FileScene::FileScene() { c.dir("WORK"); }
 
 void FileScene::start() {
     if (env != nullptr)

@@ -28,9 +28,7 @@ struct DestinationCommand {
 };
 
 // How a failing test names the command.
-inline void PrintTo(const DestinationCommand& command, std::ostream* out) {
-    *out << command.name;
-}
+inline void PrintTo(const DestinationCommand& command, std::ostream* out) { *out << command.name; }
 
 extern const DestinationCommand copy_command;
 extern const DestinationCommand move_command;
@@ -60,7 +58,7 @@ std::string problem_box(const DestinationCommand& command);
 std::string bytes(const std::filesystem::path& file);
 
 class FileScene {
-  public:
+public:
     FileScene();
     // Starts the environment, if no run has; drives and files made before it are there.
     void start();

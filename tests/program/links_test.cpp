@@ -21,12 +21,10 @@ struct LinkCase {
     Boxes boxes;
 };
 
-void PrintTo(const LinkCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
 
 class LinksOut : public ::testing::TestWithParam<LinkCase> {
-  protected:
+protected:
     LinksOut() {
         outside.file("secret.txt", "secret");
         outside.file("folder/kept.txt", "kept");
@@ -48,9 +46,9 @@ TEST_P(LinksOut, TheCommandFailsAndNothingOutsideChanges) {
     EXPECT_EQ(bytes(outside.path() / "secret.txt"), "secret");
     EXPECT_EQ(bytes(outside.path() / "folder" / "kept.txt"), "kept");
     EXPECT_EQ(std::distance(fs::directory_iterator(outside.path()), fs::directory_iterator()), 2);
-    EXPECT_EQ(std::distance(fs::directory_iterator(outside.path() / "folder"),
-                            fs::directory_iterator()),
-              1);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(outside.path() / "folder"), fs::directory_iterator()),
+        1);
     EXPECT_EQ(bytes(scene.work() / "a.txt"), "a from C");
     EXPECT_TRUE(fs::is_symlink(scene.work() / "out.txt"));
     EXPECT_TRUE(fs::is_symlink(scene.work() / "outdir"));
@@ -127,12 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                     menu "&File" "&File Info"
                     expect selected #12)",
                  {}},
-        LinkCase{"TheEditorCannotOpenALinkedFile",
-                 R"(click #12 "out.txt"
+        LinkCase{
+            "TheEditorCannotOpenALinkedFile",
+            R"(click #12 "out.txt"
                     menu "&File" "&Edit File"
                     expect box "Cannot find the file C:\WORK\OUT.TXT." "Notepad"
                     answer OK)",
-                 {"box \"Cannot find the file C:\\WORK\\OUT.TXT.\" \"Notepad\" MB_ICONEXCLAMATION"}}),
+            {"box \"Cannot find the file C:\\WORK\\OUT.TXT.\" \"Notepad\" MB_ICONEXCLAMATION"}}),
     [](const ::testing::TestParamInfo<LinkCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -71,7 +71,8 @@ TEST_F(Navigation, DriveButtonsGoToTheRootOfTheirDrive) {
 }
 
 TEST_F(Navigation, ADirectoryRemovedSinceTheFillIsReportedAndDropped) {
-    auto r = run_zelvan(env, R"(
+    auto r = run_zelvan(
+        env, R"(
         menu "&File" "&Window"
         dblclick #11 "[work]"
         expect list #11 "[..]" "[deep]"
@@ -82,7 +83,7 @@ TEST_F(Navigation, ADirectoryRemovedSinceTheFillIsReportedAndDropped) {
         expect active "C:\WORK"
         expect list #11 "[..]"
     )",
-                        {{"remove", check([this] { std::filesystem::remove(c.path() / "WORK" / "DEEP"); })}});
+        {{"remove", check([this] { std::filesystem::remove(c.path() / "WORK" / "DEEP"); })}});
     EXPECT_EQ(r.status, 0) << r.report;
 }
 
@@ -138,7 +139,8 @@ TEST_F(Navigation, ADriveWhoseFolderHasGoneIsReportedAsNotReady) {
 
 TEST_F(Navigation, ADirectoryTooLongForATitleIsLeftAgain) {
     c.dir("WORK/DEEP/AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF");
-    auto r = run_zelvan(env, R"(
+    auto r = run_zelvan(
+        env, R"(
         menu "&File" "&Window"
         dblclick #11 "[work]"
         dblclick #11 "[deep]"
@@ -155,9 +157,10 @@ TEST_F(Navigation, ADirectoryTooLongForATitleIsLeftAgain) {
         expect list #11 "[..]" "[ffffffff]"
         call where
     )",
-                        {{"where", check([] {
-                              EXPECT_EQ(current_directory(), "C:\\WORK\\DEEP\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE");
-                          })}});
+        {{"where", check([] {
+              EXPECT_EQ(current_directory(),
+                        "C:\\WORK\\DEEP\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE");
+          })}});
     EXPECT_EQ(r.status, 0) << r.report;
 }
 

@@ -56,7 +56,8 @@ struct Node {
     std::vector<Shown> children;
 };
 
-std::optional<Node> find_node(const std::vector<Shown>& all, const std::string& cls, const std::string& text) {
+std::optional<Node> find_node(const std::vector<Shown>& all, const std::string& cls,
+                              const std::string& text) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (all[i].cls != cls || all[i].text != text)
             continue;
@@ -87,7 +88,8 @@ TEST(PixelGeometry, DirectoryWindowControlsStandAtTheirPixelsAndFollowAResize) {
     TempDir c, d, e;
     std::filesystem::create_directory(c.path() / "WORK");
     write_file(c.path() / "WORK" / "a.txt", "a");
-    Offscreen env({800, 600}, {drive('C', c), drive('D', d), drive('E', e)}, (c.path() / "WORK").string());
+    Offscreen env({800, 600}, {drive('C', c), drive('D', d), drive('E', e)},
+                  (c.path() / "WORK").string());
     auto r = run_zelvan(env.environment(), "menu \"&File\" \"&Window\"\n"
                                            "expect active \"C:\\WORK\"\n"
                                            "dump\n"
@@ -111,7 +113,9 @@ TEST(PixelGeometry, DirectoryWindowControlsStandAtTheirPixelsAndFollowAResize) {
         for (const Shown& s : node->children)
             placed[s.id] = within(s.rect, client);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(placed[i], (std::array<int, 4>{60 * i + 10, 5, 40, 20})) << "drive button " << i << "\n" << dump;
+            EXPECT_EQ(placed[i], (std::array<int, 4>{60 * i + 10, 5, 40, 20}))
+                << "drive button " << i << "\n"
+                << dump;
         EXPECT_EQ(placed[11], (std::array<int, 4>{0, 30, 150, bottom - 30})) << dump;
         EXPECT_EQ(placed[12], (std::array<int, 4>{151, 30, right - 151, bottom - 30})) << dump;
     }
@@ -161,16 +165,18 @@ TEST_P(PixelDialogs, ControlsStandAtTheirDialogUnitsInTheSystemFontsBaseUnits) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryTemplate, PixelDialogs,
-    ::testing::Values(DialogCase{"About Zelvan", &AboutBox, "menu \"&Help\" \"&About Zelvan\"\n"},
-                      DialogCase{"Copy files", &CopyFileDialog, "click #12 \"a.txt\"\nmenu \"&File\" \"&Copy\"\n"},
-                      DialogCase{"Move File", &MoveFileDialog, "click #12 \"a.txt\"\nmenu \"&File\" \"&Move\"\n"},
-                      DialogCase{"Rename File", &RenameFileDialog,
-                                 "click #12 \"a.txt\"\nmenu \"&File\" \"&Rename\"\n"},
-                      DialogCase{"File Information", &FileInfo,
-                                 "click #12 \"a.txt\"\nmenu \"&File\" \"&File Info\"\n"},
-                      DialogCase{"New Sub-Directory", &MkDirdlg, "menu \"&Disk\" \"&Make Subdir\"\n"},
-                      DialogCase{"Rename Sub-Directory", &RenameDir,
-                                 "click #11 \"[sub]\"\nmenu \"&Disk\" \"Re&name Subdir\"\n"}),
+    ::testing::Values(
+        DialogCase{"About Zelvan", &AboutBox, "menu \"&Help\" \"&About Zelvan\"\n"},
+        DialogCase{"Copy files", &CopyFileDialog,
+                   "click #12 \"a.txt\"\nmenu \"&File\" \"&Copy\"\n"},
+        DialogCase{"Move File", &MoveFileDialog, "click #12 \"a.txt\"\nmenu \"&File\" \"&Move\"\n"},
+        DialogCase{"Rename File", &RenameFileDialog,
+                   "click #12 \"a.txt\"\nmenu \"&File\" \"&Rename\"\n"},
+        DialogCase{"File Information", &FileInfo,
+                   "click #12 \"a.txt\"\nmenu \"&File\" \"&File Info\"\n"},
+        DialogCase{"New Sub-Directory", &MkDirdlg, "menu \"&Disk\" \"&Make Subdir\"\n"},
+        DialogCase{"Rename Sub-Directory", &RenameDir,
+                   "click #11 \"[sub]\"\nmenu \"&Disk\" \"Re&name Subdir\"\n"}),
     [](const ::testing::TestParamInfo<DialogCase>& param) {
         std::string name;
         for (char ch : std::string(param.param.caption))

@@ -72,7 +72,8 @@ void look_after(const std::string& steps, const std::function<void(const RgbaIma
     Scene scene(true);
     Offscreen env({800, 600}, scene.drives(), scene.work());
     bool looked = false;
-    auto r = run_zelvan(env.environment(), steps + "call look\n" + after + "menu \"&File\" \"E&xit\"\nexpect exit 0\n",
+    auto r = run_zelvan(env.environment(),
+                        steps + "call look\n" + after + "menu \"&File\" \"E&xit\"\nexpect exit 0\n",
                         {{"look", check([&] {
                               look(picture(env));
                               looked = true;
@@ -82,20 +83,22 @@ void look_after(const std::string& steps, const std::function<void(const RgbaIma
 }
 
 TEST(PixelProbe, TheActiveWindowsCaptionHasTheActiveColourAndTheOtherTheInactive) {
-    look_after("menu \"&File\" \"&Window\"\nmenu \"&File\" \"&Window\"\n", [](const RgbaImage& image) {
-        std::vector<HWND> children = windows_of_class("MdiChild");
-        ASSERT_EQ(children.size(), 2u);
-        HWND active_child = static_cast<HWND>(SendMessage(GetParent(children[0]), WM_MDIGETACTIVE, 0, 0));
-        for (HWND child : children) {
-            RECT w;
-            GetWindowRect(child, &w);
-            // Just right of the system-menu box, where no title is.
-            RECT probe{w.left + 26, w.top + 6, w.left + 30, w.top + 12};
-            int want = child == active_child ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION;
-            EXPECT_EQ(count(image, probe, shown(want)), 24) << "child " << child;
-        }
-        EXPECT_NE(shown(COLOR_ACTIVECAPTION), shown(COLOR_INACTIVECAPTION));
-    });
+    look_after(
+        "menu \"&File\" \"&Window\"\nmenu \"&File\" \"&Window\"\n", [](const RgbaImage& image) {
+            std::vector<HWND> children = windows_of_class("MdiChild");
+            ASSERT_EQ(children.size(), 2u);
+            HWND active_child =
+                static_cast<HWND>(SendMessage(GetParent(children[0]), WM_MDIGETACTIVE, 0, 0));
+            for (HWND child : children) {
+                RECT w;
+                GetWindowRect(child, &w);
+                // Just right of the system-menu box, where no title is.
+                RECT probe{w.left + 26, w.top + 6, w.left + 30, w.top + 12};
+                int want = child == active_child ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION;
+                EXPECT_EQ(count(image, probe, shown(want)), 24) << "child " << child;
+            }
+            EXPECT_NE(shown(COLOR_ACTIVECAPTION), shown(COLOR_INACTIVECAPTION));
+        });
 }
 
 // A row of a list, on the screen.
@@ -104,7 +107,8 @@ RECT row_on_screen(HWND list, int index) {
     ClientToScreen(list, &origin);
     RECT item;
     SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-    return RECT{origin.x + item.left, origin.y + item.top, origin.x + item.right, origin.y + item.bottom};
+    return RECT{origin.x + item.left, origin.y + item.top, origin.x + item.right,
+                origin.y + item.bottom};
 }
 
 TEST(PixelProbe, ASelectedFilesRowHasTheHighlightColourAndTheOthersDoNot) {
@@ -123,39 +127,43 @@ TEST(PixelProbe, ASelectedFilesRowHasTheHighlightColourAndTheOthersDoNot) {
 
 TEST(PixelProbe, TheFocusRectangleFollowsTheCaretAndLeavesNoTraceBehind) {
     // a.txt selected with the caret on it, then the caret moved down to b.txt.
-    look_after("menu \"&File\" \"&Window\"\nclick #12 \"a.txt\"\nkey Down\n", [](const RgbaImage& image) {
-        HWND list = GetDlgItem(windows_of_class("MdiChild").at(0), 12);
-        RECT a = row_on_screen(list, 0), b = row_on_screen(list, 1);
-        a.right = a.left + 1;
-        b.right = b.left + 1;
-        int height = a.bottom - a.top;
-        EXPECT_EQ(count(image, a, shown(COLOR_HIGHLIGHT)), height)
-            << "a.txt stays selected, without the dotted rectangle";
-        EXPECT_EQ(count(image, b, shown(COLOR_WINDOWTEXT)), height / 2) << "b.txt has the caret's dotted rectangle";
-    });
+    look_after("menu \"&File\" \"&Window\"\nclick #12 \"a.txt\"\nkey Down\n",
+               [](const RgbaImage& image) {
+                   HWND list = GetDlgItem(windows_of_class("MdiChild").at(0), 12);
+                   RECT a = row_on_screen(list, 0), b = row_on_screen(list, 1);
+                   a.right = a.left + 1;
+                   b.right = b.left + 1;
+                   int height = a.bottom - a.top;
+                   EXPECT_EQ(count(image, a, shown(COLOR_HIGHLIGHT)), height)
+                       << "a.txt stays selected, without the dotted rectangle";
+                   EXPECT_EQ(count(image, b, shown(COLOR_WINDOWTEXT)), height / 2)
+                       << "b.txt has the caret's dotted rectangle";
+               });
 }
 
 TEST(PixelProbe, AnAliasesTipShowsBesideItsRowInTheSystemFont) {
-    look_after("menu \"&File\" \"&Window\"\nclick #12 \"a.txt\"\nkey End\n", [](const RgbaImage& image) {
-        HWND list = GetDlgItem(windows_of_class("MdiChild").at(0), 12);
-        std::vector<HWND> tips = windows_of_class("#tip");
-        ASSERT_EQ(tips.size(), 1u) << "no tip beside the alias";
-        RECT tip;
-        GetWindowRect(tips[0], &tip);
-        RECT row = row_on_screen(list, 2);
-        EXPECT_LT(std::abs(tip.top - row.top), 20) << "the tip stands beside its row";
-        int area = (tip.right - tip.left) * (tip.bottom - tip.top);
-        int paper = count(image, tip, 0xFFFF00FFu), ink = count(image, tip, 0x000000FFu);
-        EXPECT_GT(paper, area / 2);
-        EXPECT_GT(ink, 2 * (tip.right - tip.left)) << "its frame and its text";
-    });
+    look_after("menu \"&File\" \"&Window\"\nclick #12 \"a.txt\"\nkey End\n",
+               [](const RgbaImage& image) {
+                   HWND list = GetDlgItem(windows_of_class("MdiChild").at(0), 12);
+                   std::vector<HWND> tips = windows_of_class("#tip");
+                   ASSERT_EQ(tips.size(), 1u) << "no tip beside the alias";
+                   RECT tip;
+                   GetWindowRect(tips[0], &tip);
+                   RECT row = row_on_screen(list, 2);
+                   EXPECT_LT(std::abs(tip.top - row.top), 20) << "the tip stands beside its row";
+                   int area = (tip.right - tip.left) * (tip.bottom - tip.top);
+                   int paper = count(image, tip, 0xFFFF00FFu), ink = count(image, tip, 0x000000FFu);
+                   EXPECT_GT(paper, area / 2);
+                   EXPECT_GT(ink, 2 * (tip.right - tip.left)) << "its frame and its text";
+               });
 }
 
 TEST(PixelProbe, AGreyedMenuItemIsDrawnGreyAndEtchedNeverInTheTextColour) {
     // With no directory window (the one opened is closed again), Copy and Delete are
     // greyed; the keys highlight Delete.
     look_after(
-        "menu \"&File\" \"&Window\"\nkey Ctrl+F4\nexpect-not window \"C:\\WORK\"\nkey Alt+F\nkey Down\nkey Down\n",
+        "menu \"&File\" \"&Window\"\nkey Ctrl+F4\nexpect-not window \"C:\\WORK\"\nkey Alt+F\nkey "
+        "Down\nkey Down\n",
         [](const RgbaImage& image) {
             std::vector<HWND> popups = windows_of_class("#32768");
             ASSERT_EQ(popups.size(), 1u);
@@ -202,14 +210,14 @@ TEST(PixelProbe, TheHourglassShowsWhileAFileIsCopiedAndTheArrowAfter) {
             pointer = win16::user::system().cursor_pos();
         }
     });
-    auto r = run_zelvan(env.environment(),
-                        "menu \"&File\" \"&Window\"\nclick #12 \"big.dat\"\nmenu \"&File\" \"&Copy\"\n"
-                        "expect dialog \"Copy files\"\nset #113 \"D:\\\"\nclick \"OK\"\n"
-                        "expect list #12 \"a.txt\" \"b.txt\" \"big.dat\"\ncall after\n"
-                        "menu \"&File\" \"E&xit\"\nexpect exit 0\n",
-                        {{"after", check([&] {
-                              EXPECT_EQ(env.driver().cursor(), win16::gdi::CursorShape::arrow);
-                          })}});
+    auto r = run_zelvan(
+        env.environment(),
+        "menu \"&File\" \"&Window\"\nclick #12 \"big.dat\"\nmenu \"&File\" \"&Copy\"\n"
+        "expect dialog \"Copy files\"\nset #113 \"D:\\\"\nclick \"OK\"\n"
+        "expect list #12 \"a.txt\" \"b.txt\" \"big.dat\"\ncall after\n"
+        "menu \"&File\" \"E&xit\"\nexpect exit 0\n",
+        {{"after",
+          check([&] { EXPECT_EQ(env.driver().cursor(), win16::gdi::CursorShape::arrow); })}});
     ASSERT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(std::filesystem::file_size(scene.d.path() / "big.dat"), 32u * 64 * 1024);
     ASSERT_TRUE(during) << "the copy never reached the disk's busy tick";
@@ -221,7 +229,8 @@ TEST(PixelProbe, TheHourglassShowsWhileAFileIsCopiedAndTheArrowAfter) {
                 continue;
             ++drawn;
             std::uint32_t want = wait.at(x, y) == 1 ? 0x000000FFu : 0xFFFFFFFFu;
-            matched += during->at(pointer.x - wait.hot_spot.x + x, pointer.y - wait.hot_spot.y + y) == want;
+            matched += during->at(pointer.x - wait.hot_spot.x + x,
+                                  pointer.y - wait.hot_spot.y + y) == want;
         }
     }
     EXPECT_EQ(matched, drawn) << "the pointer during the copy is not the hourglass";

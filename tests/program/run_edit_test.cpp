@@ -70,7 +70,7 @@ win16::user::script::StepHandler add_selected_entry(const char* entry) {
 }
 
 class RunEdit : public ::testing::Test {
-  protected:
+protected:
     RunEdit() : env(80, 25, {drive('C', c)}, c.path().string()) {}
     void set_windows_directory(const char* path) {
         ASSERT_EQ(env.environment().kernel().set_windows_directory(path), std::nullopt);

@@ -18,7 +18,8 @@ TEST(Screenshot, APixelDisplayWritesThePictureAsAPngFile) {
     TempDir c, out;
     Offscreen env({640, 480}, {"C:=" + c.path().string()}, c.path().string());
     std::string file = (out.path() / "frame.png").string();
-    auto r = run_zelvan(env.environment(), "screenshot \"" + file + "\"\nmenu \"&File\" \"E&xit\"\nexpect exit 0\n");
+    auto r = run_zelvan(env.environment(),
+                        "screenshot \"" + file + "\"\nmenu \"&File\" \"E&xit\"\nexpect exit 0\n");
     ASSERT_EQ(r.status, 0) << r.report;
     auto image = win16::gdi::read_png_file(file);
     ASSERT_TRUE(image) << image.error();
@@ -26,7 +27,8 @@ TEST(Screenshot, APixelDisplayWritesThePictureAsAPngFile) {
     EXPECT_EQ(image->height, 480);
     // The frame's caption runs across the top, in the active caption's colour.
     COLORREF caption = GetSysColor(COLOR_ACTIVECAPTION);
-    std::uint32_t want = (std::uint32_t{GetRValue(caption)} << 24) | (std::uint32_t{GetGValue(caption)} << 16) |
+    std::uint32_t want = (std::uint32_t{GetRValue(caption)} << 24) |
+                         (std::uint32_t{GetGValue(caption)} << 16) |
                          (std::uint32_t{GetBValue(caption)} << 8) | 0xFF;
     EXPECT_EQ(image->at(100, 8), want);
     EXPECT_EQ(image->at(540, 8), want);

@@ -25,7 +25,8 @@ std::string drive(char letter, const TempDir& dir) {
 HWND frame() { return GetParent(hwndClient); }
 
 bool listed(HWND list, const char* entry) {
-    return SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry)) >= 0;
+    return SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1),
+                       reinterpret_cast<LPARAM>(entry)) >= 0;
 }
 
 TEST(Spine, ThreeDrivesGiveThreeButtonsAtTheirPlacesInLetterOrder) {
@@ -54,8 +55,10 @@ TEST(Spine, ThreeDrivesGiveThreeButtonsAtTheirPlacesInLetterOrder) {
                                   EXPECT_EQ(place.bottom - place.top, 20);
                               }
                               EXPECT_EQ(GetDlgItem(w, 3), 0);
-                              EXPECT_EQ(static_cast<HWND>(GetWindowWord(w, WW_DIRLIST)), GetDlgItem(w, ID_DIRLIST));
-                              EXPECT_EQ(static_cast<HWND>(GetWindowWord(w, WW_FILELIST)), GetDlgItem(w, ID_FILELIST));
+                              EXPECT_EQ(static_cast<HWND>(GetWindowWord(w, WW_DIRLIST)),
+                                        GetDlgItem(w, ID_DIRLIST));
+                              EXPECT_EQ(static_cast<HWND>(GetWindowWord(w, WW_FILELIST)),
+                                        GetDlgItem(w, ID_FILELIST));
                           })}});
     EXPECT_EQ(r.status, 0) << r.report;
 }
@@ -122,9 +125,11 @@ TEST(Spine, ActivationMakesEachWindowsDirectoryCurrentSilently) {
     Headless env(80, 25, {drive('C', c), drive('D', d)}, (c.path() / "WORK").string());
     std::string seen;
     auto note = [&](const char* name) {
-        return std::make_pair(std::string(name), check([&seen] { seen += current_directory() + " "; }));
+        return std::make_pair(std::string(name),
+                              check([&seen] { seen += current_directory() + " "; }));
     };
-    auto r = run_zelvan(env, R"(
+    auto r =
+        run_zelvan(env, R"(
         menu "&File" "&Window"
         expect window "C:\WORK"
         call to_d
@@ -144,18 +149,19 @@ TEST(Spine, ActivationMakesEachWindowsDirectoryCurrentSilently) {
         expect active "D:\DATA"
         call after_removal
     )",
-                        {{"to_d", check([] {
-                              dos_setdrive(4);
-                              ASSERT_EQ(dos_chdir("D:\\DATA"), 0);
-                          })},
-                         note("note"),
-                         {"remove_data", check([&d] { std::filesystem::remove(d.path() / "DATA"); })},
-                         {"after_removal", check([] {
-                              EXPECT_EQ(current_directory().substr(0, 2), "D:") << "its drive is selected";
-                              char title[64];
-                              GetWindowText(hwndActiveDir, title, sizeof title);
-                              EXPECT_STREQ(title, "D:\\DATA") << "the title stays";
-                          })}});
+                   {{"to_d", check([] {
+                         dos_setdrive(4);
+                         ASSERT_EQ(dos_chdir("D:\\DATA"), 0);
+                     })},
+                    note("note"),
+                    {"remove_data", check([&d] { std::filesystem::remove(d.path() / "DATA"); })},
+                    {"after_removal", check([] {
+                         EXPECT_EQ(current_directory().substr(0, 2), "D:")
+                             << "its drive is selected";
+                         char title[64];
+                         GetWindowText(hwndActiveDir, title, sizeof title);
+                         EXPECT_STREQ(title, "D:\\DATA") << "the title stays";
+                     })}});
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(seen, "D:\\DATA C:\\WORK D:\\DATA ");
     EXPECT_EQ(r.transcript.find("box "), std::string::npos) << "nothing is shown: " << r.transcript;
@@ -164,7 +170,8 @@ TEST(Spine, ActivationMakesEachWindowsDirectoryCurrentSilently) {
 TEST(Spine, TheLastDeactivationLeavesNoActiveDirectoryWindow) {
     TempDir c;
     Headless env(80, 25, {drive('C', c)}, c.path().string());
-    auto r = run_zelvan(env, R"(
+    auto r =
+        run_zelvan(env, R"(
         menu "&File" "&Window"
         expect window "C:\"
         call active
@@ -172,8 +179,8 @@ TEST(Spine, TheLastDeactivationLeavesNoActiveDirectoryWindow) {
         expect-not window "C:\"
         call none
     )",
-                        {{"active", check([] { EXPECT_EQ(hwndActiveDir, directory_window("C:\\")); })},
-                         {"none", check([] { EXPECT_EQ(hwndActiveDir, 0); })}});
+                   {{"active", check([] { EXPECT_EQ(hwndActiveDir, directory_window("C:\\")); })},
+                    {"none", check([] { EXPECT_EQ(hwndActiveDir, 0); })}});
     EXPECT_EQ(r.status, 0) << r.report;
 }
 
@@ -272,15 +279,16 @@ TEST(Spine, AForwardedCommandWithNoWindowOpenDoesNothing) {
     Headless env(80, 25, {drive('C', c)}, c.path().string());
     // The menus grey these commands while no window is open; they come here as the frame
     // would get them.
-    auto r = run_zelvan(env, R"(
+    auto r =
+        run_zelvan(env, R"(
         call forward
         expect window "Zelvan"
     )",
-                        {{"forward", check([] {
-                              for (int id : {IDM_COPY, IDM_SELECTALL, IDM_DELETE, IDM_TILE, IDM_CASCADE})
-                                  SendMessage(frame(), WM_COMMAND, static_cast<WPARAM>(id), 0);
-                              EXPECT_EQ(GetWindow(hwndClient, GW_CHILD), 0);
-                          })}});
+                   {{"forward", check([] {
+                         for (int id : {IDM_COPY, IDM_SELECTALL, IDM_DELETE, IDM_TILE, IDM_CASCADE})
+                             SendMessage(frame(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+                         EXPECT_EQ(GetWindow(hwndClient, GW_CHILD), 0);
+                     })}});
     EXPECT_EQ(r.status, 0) << r.report;
 }
 
@@ -295,9 +303,9 @@ TEST(Spine, ExitAndTheSystemMenusCloseBothEndWithCodeZero) {
             call windows
         )") + ending + "\nexpect exit 0\n";
         auto r = run_zelvan(env, script, {{"windows", check([&] {
-                                                first = GetWindow(hwndClient, GW_CHILD);
-                                                second = GetWindow(first, GW_HWNDNEXT);
-                                            })}});
+                                               first = GetWindow(hwndClient, GW_CHILD);
+                                               second = GetWindow(first, GW_HWNDNEXT);
+                                           })}});
         EXPECT_EQ(r.status, 0) << ending << "\n" << r.report;
         EXPECT_EQ(r.exit_code, 0);
         EXPECT_FALSE(IsWindow(first));
@@ -420,8 +428,8 @@ TEST(Spine, StartedInADirectoryTooLongForATitleTheProgramStartsAtTheRoot) {
             call start
         )";
         script.replace(script.find("TITLE"), 5, k.at_root ? "C:\\" : deep.dos);
-        auto r = run_zelvan(env, script,
-                            {{"start", check([&] { EXPECT_EQ(std::string(szStartDir), deep.dos); })}});
+        auto r = run_zelvan(
+            env, script, {{"start", check([&] { EXPECT_EQ(std::string(szStartDir), deep.dos); })}});
         EXPECT_EQ(r.status, 0) << r.report;
         EXPECT_EQ(r.transcript.find("box \"Current directory too long\""), std::string::npos);
         EXPECT_EQ(fs::exists(c.path() / "x.txt"), !k.at_root);

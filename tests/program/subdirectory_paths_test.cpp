@@ -49,19 +49,34 @@ TEST(SubdirectoryPaths, ATypedNameThatOverflowsThePathIsRefusedAtTheFirstByteToo
         Lines holds;
         Lines shown;
     } cases[] = {
-        {R"(menu "&Disk" "&Make Subdir")", "New Sub-Directory", 119, fits, "",
-         {"a.txt", "full/", "newname/", "old/"}, {}},
-        {R"(menu "&Disk" "&Make Subdir")", "New Sub-Directory", 119, one_over,
+        {R"(menu "&Disk" "&Make Subdir")",
+         "New Sub-Directory",
+         119,
+         fits,
+         "",
+         {"a.txt", "full/", "newname/", "old/"},
+         {}},
+        {R"(menu "&Disk" "&Make Subdir")",
+         "New Sub-Directory",
+         119,
+         one_over,
          R"(expect box "Problem Making Sub-Directory" "ERROR" MB_SYSTEMMODAL
             answer OK)",
          Scene::as_made(),
          {R"(box "Problem Making Sub-Directory" "ERROR" MB_SYSTEMMODAL owner="Zelvan")"}},
         {R"(click #11 "[old]"
             menu "&Disk" "Re&name Subdir")",
-         "Rename Sub-Directory", 120, fits, "", {"a.txt", "full/", "newname/"}, {}},
+         "Rename Sub-Directory",
+         120,
+         fits,
+         "",
+         {"a.txt", "full/", "newname/"},
+         {}},
         {R"(click #11 "[old]"
             menu "&Disk" "Re&name Subdir")",
-         "Rename Sub-Directory", 120, one_over,
+         "Rename Sub-Directory",
+         120,
+         one_over,
          R"(expect box "Problem renaming Sub-Director" "ERROR" MB_SYSTEMMODAL
             answer OK)",
          Scene::as_made(),
@@ -70,12 +85,15 @@ TEST(SubdirectoryPaths, ATypedNameThatOverflowsThePathIsRefusedAtTheFirstByteToo
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.caption) + " " + std::to_string(k.name.size()));
         Scene s;
-        auto r = run_zelvan(s.env, std::string(open_work) + k.steps + R"(
-            expect dialog ")" + k.caption + R"("
+        auto r = run_zelvan(s.env,
+                            std::string(open_work) + k.steps + R"(
+            expect dialog ")" + k.caption +
+                                R"("
             call paste
             click "OK"
         )" + k.expect + R"(
-            expect-not window ")" + k.caption + R"("
+            expect-not window ")" +
+                                k.caption + R"("
         )",
                             {paste(k.caption, k.id, k.name)});
         EXPECT_EQ(r.status, 0) << r.report;
@@ -91,7 +109,8 @@ TEST(SubdirectoryPaths, ATypedNameThatOverflowsThePathIsRefusedAtTheFirstByteToo
 // the window's directory.
 TEST(SubdirectoryPaths, ACurrentDirectoryTooLongToFetchBuildsNoPath) {
     const std::string deep = "AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF/GGGG";
-    const Lines refused = {R"(box "Problem Changing Directory" "ERROR" MB_SYSTEMMODAL owner="C:\WORK")"};
+    const Lines refused = {
+        R"(box "Problem Changing Directory" "ERROR" MB_SYSTEMMODAL owner="C:\WORK")"};
     for (const char* item : {"&Make Subdir", "&Remove Subdir", "Re&name Subdir"}) {
         SCOPED_TRACE(item);
         Scene s;
@@ -112,7 +131,8 @@ TEST(SubdirectoryPaths, ACurrentDirectoryTooLongToFetchBuildsNoPath) {
                                       ch = ch == '/' ? '\\' : ch;
                                   ASSERT_EQ(dos_chdir(dos.c_str()), 0);
                                   char fetched[60];
-                                  ASSERT_NE(dos_getcwd(fetched, sizeof fetched), 0) << "too long to fetch";
+                                  ASSERT_NE(dos_getcwd(fetched, sizeof fetched), 0)
+                                      << "too long to fetch";
                               })}});
         EXPECT_EQ(r.status, 0) << r.report;
         EXPECT_EQ(boxes(r.transcript), refused);
@@ -128,24 +148,31 @@ TEST(SubdirectoryPaths, AnEntryThatNamesNoSubdirectoryIsRefusedUnread) {
         const char* item;
         std::string shown;
     } commands[] = {
-        {"&Remove Subdir", R"(box "Problem removing Sub-Diretory" "ERROR" MB_SYSTEMMODAL owner="C:\WORK")"},
-        {"Re&name Subdir", R"(box "Problem renaming Sub-Director" "ERROR" MB_SYSTEMMODAL owner="C:\WORK")"},
+        {"&Remove Subdir",
+         R"(box "Problem removing Sub-Diretory" "ERROR" MB_SYSTEMMODAL owner="C:\WORK")"},
+        {"Re&name Subdir",
+         R"(box "Problem renaming Sub-Director" "ERROR" MB_SYSTEMMODAL owner="C:\WORK")"},
     };
     for (const Case& command : commands) {
         for (const std::string& entry : {std::string("[]"), "[" + std::string(130, 'x') + "]"}) {
             SCOPED_TRACE(std::string(command.item) + " " + entry);
             Scene s;
-            auto r = run_zelvan(s.env, std::string(open_work) + R"(
+            auto r = run_zelvan(s.env,
+                                std::string(open_work) + R"(
                 call entry
-                menu "&Disk" ")" + command.item + R"("
-                expect box ")" + command.shown.substr(5, command.shown.find('"', 5) - 5) + R"(" "ERROR"
+                menu "&Disk" ")" + command.item +
+                                    R"("
+                expect box ")" + command.shown.substr(5, command.shown.find('"', 5) - 5) +
+                                    R"(" "ERROR"
                 answer OK
                 expect list #11 "[..]" "[full]" "[old]"
             )",
                                 {{"entry", check([&entry] {
-                                      HWND list = GetDlgItem(directory_window("C:\\WORK"), ID_DIRLIST);
-                                      LRESULT at = SendMessage(list, LB_ADDSTRING, 0,
-                                                               reinterpret_cast<LPARAM>(entry.c_str()));
+                                      HWND list =
+                                          GetDlgItem(directory_window("C:\\WORK"), ID_DIRLIST);
+                                      LRESULT at =
+                                          SendMessage(list, LB_ADDSTRING, 0,
+                                                      reinterpret_cast<LPARAM>(entry.c_str()));
                                       ASSERT_GE(at, 0);
                                       SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
                                   })}});

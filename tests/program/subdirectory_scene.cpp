@@ -25,7 +25,8 @@ bool fill(const TempDir& c) {
 } // namespace
 
 Scene::Scene(bool d_on_c)
-    : made(fill(c)), env(80, 25, {drive('C', c), drive('D', d_on_c ? c : d)}, (c.path() / "WORK").string()) {}
+    : made(fill(c)),
+      env(80, 25, {drive('C', c), drive('D', d_on_c ? c : d)}, (c.path() / "WORK").string()) {}
 
 std::vector<std::string> Scene::holds(const std::string& relative) const {
     std::vector<std::string> names;

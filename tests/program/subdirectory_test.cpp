@@ -17,11 +17,15 @@ using Lines = std::vector<std::string>;
 
 const std::string confirm =
     R"(box "Are you sure?" "Remove Sub-Directory" MB_ICONQUESTION|MB_OKCANCEL owner="C:\WORK")";
-const std::string not_removed = R"(box "Problem removing Sub-Diretory" "ERROR" MB_SYSTEMMODAL owner="C:\WORK")";
+const std::string not_removed =
+    R"(box "Problem removing Sub-Diretory" "ERROR" MB_SYSTEMMODAL owner="C:\WORK")";
 // The boxes shown from the dialogs belong to the dialog's parent, the frame window.
-const std::string not_made = R"(box "Problem Making Sub-Directory" "ERROR" MB_SYSTEMMODAL owner="Zelvan")";
-const std::string not_renamed = R"(box "Problem renaming Sub-Director" "ERROR" MB_SYSTEMMODAL owner="Zelvan")";
-const std::string none_selected = R"(box "No item selected" "ERROR" MB_ICONEXCLAMATION owner="C:\WORK")";
+const std::string not_made =
+    R"(box "Problem Making Sub-Directory" "ERROR" MB_SYSTEMMODAL owner="Zelvan")";
+const std::string not_renamed =
+    R"(box "Problem renaming Sub-Director" "ERROR" MB_SYSTEMMODAL owner="Zelvan")";
+const std::string none_selected =
+    R"(box "No item selected" "ERROR" MB_ICONEXCLAMATION owner="C:\WORK")";
 
 TEST(MakeSubdirectory, OkMakesTheNameInTheWindowsDirectoryAndListsIt) {
     struct Case {
@@ -38,18 +42,21 @@ TEST(MakeSubdirectory, OkMakesTheNameInTheWindowsDirectoryAndListsIt) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.accept);
         Scene s;
-        auto r = run_zelvan(s.env, std::string(open_work) + k.where + R"(
+        auto r =
+            run_zelvan(s.env,
+                       std::string(open_work) + k.where + R"(
             menu "&Disk" "&Make Subdir"
             expect dialog "New Sub-Directory"
             expect text #119 "newdir"
             call focus
         )" + k.accept + R"(
             expect-not window "New Sub-Directory"
-            expect list #11 )" + k.list + "\n",
-                            {{"focus", check([] {
-                                  EXPECT_EQ(GetFocus(), GetDlgItem(dialog("New Sub-Directory"), IDOK))
-                                      << "the focus starts on OK";
-                              })}});
+            expect list #11 )" +
+                           k.list + "\n",
+                       {{"focus", check([] {
+                             EXPECT_EQ(GetFocus(), GetDlgItem(dialog("New Sub-Directory"), IDOK))
+                                 << "the focus starts on OK";
+                         })}});
         EXPECT_EQ(r.status, 0) << r.report;
         EXPECT_TRUE(std::filesystem::is_directory(s.c.path() / k.made));
         EXPECT_EQ(boxes(r.transcript), Lines{});
@@ -63,13 +70,16 @@ TEST(MakeSubdirectory, ANameThatIsTakenFailsWhileTheDialogIsUpThenTheListsAreRef
     for (const char* name : {"full", "FULL", "a.txt", ""}) {
         SCOPED_TRACE(name);
         Scene s;
-        auto r = run_zelvan(s.env, std::string(open_work) + R"(
+        auto r = run_zelvan(s.env,
+                            std::string(open_work) + R"(
             call late
             menu "&Disk" "&Make Subdir"
-            set #119 ")" + name + R"("
+            set #119 ")" + name +
+                                R"("
             click "OK"
             expect box "Problem Making Sub-Directory" "ERROR" MB_SYSTEMMODAL
-            in "New Sub-Directory" expect text #119 ")" + name + R"("
+            in "New Sub-Directory" expect text #119 ")" +
+                                name + R"("
             answer OK
             expect-not window "New Sub-Directory"
             expect list #11 "[..]" "[full]" "[later]" "[old]"
@@ -111,9 +121,11 @@ TEST(MakeSubdirectory, ANewDirectoryTooLongToBeEnteredIsRefused) {
         auto r = run_zelvan(s.env, std::string(open_work) + enter_deep + R"(
             menu "&Disk" "&Make Subdir"
             set #119 ")" + name + R"("
-            click "OK")" + (fits ? "" : refused) + R"(
+            click "OK")" + (fits ? "" : refused) +
+                                       R"(
             expect-not window "New Sub-Directory"
-            expect list #11 "[..]")" + (fits ? R"( "[ffffff]")" : "") + "\n");
+            expect list #11 "[..]")" + (fits ? R"( "[ffffff]")" : "") +
+                                       "\n");
         EXPECT_EQ(r.status, 0) << r.report;
         EXPECT_EQ(boxes(r.transcript), fits ? Lines{} : Lines{not_made});
         EXPECT_EQ(s.holds(deep), fits ? Lines{"ffffff/"} : Lines{});
@@ -140,10 +152,13 @@ TEST(SubdirectoryDialogs, CancelledChangeNothingAndTheListsAreRefreshed) {
              {"click \"CANCEL\"", "key Escape", "key Alt+F4", "key Alt+Space\nchoose \"Close\""}) {
             SCOPED_TRACE(std::string(command.caption) + " " + ending);
             Scene s;
-            auto r = run_zelvan(s.env, std::string(open_work) + R"(
+            auto r = run_zelvan(s.env,
+                                std::string(open_work) + R"(
                 call late
-            )" + command.steps + "\n" + ending + R"(
-                expect-not window ")" + command.caption + R"("
+            )" + command.steps + "\n" +
+                                    ending + R"(
+                expect-not window ")" +
+                                    command.caption + R"("
                 expect list #11 "[..]" "[full]" "[later]" "[old]"
                 expect list-has #12 "late.txt"
             )",
@@ -183,18 +198,23 @@ TEST(RemoveSubdirectory, OkRemovesAnEmptySubdirectoryAndCancelRemovesNothing) {
         const char* list;
     } cases[] = {
         {"OK", {"a.txt", "full/", "late.txt", "later/"}, R"("[..]" "[full]" "[later]")"},
-        {"Cancel", {"a.txt", "full/", "late.txt", "later/", "old/"}, R"("[..]" "[full]" "[later]" "[old]")"},
+        {"Cancel",
+         {"a.txt", "full/", "late.txt", "later/", "old/"},
+         R"("[..]" "[full]" "[later]" "[old]")"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.answer);
         Scene s;
-        auto r = run_zelvan(s.env, std::string(open_work) + R"(
+        auto r = run_zelvan(s.env,
+                            std::string(open_work) + R"(
             click #11 "[old]"
             call late
             menu "&Disk" "&Remove Subdir"
             expect box "Are you sure?" "Remove Sub-Directory" MB_ICONQUESTION|MB_OKCANCEL
-            answer )" + k.answer + R"(
-            expect list #11 )" + k.list + R"(
+            answer )" + k.answer +
+                                R"(
+            expect list #11 )" + k.list +
+                                R"(
             expect list-has #12 "late.txt"
         )",
                             {s.late()});
@@ -299,11 +319,13 @@ TEST(RenameSubdirectory, WhatTheDiskRefusesIsReportedWhileTheDialogIsUp) {
         auto r = run_zelvan(s.env, std::string(open_work) + k.steps + R"(
             menu "&Disk" "Re&name Subdir"
             expect dialog "Rename Sub-Directory"
-            expect text #121 ")" + k.old_name + R"("
+            expect text #121 ")" + k.old_name +
+                                       R"("
             set #120 ")" + k.new_name + R"("
             click "OK"
             expect box "Problem renaming Sub-Director" "ERROR" MB_SYSTEMMODAL
-            in "Rename Sub-Directory" expect text #120 ")" + k.new_name + R"("
+            in "Rename Sub-Directory" expect text #120 ")" +
+                                       k.new_name + R"("
             answer OK
             expect-not window "Rename Sub-Directory"
         )");
@@ -335,9 +357,11 @@ TEST(RenameSubdirectory, ANameTooLongToBeEnteredIsRefused) {
             menu "&Disk" "Re&name Subdir"
             expect dialog "Rename Sub-Directory"
             set #120 ")" + name + R"("
-            click "OK")" + (fits ? "" : refused) + R"(
+            click "OK")" + (fits ? "" : refused) +
+                                       R"(
             expect-not window "Rename Sub-Directory"
-            expect list #11 "[..]" )" + listed + "\n");
+            expect list #11 "[..]" )" + listed +
+                                       "\n");
         EXPECT_EQ(r.status, 0) << r.report;
         EXPECT_EQ(boxes(r.transcript), fits ? Lines{} : Lines{not_renamed});
         EXPECT_EQ(s.holds(deep), fits ? Lines{"ffffff/"} : Lines{"sub/"});

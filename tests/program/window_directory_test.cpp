@@ -30,7 +30,8 @@ std::string tree(const fs::path& root) {
             line += "/";
         } else {
             std::ifstream in(entry.path(), std::ios::binary);
-            line += "=" + std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            line += '=';
+            line.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
         lines.push_back(line);
     }
@@ -107,9 +108,9 @@ TEST(WindowDirectory, ACommandInAWindowWhoseDirectoryHasGoneChangesNothingAndSay
             expect list #12 "a.txt" "go.bat"
         )");
         EXPECT_EQ(r.status, 0) << r.report;
-        EXPECT_EQ(seen(r.transcript),
-                  "dialog \"Rename Sub-Directory\"\n"
-                  "box \"Problem Changing Directory\" \"ERROR\" MB_SYSTEMMODAL owner=\"C:\\WORK\\SUB\"\n");
+        EXPECT_EQ(seen(r.transcript), "dialog \"Rename Sub-Directory\"\n"
+                                      "box \"Problem Changing Directory\" \"ERROR\" MB_SYSTEMMODAL "
+                                      "owner=\"C:\\WORK\\SUB\"\n");
         // The user's rename is the only change: undone, the drive is as it was made.
         std::error_code undone;
         fs::rename(c.path() / "WORK/new", c.path() / "WORK/SUB", undone);
@@ -153,7 +154,8 @@ TEST(WindowDirectory, ActivationIsSilentAndTheWindowWorksWhereItIsShown) {
     )");
     EXPECT_EQ(r.status, 0) << r.report;
     std::vector<std::string> shown = boxes(r.transcript);
-    EXPECT_EQ(shown, std::vector<std::string>{R"(box "Problem Changing Directory" "ERROR" MB_SYSTEMMODAL)"});
+    EXPECT_EQ(shown, std::vector<std::string>{
+                         R"(box "Problem Changing Directory" "ERROR" MB_SYSTEMMODAL)"});
     EXPECT_EQ(bytes(c.path() / "OUT/a.txt"), "sub");
     EXPECT_EQ(bytes(c.path() / "WORK/a.txt"), "work");
     EXPECT_EQ(bytes(c.path() / "WORK/new/a.txt"), "sub");

@@ -20,8 +20,8 @@ using Calls = std::map<std::string, win16::user::script::StepHandler>;
 // Runs WinMain as the real binary does, playing the script; C++ checks run at `call NAME`.
 win16::user::script::ScriptOutcome run_zelvan(win16::Environment& env, const std::string& script,
                                               Calls calls = {});
-inline win16::user::script::ScriptOutcome run_zelvan(win16::test::Headless& env, const std::string& script,
-                                                     Calls calls = {}) {
+inline win16::user::script::ScriptOutcome run_zelvan(win16::test::Headless& env,
+                                                     const std::string& script, Calls calls = {}) {
     return run_zelvan(env.environment(), script, std::move(calls));
 }
 

@@ -9,8 +9,8 @@
 #include <windows.h>
 
 #include "tests/support/temp_dir.h"
-#include "win16/display/headless/headless_driver.h"
 #include "win16/boot/environment.h"
+#include "win16/display/headless/headless_driver.h"
 
 namespace win16::test {
 

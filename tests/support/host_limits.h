@@ -22,7 +22,7 @@ namespace win16::test {
 // Writes past `bytes` into any file fail with EFBIG while this lives (SIGXFSZ is ignored,
 // so the process goes on); the limit and the signal's handling are put back after.
 class FileSizeLimit {
-  public:
+public:
     explicit FileSizeLimit(rlim_t bytes) {
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
@@ -45,7 +45,7 @@ class FileSizeLimit {
 
     bool ok() const { return limited_; }
 
-  private:
+private:
     struct sigaction old_action_ {};
     rlimit old_limit_{};
     bool ignoring_ = false;
@@ -56,7 +56,7 @@ class FileSizeLimit {
 // (CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH are out of its effective set), so root meets a
 // folder's mode as any other user does; put back after. For other users it changes nothing.
 class WithoutPermissionOverride {
-  public:
+public:
     WithoutPermissionOverride() {
         header_.version = _LINUX_CAPABILITY_VERSION_3;
         header_.pid = 0;
@@ -76,7 +76,7 @@ class WithoutPermissionOverride {
 
     bool ok() const { return dropped_; }
 
-  private:
+private:
     __user_cap_header_struct header_{};
     __user_cap_data_struct saved_[2]{};
     bool dropped_ = false;

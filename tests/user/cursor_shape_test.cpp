@@ -21,14 +21,16 @@ TEST(CursorShape, FollowsWhatThePointerIsOver) {
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.lpszClassName = "CursorFrame";
     ASSERT_NE(RegisterClass(&wc), 0);
-    HWND top = CreateWindow("CursorFrame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 80, 32, 400, 320, 0, 0,
-                            env.instance(), nullptr);
+    HWND top = CreateWindow("CursorFrame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 80, 32, 400,
+                            320, 0, 0, env.instance(), nullptr);
     RECT client;
     GetClientRect(top, &client);
     POINT origin{0, 0};
     ClientToScreen(top, &origin);
-    CreateWindow("edit", "", WS_CHILD | WS_VISIBLE, 8, 16, 160, 16, top, 0, env.instance(), nullptr);
-    CreateWindow("button", "OK", WS_CHILD | WS_VISIBLE, 8, 64, 64, 32, top, 0, env.instance(), nullptr);
+    CreateWindow("edit", "", WS_CHILD | WS_VISIBLE, 8, 16, 160, 16, top, 0, env.instance(),
+                 nullptr);
+    CreateWindow("button", "OK", WS_CHILD | WS_VISIBLE, 8, 64, 64, 32, top, 0, env.instance(),
+                 nullptr);
     env.run_until_idle();
     struct Case {
         const char* where;
@@ -46,9 +48,13 @@ TEST(CursorShape, FollowsWhatThePointerIsOver) {
     };
     auto& s = env.environment().user();
     for (const Case& c : cases) {
-        s.inject(win16::user::InputEvent{
-            win16::user::MouseEvent{win16::user::MouseEvent::Action::move, win16::user::MouseButton::left, {c.x, c.y}, 0, {}},
-            s.now()});
+        s.inject(
+            win16::user::InputEvent{win16::user::MouseEvent{win16::user::MouseEvent::Action::move,
+                                                            win16::user::MouseButton::left,
+                                                            {c.x, c.y},
+                                                            0,
+                                                            {}},
+                                    s.now()});
         env.run_until_idle();
         EXPECT_EQ(env.driver().cursor(), c.shape) << c.where;
     }

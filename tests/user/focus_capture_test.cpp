@@ -43,10 +43,10 @@ protected:
         ASSERT_NE(RegisterClass(&wc), 0);
         top = CreateWindow("Spy", "top", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 400, 0, 0,
                            env.instance(), nullptr);
-        a = CreateWindow("Spy", "a", WS_CHILD | WS_VISIBLE, 0, 0, 80, 32, top, static_cast<HMENU>(1),
-                         env.instance(), nullptr);
-        b = CreateWindow("Spy", "b", WS_CHILD | WS_VISIBLE, 160, 0, 80, 32, top, static_cast<HMENU>(2),
-                         env.instance(), nullptr);
+        a = CreateWindow("Spy", "a", WS_CHILD | WS_VISIBLE, 0, 0, 80, 32, top,
+                         static_cast<HMENU>(1), env.instance(), nullptr);
+        b = CreateWindow("Spy", "b", WS_CHILD | WS_VISIBLE, 160, 0, 80, 32, top,
+                         static_cast<HMENU>(2), env.instance(), nullptr);
         env.run_until_idle();
         log.clear();
     }
@@ -55,7 +55,8 @@ protected:
     void mouse(win16::user::MouseEvent::Action action, int x, int y) {
         auto& s = env.environment().user();
         s.inject(win16::user::InputEvent{
-            win16::user::MouseEvent{action, win16::user::MouseButton::left, {x, y}, 0, {}}, s.now()});
+            win16::user::MouseEvent{action, win16::user::MouseButton::left, {x, y}, 0, {}},
+            s.now()});
         env.run_until_idle();
     }
 
@@ -68,7 +69,8 @@ TEST_F(FocusCapture, TheOldFocusHearsFirstAndSetFocusReturnsIt) {
     EXPECT_EQ(SetFocus(a), top);
     EXPECT_EQ(SetFocus(b), a);
     EXPECT_EQ(GetFocus(), b);
-    EXPECT_EQ(log, (std::vector<std::string>{"top killfocus", "a setfocus", "a killfocus", "b setfocus"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"top killfocus", "a setfocus", "a killfocus",
+                                             "b setfocus"}));
 }
 
 TEST_F(FocusCapture, TheCaptureTakesTheMouseOutsideItsWindowUntilReleased) {
@@ -80,7 +82,8 @@ TEST_F(FocusCapture, TheCaptureTakesTheMouseOutsideItsWindowUntilReleased) {
     mouse(win16::user::MouseEvent::Action::press, rb.left, rb.top);
     mouse(win16::user::MouseEvent::Action::release, rb.left, rb.top);
     // The release over b reaches a, in a's client coordinates.
-    std::string up = "a up " + std::to_string(rb.left - ra.left) + "," + std::to_string(rb.top - ra.top);
+    std::string up =
+        "a up " + std::to_string(rb.left - ra.left) + "," + std::to_string(rb.top - ra.top);
     EXPECT_EQ(log, (std::vector<std::string>{"a down", up}));
     ReleaseCapture();
     EXPECT_EQ(GetCapture(), 0);

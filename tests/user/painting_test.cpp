@@ -19,8 +19,8 @@ protected:
         ASSERT_NE(RegisterClass(&wc), 0);
     }
     HWND make(const char* title, int x, int y) {
-        HWND hwnd = CreateWindow("Plain", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, 240, 160, 0,
-                                 0, env.instance(), nullptr);
+        HWND hwnd = CreateWindow("Plain", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, 240, 160,
+                                 0, 0, env.instance(), nullptr);
         return hwnd;
     }
     std::string row(int r) {
@@ -40,11 +40,13 @@ TEST_F(Painting, TheWindowOnTopCoversTheOneBelow) {
     EXPECT_EQ(GetActiveWindow(), second);
     EXPECT_NE(row(2).find("Second"), std::string::npos) << env.screen();
     InvalidateRect(first, nullptr, TRUE);
-    EXPECT_NE(row(2).find("Second"), std::string::npos) << "painting the lower window must not cover the upper";
+    EXPECT_NE(row(2).find("Second"), std::string::npos)
+        << "painting the lower window must not cover the upper";
     SetActiveWindow(first);
     std::string screen = env.screen();
     EXPECT_EQ(row(2).find("Second"), std::string::npos) << screen;
-    EXPECT_NE(row(2).find("║"), std::string::npos) << "the first window's border now runs over the second" << screen;
+    EXPECT_NE(row(2).find("║"), std::string::npos)
+        << "the first window's border now runs over the second" << screen;
 }
 
 // Whatever a change uncovers or covers, the screen comes out as painting every window
@@ -89,7 +91,8 @@ TEST_F(Painting, AfterEachChangeTheScreenIsAFullRepaint) {
     for (const Case& c : cases) {
         std::vector<HWND> windows;
         for (int i = 0; i < 6; ++i)
-            windows.push_back(make(("W" + std::to_string(i)).c_str(), 40 * i, 24 * i));
+            windows.push_back(
+                make(std::string("W").append(std::to_string(i)).c_str(), 40 * i, 24 * i));
         env.screen();
         c.make(windows);
         std::string shown = env.screen();

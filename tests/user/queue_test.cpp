@@ -14,7 +14,8 @@ namespace {
 class Queue : public ::testing::Test {
 protected:
     void SetUp() override {
-        hwnd = CreateWindow("static", "w", WS_POPUP | WS_VISIBLE, 0, 0, 80, 32, 0, 0, env.instance(), nullptr);
+        hwnd = CreateWindow("static", "w", WS_POPUP | WS_VISIBLE, 0, 0, 80, 32, 0, 0,
+                            env.instance(), nullptr);
         env.run_until_idle();
     }
     win16::test::Headless env;
@@ -39,7 +40,8 @@ TEST_F(Queue, PostedMessagesComeFirstAndQuitComesLast) {
     EXPECT_EQ(msg.message, WM_KEYDOWN);
     EXPECT_TRUE(TranslateMessage(&msg));
     ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
-    EXPECT_EQ(msg.message, WM_CHAR) << "the translated character is posted ahead of the key's release";
+    EXPECT_EQ(msg.message, WM_CHAR)
+        << "the translated character is posted ahead of the key's release";
     EXPECT_EQ(msg.wParam, 'a');
     ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
     EXPECT_EQ(msg.message, WM_KEYUP);
@@ -75,7 +77,8 @@ TEST_F(Queue, ATimerComesWhenTheEnvironmentsClockReachesItsTime) {
     EXPECT_EQ(msg.wParam, 9);
     EXPECT_EQ(msg.time, start + 1000) << "the message's time is the clock's";
     *time += 999ms;
-    EXPECT_FALSE(PeekMessage(&msg, 0, WM_TIMER, WM_TIMER, PM_REMOVE)) << "the next is a whole period on";
+    EXPECT_FALSE(PeekMessage(&msg, 0, WM_TIMER, WM_TIMER, PM_REMOVE))
+        << "the next is a whole period on";
     *time += 1ms;
     EXPECT_TRUE(PeekMessage(&msg, 0, WM_TIMER, WM_TIMER, PM_REMOVE));
     EXPECT_TRUE(KillTimer(hwnd, 9));

@@ -44,8 +44,7 @@ LRESULT top_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (title(hwnd) == "Main")
             PostQuitMessage(0);
         return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 
@@ -55,7 +54,7 @@ std::string show(const RECT& r) {
 }
 
 class TopLevel : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         g_sizes = &sizes;
         g_min_width = 0;

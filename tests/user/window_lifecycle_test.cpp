@@ -23,14 +23,9 @@ LRESULT logging_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (std::string(name) == "refuse")
             return -1;
         return 0;
-    case WM_DESTROY:
-        note("destroy");
-        return 0;
-    case WM_NCDESTROY:
-        note("ncdestroy");
-        return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_DESTROY: note("destroy"); return 0;
+    case WM_NCDESTROY: note("ncdestroy"); return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 
@@ -49,8 +44,8 @@ protected:
     void TearDown() override { g_log = nullptr; }
 
     HWND make(const char* name, DWORD style, HWND parent, int id = 0) {
-        return CreateWindow("Logger", name, style, 0, 0, 100, 50, parent,
-                            static_cast<HMENU>(id), env.instance(), nullptr);
+        return CreateWindow("Logger", name, style, 0, 0, 100, 50, parent, static_cast<HMENU>(id),
+                            env.instance(), nullptr);
     }
 
     win16::test::Headless env;
@@ -63,8 +58,8 @@ TEST_F(WindowLifecycle, DestroyReachesParentThenChildrenAndFreesLast) {
     HWND b = make("b", WS_CHILD | WS_VISIBLE, a, 2);
     log.clear();
     EXPECT_TRUE(DestroyWindow(top));
-    EXPECT_EQ(log, (std::vector<std::string>{"destroy top", "destroy a", "destroy b",
-                                             "ncdestroy b", "ncdestroy a", "ncdestroy top"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"destroy top", "destroy a", "destroy b", "ncdestroy b",
+                                             "ncdestroy a", "ncdestroy top"}));
     EXPECT_FALSE(IsWindow(top));
     EXPECT_FALSE(IsWindow(a));
     EXPECT_FALSE(IsWindow(b));

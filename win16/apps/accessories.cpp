@@ -5,10 +5,10 @@
 #include "win16/apps/text_viewer.h"
 #include "win16/dos/disk.h"
 #include "win16/dos/names83.h"
-#include "win16/user/environment.h"
 #include "win16/kernel/exec_errors.h"
 #include "win16/kernel/kernel.h"
 #include "win16/kernel/windows_directory.h"
+#include "win16/user/environment.h"
 #include "win16/user/system.h"
 
 namespace win16::apps {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "win16/user/environment.h"
 #include "win16/kernel/kernel.h"
+#include "win16/user/environment.h"
 #include "win16/user/system.h"
 
 namespace win16::apps {
@@ -19,9 +19,7 @@ ViewerData* data_of(HWND hwnd) {
     return w != nullptr ? w->data_as<ViewerData>() : nullptr;
 }
 
-int line_count(const ViewerData& d) {
-    return static_cast<int>(d.document.lines.size());
-}
+int line_count(const ViewerData& d) { return static_cast<int>(d.document.lines.size()); }
 
 int text_width(const char* text, int count) {
     return static_cast<int>(LOWORD(GetTextExtent(0, text, count)));
@@ -125,55 +123,30 @@ void paint(HWND hwnd, const ViewerData* d) {
 // A scroll bar's request as a new first line (or column).
 int scrolled(WPARAM code, LPARAM lParam, int position, int page, int last) {
     switch (code) {
-    case SB_LINEUP:
-        return position - 1;
-    case SB_LINEDOWN:
-        return position + 1;
-    case SB_PAGEUP:
-        return position - page;
-    case SB_PAGEDOWN:
-        return position + page;
+    case SB_LINEUP: return position - 1;
+    case SB_LINEDOWN: return position + 1;
+    case SB_PAGEUP: return position - page;
+    case SB_PAGEDOWN: return position + page;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        return static_cast<int>(LOWORD(lParam));
-    case SB_TOP:
-        return 0;
-    case SB_BOTTOM:
-        return last;
-    default:
-        return position;
+    case SB_THUMBPOSITION: return static_cast<int>(LOWORD(lParam));
+    case SB_TOP: return 0;
+    case SB_BOTTOM: return last;
+    default: return position;
     }
 }
 
 void on_key(HWND hwnd, ViewerData& d, WPARAM key) {
     Page page = page_of(hwnd, d);
     switch (key) {
-    case VK_UP:
-        scroll_to(hwnd, d, d.top - 1, d.left);
-        break;
-    case VK_DOWN:
-        scroll_to(hwnd, d, d.top + 1, d.left);
-        break;
-    case VK_PRIOR:
-        scroll_to(hwnd, d, d.top - page.rows, d.left);
-        break;
-    case VK_NEXT:
-        scroll_to(hwnd, d, d.top + page.rows, d.left);
-        break;
-    case VK_HOME:
-        scroll_to(hwnd, d, 0, 0);
-        break;
-    case VK_END:
-        scroll_to(hwnd, d, max_top(d, page), d.left);
-        break;
-    case VK_LEFT:
-        scroll_to(hwnd, d, d.top, d.left - 1);
-        break;
-    case VK_RIGHT:
-        scroll_to(hwnd, d, d.top, d.left + 1);
-        break;
-    default:
-        break;
+    case VK_UP: scroll_to(hwnd, d, d.top - 1, d.left); break;
+    case VK_DOWN: scroll_to(hwnd, d, d.top + 1, d.left); break;
+    case VK_PRIOR: scroll_to(hwnd, d, d.top - page.rows, d.left); break;
+    case VK_NEXT: scroll_to(hwnd, d, d.top + page.rows, d.left); break;
+    case VK_HOME: scroll_to(hwnd, d, 0, 0); break;
+    case VK_END: scroll_to(hwnd, d, max_top(d, page), d.left); break;
+    case VK_LEFT: scroll_to(hwnd, d, d.top, d.left - 1); break;
+    case VK_RIGHT: scroll_to(hwnd, d, d.top, d.left + 1); break;
+    default: break;
     }
 }
 
@@ -196,9 +169,7 @@ LRESULT viewer_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             update_scroll_bars(hwnd, *d, page);
         }
         return 0;
-    case WM_PAINT:
-        paint(hwnd, data_of(hwnd));
-        return 0;
+    case WM_PAINT: paint(hwnd, data_of(hwnd)); return 0;
     case WM_VSCROLL:
     case WM_HSCROLL:
         if (ViewerData* d = data_of(hwnd)) {
@@ -240,8 +211,7 @@ LRESULT viewer_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             user::Environment::current().kernel().end_instance(d->instance);
         }
         return DefWindowProc(hwnd, message, wParam, lParam);
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

@@ -13,16 +13,16 @@
 
 #include <windows.h>
 
+#include "win16/boot/environment.h"
 #include "win16/boot/options.h"
 #include "win16/boot/script_files.h"
 #include "win16/display/headless/headless_driver.h"
 #include "win16/display/offscreen/offscreen_driver.h"
-#include "win16/display/window/sdl_window_driver.h"
 #include "win16/display/tty/tty_driver.h"
+#include "win16/display/window/sdl_window_driver.h"
 #include "win16/dos/disk.h"
 #include "win16/dos/drive_map.h"
 #include "win16/help/help_engine.h"
-#include "win16/boot/environment.h"
 #include "win16/kernel/kernel.h"
 #include "win16/kernel/windows_directory.h"
 #include "win16/user/script/scripted_user.h"
@@ -146,7 +146,8 @@ int run(int argc, char** argv) {
         script = std::move(*read);
     }
     std::string script_errors;
-    std::vector<user::script::Step> steps = user::script::ScriptedUser::parse(script, script_errors);
+    std::vector<user::script::Step> steps =
+        user::script::ScriptedUser::parse(script, script_errors);
     if (!script_errors.empty()) {
         std::cerr << o.script << ":\n" << script_errors;
         return 1;
@@ -206,8 +207,8 @@ int run(int argc, char** argv) {
     }
 
     char command_line[] = "";
-    int exit_code = WinMain(instance, environment.kernel().previous_instance(instance), command_line,
-                            SW_SHOWNORMAL);
+    int exit_code = WinMain(instance, environment.kernel().previous_instance(instance),
+                            command_line, SW_SHOWNORMAL);
     environment.user().shutdown();
     if (int signal = display.end_signal())
         return ended_by(signal);

@@ -44,7 +44,9 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
             }
             return std::nullopt;
         };
-        auto is = [&](const char* name) { return a == name || a.rfind(std::string(name) + "=", 0) == 0; };
+        auto is = [&](const char* name) {
+            return a == name || a.rfind(std::string(name) + "=", 0) == 0;
+        };
         if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
@@ -129,7 +131,8 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
 }
 
 std::string usage(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
+    return "Usage: " + program +
+           " [options]\n"
            "\n"
            "Zelvan, a multiple-document file manager, on the folders of this machine.\n"
            "\n"

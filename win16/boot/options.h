@@ -9,18 +9,18 @@
 namespace win16::boot {
 
 struct Options {
-    std::vector<std::string> drives; // "C:=DIR", in the order given
-    std::string display;             // "tty", "headless", "offscreen", "window" or "auto"
-                                     // (the window where a desktop is, else tty); empty: tty,
-                                     // or headless for a script
-    std::string script;              // a user script to play
-    std::string transcript;          // where the script's transcript goes
-    std::string windows;             // the Windows directory, a DOS path; empty: the default
+    std::vector<std::string> drives;    // "C:=DIR", in the order given
+    std::string display;                // "tty", "headless", "offscreen", "window" or "auto"
+                                        // (the window where a desktop is, else tty); empty: tty,
+                                        // or headless for a script
+    std::string script;                 // a user script to play
+    std::string transcript;             // where the script's transcript goes
+    std::string windows;                // the Windows directory, a DOS path; empty: the default
     std::vector<std::string> help_dirs; // folders the help engine searches first
-    int columns = 80;                // the headless screen
+    int columns = 80;                   // the headless screen
     int rows = 25;
-    bool size_given = false;         // --size was given: pixels on a pixel display
-    int scale = 1;                   // host pixels per pixel of the window display
+    bool size_given = false; // --size was given: pixels on a pixel display
+    int scale = 1;           // host pixels per pixel of the window display
     bool help = false;
     bool version = false;
 };

@@ -24,15 +24,16 @@ dos::Expected<std::string, std::string> read_script(const std::string& path, std
     switch (dos::read_bounded(fd.get(), limit, text)) {
     case dos::ReadOutcome::complete: return text;
     case dos::ReadOutcome::too_long:
-        return dos::failure("the script " + path + " is longer than " + std::to_string(limit >> 20) +
-                            " MiB");
+        return dos::failure("the script " + path + " is longer than " +
+                            std::to_string(limit >> 20) + " MiB");
     case dos::ReadOutcome::failed: break;
     }
     return dos::failure(because("cannot read the script " + path));
 }
 
 dos::Expected<TranscriptFile, std::string> TranscriptFile::open(const std::string& path) {
-    dos::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666));
+    dos::UniqueFd fd(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666));
     if (!fd.valid())
         return dos::failure(because("cannot write the transcript " + path));
     return TranscriptFile(path, std::move(fd));

@@ -22,7 +22,7 @@ dos::Expected<std::string, std::string> read_script(const std::string& path,
 // A transcript written line by line as the run goes, so that a disk that cannot take it
 // is found at once and not after the whole run.
 class TranscriptFile {
-  public:
+public:
     // Creates (or empties) the file; a message when it cannot be written.
     static dos::Expected<TranscriptFile, std::string> open(const std::string& path);
 
@@ -32,8 +32,9 @@ class TranscriptFile {
     bool close();
     const std::string& error() const { return error_; }
 
-  private:
-    TranscriptFile(std::string path, dos::UniqueFd fd) : path_(std::move(path)), fd_(std::move(fd)) {}
+private:
+    TranscriptFile(std::string path, dos::UniqueFd fd)
+        : path_(std::move(path)), fd_(std::move(fd)) {}
 
     std::string path_;
     dos::UniqueFd fd_;

@@ -150,13 +150,9 @@ std::size_t index_capacity(std::size_t entries) {
 // Whether an index must be rebuilt before one more entry goes in: past three quarters
 // full, counting removed slots. A rebuilt index is at most half full, so it takes a
 // quarter of its size in new entries before the next rebuild.
-bool index_is_full(std::size_t used, std::size_t capacity) {
-    return (used + 1) * 4 > capacity * 3;
-}
+bool index_is_full(std::size_t used, std::size_t capacity) { return (used + 1) * 4 > capacity * 3; }
 
-bool by_host_name(const FolderEntry& a, const FolderEntry& b) {
-    return a.host_name < b.host_name;
-}
+bool by_host_name(const FolderEntry& a, const FolderEntry& b) { return a.host_name < b.host_name; }
 
 } // namespace
 

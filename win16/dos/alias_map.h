@@ -57,7 +57,7 @@ std::string hashed_alias(std::string_view host_name, unsigned attempt = 0);
 bool is_aliased(const FolderEntry& entry);
 
 class AliasMap {
-  public:
+public:
     AliasMap() = default;
     // A folder read for the first time. O(n log n) in the number of entries.
     explicit AliasMap(std::vector<HostEntry> entries);
@@ -79,7 +79,7 @@ class AliasMap {
     const FolderEntry& insert(HostEntry entry, std::string_view dos_name = {});
     void erase(std::string_view host_name);
 
-  private:
+private:
     // Open addressing over entry indices; empty_slot marks a free slot and removed_slot one
     // whose entry has gone.
     struct Index {

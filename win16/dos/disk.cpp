@@ -174,9 +174,7 @@ int Disk::select_drive(int drive) {
     return drive_count();
 }
 
-std::string Disk::current_directory() const {
-    return current_directory(current_);
-}
+std::string Disk::current_directory() const { return current_directory(current_); }
 
 std::string Disk::current_directory(int drive) const {
     return dos_text(drive, current_dirs_[drive]);

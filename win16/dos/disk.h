@@ -82,7 +82,7 @@ struct ResolvedPath {
 };
 
 class Disk {
-  public:
+public:
     // The drive map and the start drive and directory: the DOS form of host_cwd when it
     // lies in a mapped folder (the most specific one) and fits a current directory,
     // otherwise the root of C: or of the first drive. An empty host_cwd means the
@@ -145,7 +145,7 @@ class Disk {
     // at once; no stream may be used after.
     void abandon_writes();
 
-  private:
+private:
     struct Search;
 
     explicit Disk(DriveMap map);

@@ -125,7 +125,8 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
     while (streams_.count(handle) != 0 || handle < 5)
         handle = handle == std::numeric_limits<int>::max() ? 5 : handle + 1;
     next_handle_ = handle == std::numeric_limits<int>::max() ? 5 : handle + 1;
-    auto stream = std::make_unique<Stream>(std::move(fd), mode, handle, &io_tick_, std::move(target));
+    auto stream =
+        std::make_unique<Stream>(std::move(fd), mode, handle, &io_tick_, std::move(target));
     DOSFILE* result = stream.get();
     streams_.emplace(handle, std::move(stream));
     if (writing) {

@@ -23,8 +23,6 @@ enum class DosError : std::uint16_t {
     file_exists = 80,
 };
 
-constexpr unsigned code(DosError error) {
-    return static_cast<unsigned>(error);
-}
+constexpr unsigned code(DosError error) { return static_cast<unsigned>(error); }
 
 } // namespace win16::dos

@@ -4,9 +4,7 @@ namespace win16::dos {
 
 namespace {
 
-bool is_separator(char c) {
-    return c == '\\' || c == '/';
-}
+bool is_separator(char c) { return c == '\\' || c == '/'; }
 
 } // namespace
 

@@ -26,9 +26,7 @@ std::string home_folder() {
     return {};
 }
 
-std::string describe(char letter) {
-    return std::string("drive ") + letter + ":";
-}
+std::string describe(char letter) { return std::string("drive ") + letter + ":"; }
 
 } // namespace
 

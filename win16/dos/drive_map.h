@@ -24,7 +24,7 @@ struct DriveSpec {
 Expected<DriveSpec, std::string> parse_drive_option(std::string_view text);
 
 class DriveMap {
-  public:
+public:
     // Checks every folder: one that does not exist, or is not a folder, is an error whose
     // message names the drive and the folder. No drives at all gives the default map.
     static Expected<DriveMap, std::string> make(const std::vector<DriveSpec>& drives);
@@ -38,7 +38,7 @@ class DriveMap {
     int count() const;
     int first() const;
 
-  private:
+private:
     std::array<std::optional<std::string>, drive_count_max> folders_;
 };
 

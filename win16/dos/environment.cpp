@@ -10,7 +10,8 @@ namespace {
 Environment* g_current = nullptr;
 } // namespace
 
-Environment::Environment(std::unique_ptr<Disk> disk) : disk_(std::move(disk)), previous_(g_current) {
+Environment::Environment(std::unique_ptr<Disk> disk)
+    : disk_(std::move(disk)), previous_(g_current) {
     g_current = this;
 }
 

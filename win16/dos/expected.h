@@ -10,12 +10,10 @@ namespace win16::dos {
 
 template <class E> struct Failure { E error; };
 
-template <class E> Failure<E> failure(E error) {
-    return Failure<E>{std::move(error)};
-}
+template <class E> Failure<E> failure(E error) { return Failure<E>{std::move(error)}; }
 
 template <class T, class E> class Expected {
-  public:
+public:
     Expected(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     Expected(Failure<E> failed) : state_(std::in_place_index<1>, std::move(failed.error)) {}
 
@@ -40,7 +38,7 @@ template <class T, class E> class Expected {
         return std::get<1>(state_);
     }
 
-  private:
+private:
     std::variant<T, E> state_;
 };
 

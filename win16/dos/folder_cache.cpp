@@ -21,16 +21,11 @@ constexpr long racy_window_ns = 50'000'000;
 
 EntryKind kind_of(unsigned char type) {
     switch (type) {
-    case DT_DIR:
-        return EntryKind::directory;
-    case DT_REG:
-        return EntryKind::regular;
-    case DT_LNK:
-        return EntryKind::symlink;
-    case DT_UNKNOWN:
-        return EntryKind::unknown;
-    default:
-        return EntryKind::other;
+    case DT_DIR: return EntryKind::directory;
+    case DT_REG: return EntryKind::regular;
+    case DT_LNK: return EntryKind::symlink;
+    case DT_UNKNOWN: return EntryKind::unknown;
+    default: return EntryKind::other;
     }
 }
 
@@ -120,9 +115,10 @@ FolderCache::Slot* FolderCache::current_slot(const std::string& host_folder,
                         : std::make_shared<AliasMap>(std::move(*entries));
     if (slot == nullptr) {
         if (slots_.size() >= capacity_) {
-            auto oldest = std::min_element(
-                slots_.begin(), slots_.end(),
-                [](const auto& a, const auto& b) { return a.second.last_use < b.second.last_use; });
+            auto oldest =
+                std::min_element(slots_.begin(), slots_.end(), [](const auto& a, const auto& b) {
+                    return a.second.last_use < b.second.last_use;
+                });
             slots_.erase(oldest);
         }
         slot = &slots_[host_folder];
@@ -196,9 +192,7 @@ void FolderCache::touched(const std::string& host_folder) {
         restamp(host_folder, found->second);
 }
 
-void FolderCache::forget(const std::string& host_folder) {
-    slots_.erase(host_folder);
-}
+void FolderCache::forget(const std::string& host_folder) { slots_.erase(host_folder); }
 
 void FolderCache::remember(const FolderEntry& entry) {
     if (!is_aliased(entry))

@@ -36,7 +36,7 @@ using FolderNames = std::shared_ptr<const AliasMap>;
 Expected<std::vector<HostEntry>, DosError> read_host_folder(const std::string& host_folder);
 
 class FolderCache {
-  public:
+public:
     explicit FolderCache(std::size_t capacity = 256) : capacity_(capacity) {}
 
     // The DOS names of a host folder, for lookups; the host resolves the path.
@@ -61,7 +61,7 @@ class FolderCache {
     void remember(const FolderEntry& entry);
     std::optional<std::string> long_name_of(const std::string& dos_name) const;
 
-  private:
+private:
     struct Stamp {
         dev_t device = 0;
         ino_t inode = 0;

@@ -34,7 +34,9 @@ void fill_details(DirEntry& out, off_t size, std::time_t modified) {
     out.time = packed.time;
 }
 
-void fill_details(DirEntry& out, const struct stat& st) { fill_details(out, st.st_size, st.st_mtime); }
+void fill_details(DirEntry& out, const struct stat& st) {
+    fill_details(out, st.st_size, st.st_mtime);
+}
 
 bool stat_entry(int folder_fd, const std::string& host_name, struct stat& st) {
     return ::fstatat(folder_fd, host_name.c_str(), &st, 0) == 0 ||

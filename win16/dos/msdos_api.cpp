@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "win16/dos/disk.h"
+#include "win16/dos/environment.h"
 #include "win16/dos/split_path.h"
 #include "win16/dos/stream.h"
-#include "win16/dos/environment.h"
 
 using win16::dos::code;
 using win16::dos::Disk;
@@ -17,7 +17,8 @@ using win16::dos::DosError;
 namespace {
 
 Disk* the_disk() {
-    return win16::dos::Environment::installed() ? &win16::dos::Environment::current().disk() : nullptr;
+    return win16::dos::Environment::installed() ? &win16::dos::Environment::current().disk()
+                                                : nullptr;
 }
 
 // Runs a service on the disk; no disk, or anything thrown, gives the failure value.
@@ -30,9 +31,7 @@ template <class Result, class Service> Result with_disk(Result failed, Service&&
     }
 }
 
-int zero_or_minus_one(DosError error) {
-    return error == DosError::none ? 0 : -1;
-}
+int zero_or_minus_one(DosError error) { return error == DosError::none ? 0 : -1; }
 
 // Copies text into a caller's buffer of size bytes, cut to fit, always terminated.
 void copy_bounded(char* buffer, std::size_t size, const std::string& text) {

@@ -18,9 +18,7 @@ inline constexpr std::size_t max_name_length = max_base_length + 1 + max_extensi
 // A character MS-DOS takes in a name (lower-case letters count, as DOS upper-cases them).
 bool is_name_char(unsigned char c);
 
-constexpr char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+constexpr char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The canonical form of a name as a program writes it, or nothing when it is not a valid
 // 8.3 name. A trailing dot with no extension names the same file as no dot ("FOO." is
@@ -38,7 +36,7 @@ std::string created_host_name(std::string_view written);
 // A canonical name held in place, without a heap block of its own: a folder of many
 // entries keeps one per entry. Empty until one is given.
 class ShortName {
-  public:
+public:
     ShortName() = default;
     // Pre: text is at most max_name_length characters.
     explicit ShortName(std::string_view text);
@@ -48,7 +46,7 @@ class ShortName {
     bool empty() const { return length_ == 0; }
     friend bool operator==(const ShortName& a, const ShortName& b) { return a.view() == b.view(); }
 
-  private:
+private:
     std::array<char, max_name_length> text_{};
     std::uint8_t length_ = 0;
 };
@@ -57,14 +55,14 @@ class ShortName {
 // of a field) and "*" for the rest of its field, matched the way DOS matches directory
 // entries, field by field in the padded form.
 class NamePattern {
-  public:
+public:
     static std::optional<NamePattern> parse(std::string_view text);
 
     // Pre: name is a canonical name, ".", or "..".
     bool matches(std::string_view name) const;
     bool has_wildcards() const { return wildcards_; }
 
-  private:
+private:
     using Fields = std::array<char, max_base_length + max_extension_length>;
     static Fields padded(std::string_view name);
 

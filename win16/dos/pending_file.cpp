@@ -102,9 +102,7 @@ Expected<PendingFile::Created, int> PendingFile::create(const std::string& folde
     return failure(EEXIST);
 }
 
-PendingFile::~PendingFile() {
-    remove_hidden();
-}
+PendingFile::~PendingFile() { remove_hidden(); }
 
 void PendingFile::remove_hidden() {
     if (folder_.valid() && !hidden_.empty())

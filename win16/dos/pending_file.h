@@ -14,7 +14,7 @@
 namespace win16::dos {
 
 class PendingFile {
-  public:
+public:
     enum class Naming {
         unnamed_where_possible, // O_TMPFILE, and a hidden name where the folder cannot
         hidden_name,            // a hidden name always
@@ -27,7 +27,8 @@ class PendingFile {
     // without, the name must still be free then. The file gets the permission bits `mode`,
     // less the umask for a new name. The error is the host's errno.
     static Expected<Created, int> create(const std::string& folder, std::string name, bool replace,
-                                         mode_t mode, Naming naming = Naming::unnamed_where_possible);
+                                         mode_t mode,
+                                         Naming naming = Naming::unnamed_where_possible);
 
     PendingFile(PendingFile&&) noexcept = default;
     PendingFile& operator=(PendingFile&&) = delete;
@@ -44,7 +45,7 @@ class PendingFile {
     // The hidden name the file has now; empty while it has none.
     const std::string& hidden_name() const { return hidden_; }
 
-  private:
+private:
     PendingFile(UniqueFd folder, std::string name, bool replace)
         : folder_(std::move(folder)), name_(std::move(name)), replace_(replace) {}
 

@@ -17,8 +17,8 @@ constexpr DOSBYTE end_of_text{0x1A};
 
 Stream::Stream(UniqueFd fd, Mode mode, int handle, const std::function<void()>* tick,
                std::optional<PendingFile> target, std::size_t buffer_size)
-    : fd_(std::move(fd)), target_(std::move(target)), mode_(mode), handle_(handle), tick_(tick), capacity_(buffer_size),
-      buffer_(std::make_unique<DOSBYTE[]>(buffer_size)) {
+    : fd_(std::move(fd)), target_(std::move(target)), mode_(mode), handle_(handle), tick_(tick),
+      capacity_(buffer_size), buffer_(std::make_unique<DOSBYTE[]>(buffer_size)) {
     struct stat st;
     if (::fstat(fd_.get(), &st) == 0) {
         device_ = st.st_dev;

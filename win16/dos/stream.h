@@ -18,7 +18,7 @@
 namespace win16::dos {
 
 class Stream final : public DOSFILE {
-  public:
+public:
     enum class Mode { read_binary, read_text, write_binary };
     static constexpr std::size_t default_buffer_size = 64 * 1024;
 
@@ -53,7 +53,7 @@ class Stream final : public DOSFILE {
     ino_t inode() const { return inode_; }
     bool writing() const { return mode_ == Mode::write_binary; }
 
-  private:
+private:
     bool fill_buffer();
     bool write_out();
     void tick() const;

@@ -8,7 +8,7 @@
 namespace win16::dos {
 
 class UniqueFd {
-  public:
+public:
     UniqueFd() = default;
     explicit UniqueFd(int fd) : fd_(fd) {}
     ~UniqueFd() {
@@ -38,7 +38,7 @@ class UniqueFd {
         return ::close(std::exchange(fd_, -1)) == 0;
     }
 
-  private:
+private:
     int fd_ = -1;
 };
 

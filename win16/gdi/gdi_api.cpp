@@ -1,8 +1,8 @@
 // The graphics functions programs call.
 #include <windows.h>
 
-#include "win16/gdi/objects.h"
 #include "win16/gdi/environment.h"
+#include "win16/gdi/objects.h"
 
 namespace {
 

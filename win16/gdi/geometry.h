@@ -54,7 +54,9 @@ struct Rect {
     Size size() const { return {width(), height()}; }
     Point origin() const { return {left, top}; }
     bool empty() const { return right <= left || bottom <= top; }
-    bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    bool contains(Point p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
     bool contains(const Rect& r) const {
         return r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom;
     }
@@ -79,7 +81,9 @@ struct Rect {
     Rect offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     Rect offset(Point p) const { return offset(p.x, p.y); }
     Rect inset(int dx, int dy) const { return {left + dx, top + dy, right - dx, bottom - dy}; }
-    Rect inset(int l, int t, int r, int b) const { return {left + l, top + t, right - r, bottom - b}; }
+    Rect inset(int l, int t, int r, int b) const {
+        return {left + l, top + t, right - r, bottom - b};
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

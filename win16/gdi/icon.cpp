@@ -65,22 +65,16 @@ Icon stock_icon(StockIcon which) {
                                              "...##...", "..#..#..", ".#....#.", "........"};
     static const char* const question_mark[8] = {"........", "..####..", ".#....#.", ".....#..",
                                                  "....#...", "........", "....#...", "........"};
-    static const char* const exclamation_mark[8] = {"........", "...##...", "...##...",
-                                                    "...##...", "...##...", "........",
-                                                    "...##...", "........"};
+    static const char* const exclamation_mark[8] = {"........", "...##...", "...##...", "...##...",
+                                                    "...##...", "........", "...##...", "........"};
     static const char* const asterisk_mark[8] = {"........", "...##...", "........", "..###...",
                                                  "...##...", "...##...", "..####..", "........"};
     switch (which) {
-    case StockIcon::application:
-        return disc_with_mark(7, 4, window_mark);
-    case StockIcon::hand:
-        return disc_with_mark(9, 15, hand_mark);
-    case StockIcon::question:
-        return disc_with_mark(15, 4, question_mark);
-    case StockIcon::exclamation:
-        return disc_with_mark(11, 0, exclamation_mark);
-    case StockIcon::asterisk:
-        return disc_with_mark(15, 12, asterisk_mark);
+    case StockIcon::application: return disc_with_mark(7, 4, window_mark);
+    case StockIcon::hand: return disc_with_mark(9, 15, hand_mark);
+    case StockIcon::question: return disc_with_mark(15, 4, question_mark);
+    case StockIcon::exclamation: return disc_with_mark(11, 0, exclamation_mark);
+    case StockIcon::asterisk: return disc_with_mark(15, 12, asterisk_mark);
     }
     return disc_with_mark(7, 4, window_mark);
 }

@@ -38,8 +38,8 @@ struct Font {
 // A device context: where drawing lands on the screen and what it may touch.
 struct DeviceContext {
     HWND window = 0;
-    Point origin;       // screen position of the window's (client or window) origin
-    Rect clip;          // screen rectangle that drawing may touch
+    Point origin; // screen position of the window's (client or window) origin
+    Rect clip;    // screen rectangle that drawing may touch
     COLORREF text_colour = RGB(0, 0, 0);
     COLORREF background_colour = RGB(255, 255, 255);
     int background_mode = OPAQUE;
@@ -66,10 +66,14 @@ public:
     // case); 0 when the resource holds no image.
     HICON resource_icon(HINSTANCE instance, std::string_view name, const ICONRESOURCE& resource);
     const Icon* icon(HICON handle) const;
-    HICON stock_icon(StockIcon which) const { return stock_icons_[static_cast<std::size_t>(which)]; }
+    HICON stock_icon(StockIcon which) const {
+        return stock_icons_[static_cast<std::size_t>(which)];
+    }
     void destroy_icon(HICON handle);
 
-    HCURSOR cursor_handle(CursorShape shape) const { return cursors_[static_cast<std::size_t>(shape)]; }
+    HCURSOR cursor_handle(CursorShape shape) const {
+        return cursors_[static_cast<std::size_t>(shape)];
+    }
     std::optional<CursorShape> cursor_shape(HCURSOR handle) const;
 
     HDC create_dc(const DeviceContext& dc);

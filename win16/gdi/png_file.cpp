@@ -18,9 +18,7 @@ namespace {
 // libpng's simplified interface keeps its own state in a png_image, freed by png_image_free.
 struct ImageGuard {
     png_image image{};
-    ImageGuard() {
-        image.version = PNG_IMAGE_VERSION;
-    }
+    ImageGuard() { image.version = PNG_IMAGE_VERSION; }
     ~ImageGuard() { png_image_free(&image); }
     ImageGuard(const ImageGuard&) = delete;
     ImageGuard& operator=(const ImageGuard&) = delete;
@@ -39,8 +37,8 @@ std::optional<std::string> check_size(const RgbaImage& image) {
     if (image.width > 1 << 16 || image.height > 1 << 16)
         return "the image is too large (" + std::to_string(image.width) + "x" +
                std::to_string(image.height) + ")";
-    std::size_t wanted = 4u * static_cast<std::size_t>(image.width) *
-                         static_cast<std::size_t>(image.height);
+    std::size_t wanted =
+        4u * static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
     if (image.bytes.size() != wanted)
         return "the image holds " + std::to_string(image.bytes.size()) + " bytes, not the " +
                std::to_string(wanted) + " of its size";
@@ -52,7 +50,8 @@ std::optional<std::string> check_size(const RgbaImage& image) {
 std::uint32_t RgbaImage::at(int x, int y) const {
     std::size_t i = 4u * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                           static_cast<std::size_t>(x));
-    return static_cast<std::uint32_t>(bytes[i]) << 24 | static_cast<std::uint32_t>(bytes[i + 1]) << 16 |
+    return static_cast<std::uint32_t>(bytes[i]) << 24 |
+           static_cast<std::uint32_t>(bytes[i + 1]) << 16 |
            static_cast<std::uint32_t>(bytes[i + 2]) << 8 | bytes[i + 3];
 }
 
@@ -75,8 +74,8 @@ std::optional<std::string> write_png_file(const fs::path& path, const RgbaImage&
     guard.image.width = static_cast<png_uint_32>(image.width);
     guard.image.height = static_cast<png_uint_32>(image.height);
     guard.image.format = PNG_FORMAT_RGBA;
-    bool written = png_image_write_to_stdio(&guard.image, out.get(), 0, image.bytes.data(), 0,
-                                            nullptr) != 0;
+    bool written =
+        png_image_write_to_stdio(&guard.image, out.get(), 0, image.bytes.data(), 0, nullptr) != 0;
     std::string message = written ? std::string() : std::string(guard.image.message);
     if (written && (std::fflush(out.get()) != 0 || std::ferror(out.get()) != 0)) {
         written = false;
@@ -89,8 +88,10 @@ std::optional<std::string> write_png_file(const fs::path& path, const RgbaImage&
     std::error_code ec;
     if (written) {
         // mkstemp makes the file private; a picture is for everyone to read.
-        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write |
-                                       fs::perms::group_read | fs::perms::others_read, ec);
+        fs::permissions(temporary,
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read,
+                        ec);
         fs::rename(temporary, path, ec);
         if (!ec)
             return std::nullopt;

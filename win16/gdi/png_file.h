@@ -23,7 +23,8 @@ struct RgbaImage {
 // Writes the image to path. The file appears under its name only once it is complete (it is
 // written beside it under a temporary name, then put in place), so a failure leaves whatever
 // was at path before. Nothing when written; else what went wrong, for the user.
-std::optional<std::string> write_png_file(const std::filesystem::path& path, const RgbaImage& image);
+std::optional<std::string> write_png_file(const std::filesystem::path& path,
+                                          const RgbaImage& image);
 
 // Reads a PNG file of any colour type into RGBA.
 dos::Expected<RgbaImage, std::string> read_png_file(const std::filesystem::path& path);

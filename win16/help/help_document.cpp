@@ -22,9 +22,7 @@ std::string expand_tabs(std::string_view line) {
     return out;
 }
 
-bool blank(std::string_view line) {
-    return line.find_first_not_of(' ') == std::string_view::npos;
-}
+bool blank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
 
 std::string_view trimmed(std::string_view s) {
     std::size_t first = s.find_first_not_of(' ');
@@ -46,7 +44,7 @@ bool directive(std::string_view line, std::string_view name, std::string& argume
 }
 
 class Reader {
-  public:
+public:
     void line(std::string_view raw) {
         std::string text = expand_tabs(raw);
         std::string argument;
@@ -86,7 +84,7 @@ class Reader {
         return std::move(document_);
     }
 
-  private:
+private:
     std::vector<HelpBlock>& blocks() {
         return document_.topics.empty() ? document_.preface : document_.topics.back().blocks;
     }
@@ -123,8 +121,6 @@ HelpDocument parse_help_text(std::string_view text) {
     return reader.finish();
 }
 
-bool is_help_text(std::string_view text) {
-    return text.find('\0') == std::string_view::npos;
-}
+bool is_help_text(std::string_view text) { return text.find('\0') == std::string_view::npos; }
 
 } // namespace win16::help

@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "win16/dos/disk.h"
-#include "win16/help/help_window.h"
 #include "win16/help/environment.h"
+#include "win16/help/help_window.h"
 #include "win16/user/system.h"
 
 namespace win16::help {
@@ -132,9 +132,7 @@ bool HelpEngine::show_contents(HWND caller, std::string_view file) {
     return show(*loaded.content);
 }
 
-bool HelpEngine::show_help_on_help() {
-    return show(help_on_help());
-}
+bool HelpEngine::show_help_on_help() { return show(help_on_help()); }
 
 bool HelpEngine::quit(std::string_view file) {
     if (!environment_.has_display())

@@ -31,7 +31,7 @@ struct LoadedHelp {
 };
 
 class HelpEngine {
-  public:
+public:
     explicit HelpEngine(Environment& environment);
     HelpEngine(const HelpEngine&) = delete;
     HelpEngine& operator=(const HelpEngine&) = delete;
@@ -59,7 +59,7 @@ class HelpEngine {
     // Closes the help windows of the file (every help window when the name is empty).
     bool quit(std::string_view file);
 
-  private:
+private:
     bool show(const HelpContent& content);
 
     Environment& environment_;

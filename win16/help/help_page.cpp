@@ -8,7 +8,7 @@ constexpr std::string_view contents_heading = "Contents";
 constexpr std::string_view link_indent = "  ";
 
 class PageWriter {
-  public:
+public:
     PageWriter(int width, const WrapText& wrap) : width_(width), wrap_(wrap) {}
 
     void add(PageLine::Kind kind, std::string_view text, int topic = -1) {
@@ -35,12 +35,13 @@ class PageWriter {
     }
 
     std::vector<PageLine> take() {
-        while (!page_.empty() && page_.back().kind == PageLine::Kind::text && page_.back().text.empty())
+        while (!page_.empty() && page_.back().kind == PageLine::Kind::text &&
+               page_.back().text.empty())
             page_.pop_back();
         return std::move(page_);
     }
 
-  private:
+private:
     int width_;
     const WrapText& wrap_;
     std::vector<PageLine> page_;

@@ -31,9 +31,7 @@ void HelpView::lay_out(int width, int rows, const WrapText& wrap) {
     top_ = std::clamp(top_, 0, last_top());
 }
 
-int HelpView::last_top() const {
-    return std::max(0, static_cast<int>(page_.size()) - rows_);
-}
+int HelpView::last_top() const { return std::max(0, static_cast<int>(page_.size()) - rows_); }
 
 bool HelpView::scroll_to(int top) {
     top = std::clamp(top, 0, last_top());
@@ -66,9 +64,7 @@ bool HelpView::jump(int link) {
     return true;
 }
 
-bool HelpView::jump_to_selected() {
-    return jump(selected_);
-}
+bool HelpView::jump_to_selected() { return jump(selected_); }
 
 bool HelpView::jump_at_line(int line) {
     if (line < 0 || static_cast<std::size_t>(line) >= page_.size())

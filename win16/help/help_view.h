@@ -11,7 +11,7 @@
 namespace win16::help {
 
 class HelpView {
-  public:
+public:
     explicit HelpView(HelpContent content) : content_(std::move(content)) {}
 
     const HelpContent& content() const { return content_; }
@@ -38,7 +38,7 @@ class HelpView {
     // The topic whose link shows highlighted; -1 for none.
     int selected_topic() const;
 
-  private:
+private:
     bool jump(int link);
 
     HelpContent content_;

@@ -4,8 +4,8 @@
 #include <strings.h>
 
 #include "win16/gdi/objects.h"
-#include "win16/help/help_view.h"
 #include "win16/help/environment.h"
+#include "win16/help/help_view.h"
 #include "win16/user/painting.h"
 #include "win16/user/system.h"
 #include "win16/user/window_class.h"
@@ -28,14 +28,10 @@ struct HelpWindowData final : user::WindowData {
 };
 
 // The height of a line of text in the system font.
-int line_height(System& s) {
-    return std::max(1, s.driver().canvas().text_extent(" ").height);
-}
+int line_height(System& s) { return std::max(1, s.driver().canvas().text_extent(" ").height); }
 
 // A blank's width on either side of the text.
-int margin(System& s) {
-    return s.driver().canvas().text_extent(" ").width;
-}
+int margin(System& s) { return s.driver().canvas().text_extent(" ").width; }
 
 // Lays the view out for the window's client as it is now, and shows where it stands on the
 // scroll bar.
@@ -61,12 +57,9 @@ COLORREF colour_of(System& s, PageLine::Kind kind) {
     switch (kind) {
     case PageLine::Kind::title:
     case PageLine::Kind::contents:
-    case PageLine::Kind::heading:
-        return RGB(0, 0, 128);
-    case PageLine::Kind::link:
-        return RGB(0, 128, 0);
-    case PageLine::Kind::text:
-        break;
+    case PageLine::Kind::heading: return RGB(0, 0, 128);
+    case PageLine::Kind::link: return RGB(0, 128, 0);
+    case PageLine::Kind::text: break;
     }
     return s.gdi().system_colour(COLOR_WINDOWTEXT);
 }
@@ -96,46 +89,30 @@ void paint(System& s, HWND hwnd, const HelpView& view) {
 
 void on_key(System& s, Window& w, HelpView& view, WPARAM key) {
     switch (key) {
-    case VK_UP:
-        return moved(s, w, view, view.scroll_by(-1));
-    case VK_DOWN:
-        return moved(s, w, view, view.scroll_by(1));
-    case VK_PRIOR:
-        return moved(s, w, view, view.scroll_by(-view.rows()));
-    case VK_NEXT:
-        return moved(s, w, view, view.scroll_by(view.rows()));
-    case VK_HOME:
-        return moved(s, w, view, view.scroll_to(0));
-    case VK_END:
-        return moved(s, w, view, view.scroll_to(view.last_top()));
+    case VK_UP: return moved(s, w, view, view.scroll_by(-1));
+    case VK_DOWN: return moved(s, w, view, view.scroll_by(1));
+    case VK_PRIOR: return moved(s, w, view, view.scroll_by(-view.rows()));
+    case VK_NEXT: return moved(s, w, view, view.scroll_by(view.rows()));
+    case VK_HOME: return moved(s, w, view, view.scroll_to(0));
+    case VK_END: return moved(s, w, view, view.scroll_to(view.last_top()));
     case VK_TAB:
         return moved(s, w, view, view.select_next_link((GetKeyState(VK_SHIFT) & 0x8000) ? -1 : 1));
-    case VK_RETURN:
-        return moved(s, w, view, view.jump_to_selected());
-    default:
-        return;
+    case VK_RETURN: return moved(s, w, view, view.jump_to_selected());
+    default: return;
     }
 }
 
 void on_scroll(System& s, Window& w, HelpView& view, WPARAM code, LPARAM lParam) {
     switch (code) {
-    case SB_LINEUP:
-        return moved(s, w, view, view.scroll_by(-1));
-    case SB_LINEDOWN:
-        return moved(s, w, view, view.scroll_by(1));
-    case SB_PAGEUP:
-        return moved(s, w, view, view.scroll_by(-view.rows()));
-    case SB_PAGEDOWN:
-        return moved(s, w, view, view.scroll_by(view.rows()));
+    case SB_LINEUP: return moved(s, w, view, view.scroll_by(-1));
+    case SB_LINEDOWN: return moved(s, w, view, view.scroll_by(1));
+    case SB_PAGEUP: return moved(s, w, view, view.scroll_by(-view.rows()));
+    case SB_PAGEDOWN: return moved(s, w, view, view.scroll_by(view.rows()));
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        return moved(s, w, view, view.scroll_to(LOWORD(lParam)));
-    case SB_TOP:
-        return moved(s, w, view, view.scroll_to(0));
-    case SB_BOTTOM:
-        return moved(s, w, view, view.scroll_to(view.last_top()));
-    default:
-        return;
+    case SB_THUMBPOSITION: return moved(s, w, view, view.scroll_to(LOWORD(lParam)));
+    case SB_TOP: return moved(s, w, view, view.scroll_to(0));
+    case SB_BOTTOM: return moved(s, w, view, view.scroll_to(view.last_top()));
+    default: return;
     }
 }
 
@@ -159,17 +136,10 @@ LRESULT help_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         fit(s, *w, view);
         s.invalidate(*w, nullptr, true);
         return 0;
-    case WM_PAINT:
-        paint(s, hwnd, view);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1; // the paint fills the whole client
-    case WM_KEYDOWN:
-        on_key(s, *w, view, wParam);
-        return 0;
-    case WM_VSCROLL:
-        on_scroll(s, *w, view, wParam, lParam);
-        return 0;
+    case WM_PAINT: paint(s, hwnd, view); return 0;
+    case WM_ERASEBKGND: return 1; // the paint fills the whole client
+    case WM_KEYDOWN: on_key(s, *w, view, wParam); return 0;
+    case WM_VSCROLL: on_scroll(s, *w, view, wParam, lParam); return 0;
     case WM_MOUSEWHEEL:
         moved(s, *w, view, view.scroll_by(-static_cast<std::int16_t>(wParam) / 120 * wheel_lines));
         return 0;
@@ -184,8 +154,7 @@ LRESULT help_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         else if (wParam == id_how_to_use)
             help::Environment::current().help().show_help_on_help();
         return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

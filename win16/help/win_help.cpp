@@ -3,8 +3,8 @@
 // loop, and a quit closes that file's help windows.
 #include <windows.h>
 
-#include "win16/help/help_engine.h"
 #include "win16/help/environment.h"
+#include "win16/help/help_engine.h"
 
 BOOL WinHelp(HWND hwnd, LPCSTR help_file, UINT command, DWORD) {
     win16::help::Environment& environment = win16::help::Environment::current();
@@ -18,14 +18,11 @@ BOOL WinHelp(HWND hwnd, LPCSTR help_file, UINT command, DWORD) {
     case HELP_MULTIKEY:
         // Topics are not looked up by number or keyword: the contents come up instead.
         return engine.show_contents(hwnd, file) ? TRUE : FALSE;
-    case HELP_HELPONHELP:
-        return engine.show_help_on_help() ? TRUE : FALSE;
-    case HELP_QUIT:
-        return engine.quit(file) ? TRUE : FALSE;
+    case HELP_HELPONHELP: return engine.show_help_on_help() ? TRUE : FALSE;
+    case HELP_QUIT: return engine.quit(file) ? TRUE : FALSE;
     case HELP_SETINDEX:
         // There is one contents per file.
         return TRUE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }

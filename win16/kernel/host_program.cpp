@@ -24,14 +24,12 @@ UINT exec_error_of(int error) {
     switch (error) {
     case ENOENT: // the program, or the interpreter its first line names, is not there
         return exec_error::file_not_found;
-    case ENOTDIR:
-        return exec_error::path_not_found;
+    case ENOTDIR: return exec_error::path_not_found;
     case ENOMEM:
     case EAGAIN:
     case E2BIG:
     case EMFILE:
-    case ENFILE:
-        return exec_error::insufficient_memory;
+    case ENFILE: return exec_error::insufficient_memory;
     default: // EACCES, ENOEXEC, ETXTBSY, ELOOP...
         return exec_error::not_executable;
     }

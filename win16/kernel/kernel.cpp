@@ -11,7 +11,8 @@
 namespace win16::kernel {
 
 Kernel::Kernel(Environment& environment)
-    : environment_(environment), windows_directory_(default_windows_directory(environment.disk())) {}
+    : environment_(environment), windows_directory_(default_windows_directory(environment.disk())) {
+}
 
 Kernel::~Kernel() = default;
 

@@ -8,4 +8,6 @@ FARPROC MakeProcInstance(FARPROC proc, HINSTANCE instance) {
     return win16::kernel::Environment::current().kernel().make_proc_instance(proc, instance);
 }
 
-void FreeProcInstance(FARPROC proc) { win16::kernel::Environment::current().kernel().free_proc_instance(proc); }
+void FreeProcInstance(FARPROC proc) {
+    win16::kernel::Environment::current().kernel().free_proc_instance(proc);
+}

@@ -31,12 +31,9 @@ using Program = std::variant<BuiltIn, std::string>;
 UINT exec_error_of(dos::DosError error) {
     switch (error) {
     case dos::DosError::path_not_found:
-    case dos::DosError::invalid_drive:
-        return exec_error::path_not_found;
-    case dos::DosError::access_denied:
-        return exec_error::access_denied;
-    default:
-        return exec_error::file_not_found;
+    case dos::DosError::invalid_drive: return exec_error::path_not_found;
+    case dos::DosError::access_denied: return exec_error::access_denied;
+    default: return exec_error::file_not_found;
     }
 }
 

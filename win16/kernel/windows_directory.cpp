@@ -97,7 +97,8 @@ std::string default_windows_directory(const dos::Disk& disk) {
 } // namespace win16::kernel
 
 UINT GetWindowsDirectory(LPSTR buffer, UINT size) {
-    const std::string& directory = win16::kernel::Environment::current().kernel().windows_directory();
+    const std::string& directory =
+        win16::kernel::Environment::current().kernel().windows_directory();
     // Too small a buffer gets an empty text and the size it would need, zero included.
     if (buffer == nullptr || size <= directory.size()) {
         if (buffer != nullptr && size > 0)

@@ -60,42 +60,34 @@ void track_caption_box(System& system, HWND hwnd, int hit, WPARAM command) {
 LRESULT system_command(System& system, Window& w, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (wParam & 0xFFF0) {
-    case SC_CLOSE:
-        system.send(hwnd, WM_CLOSE, 0, 0);
-        return 0;
-    case SC_MINIMIZE:
-        system.show_window(w, SW_MINIMIZE);
-        return 0;
-    case SC_MAXIMIZE:
-        system.show_window(w, SW_SHOWMAXIMIZED);
-        return 0;
-    case SC_RESTORE:
-        system.show_window(w, SW_RESTORE);
-        return 0;
+    case SC_CLOSE: system.send(hwnd, WM_CLOSE, 0, 0); return 0;
+    case SC_MINIMIZE: system.show_window(w, SW_MINIMIZE); return 0;
+    case SC_MAXIMIZE: system.show_window(w, SW_SHOWMAXIMIZED); return 0;
+    case SC_RESTORE: system.show_window(w, SW_RESTORE); return 0;
     case SC_MOVE:
     case SC_SIZE:
-        move_size_loop(system, hwnd, wParam, MAKEPOINT(lParam).x == 0 && MAKEPOINT(lParam).y == 0
-                                                 ? system.cursor_pos()
-                                                 : Point{MAKEPOINT(lParam).x, MAKEPOINT(lParam).y});
+        move_size_loop(system, hwnd, wParam,
+                       MAKEPOINT(lParam).x == 0 && MAKEPOINT(lParam).y == 0
+                           ? system.cursor_pos()
+                           : Point{MAKEPOINT(lParam).x, MAKEPOINT(lParam).y});
         return 0;
     case SC_KEYMENU:
-    case SC_MOUSEMENU:
-        track_frame_menu(system, hwnd, wParam, lParam);
-        return 0;
+    case SC_MOUSEMENU: track_frame_menu(system, hwnd, wParam, lParam); return 0;
     case SC_VSCROLL:
     case SC_HSCROLL:
         track_scroll_bar(system, hwnd, (wParam & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ,
                          Point{MAKEPOINT(lParam).x, MAKEPOINT(lParam).y});
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
 // Outside dialogs too, Tab moves the focus: from a window to its first control, from a
 // control to the next one beside it. Keyboard users reach every control this way.
 void move_focus_by_tab(System& system, Window& w, bool backwards) {
-    auto takes_focus = [](const Window* c) { return c->visible() && c->enabled() && c->is_child(); };
+    auto takes_focus = [](const Window* c) {
+        return c->visible() && c->enabled() && c->is_child();
+    };
     const std::vector<Window*>* ring = nullptr;
     const Window* from = nullptr;
     bool has_controls = std::any_of(w.children.begin(), w.children.end(), takes_focus);
@@ -114,7 +106,8 @@ void move_focus_by_tab(System& system, Window& w, bool backwards) {
             start = i;
     }
     for (int k = 1; k <= n; ++k) {
-        int i = start < 0 ? (backwards ? n - k : k - 1) : ((start + (backwards ? -k : k)) % n + n) % n;
+        int i =
+            start < 0 ? (backwards ? n - k : k - 1) : ((start + (backwards ? -k : k)) % n + n) % n;
         Window* c = (*ring)[static_cast<std::size_t>(i)];
         if (takes_focus(c) && c != from) {
             system.set_focus(c->handle);
@@ -126,21 +119,16 @@ void move_focus_by_tab(System& system, Window& w, bool backwards) {
 LRESULT nonclient_press(System& system, Window& w, int hit, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (hit) {
-    case HTCAPTION:
-        return system.send(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
+    case HTCAPTION: return system.send(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
     case HTSYSMENU:
     case HTMENU:
         return system.send(hwnd, WM_SYSCOMMAND, static_cast<WPARAM>(SC_MOUSEMENU | hit), lParam);
-    case HTMINBUTTON:
-        track_caption_box(system, hwnd, hit, SC_MINIMIZE);
-        return 0;
+    case HTMINBUTTON: track_caption_box(system, hwnd, hit, SC_MINIMIZE); return 0;
     case HTMAXBUTTON:
         track_caption_box(system, hwnd, hit, w.maximized() ? SC_RESTORE : SC_MAXIMIZE);
         return 0;
-    case HTVSCROLL:
-        return system.send(hwnd, WM_SYSCOMMAND, SC_VSCROLL | HTVSCROLL, lParam);
-    case HTHSCROLL:
-        return system.send(hwnd, WM_SYSCOMMAND, SC_HSCROLL | HTHSCROLL, lParam);
+    case HTVSCROLL: return system.send(hwnd, WM_SYSCOMMAND, SC_VSCROLL | HTVSCROLL, lParam);
+    case HTHSCROLL: return system.send(hwnd, WM_SYSCOMMAND, SC_HSCROLL | HTHSCROLL, lParam);
     case HTLEFT:
     case HTRIGHT:
     case HTTOP:
@@ -151,8 +139,7 @@ LRESULT nonclient_press(System& system, Window& w, int hit, LPARAM lParam) {
     case HTBOTTOMRIGHT:
         return system.send(hwnd, WM_SYSCOMMAND, static_cast<WPARAM>(SC_SIZE + (hit - HTLEFT + 1)),
                            lParam);
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -168,8 +155,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (w == nullptr)
         return 0;
     switch (message) {
-    case WM_NCCREATE:
-        return TRUE;
+    case WM_NCCREATE: return TRUE;
     case WM_NCCALCSIZE: {
         auto* params = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam);
         if (params != nullptr)
@@ -180,9 +166,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         POINT p = MAKEPOINT(lParam);
         return hit_test_nonclient(s, *w, Point{p.x, p.y});
     }
-    case WM_NCPAINT:
-        paint_nonclient(s, *w);
-        return 0;
+    case WM_NCPAINT: paint_nonclient(s, *w); return 0;
     case WM_NCACTIVATE:
         w->frame_active = wParam != 0;
         s.invalidate_frame(*w);
@@ -215,15 +199,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         buffer[n] = '\0';
         return static_cast<LRESULT>(n);
     }
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(w->text.size());
-    case WM_CLOSE:
-        DestroyWindow(hwnd);
-        return 0;
-    case WM_SYSCOMMAND:
-        return system_command(s, *w, wParam, lParam);
-    case WM_NCLBUTTONDOWN:
-        return nonclient_press(s, *w, static_cast<int>(wParam), lParam);
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
+    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_SYSCOMMAND: return system_command(s, *w, wParam, lParam);
+    case WM_NCLBUTTONDOWN: return nonclient_press(s, *w, static_cast<int>(wParam), lParam);
     case WM_NCLBUTTONDBLCLK:
         // A double click on a caption maximizes or restores; on an icon it always restores.
         if (wParam == HTCAPTION && (w->minimized() || (w->style & WS_MAXIMIZEBOX))) {
@@ -258,7 +237,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         // Over a sizing border the arrows of the way it sizes; elsewhere the arrow.
-        s.set_cursor(s.gdi().cursor_handle(frame_cursor(static_cast<int>(static_cast<std::int16_t>(LOWORD(lParam))))));
+        s.set_cursor(s.gdi().cursor_handle(
+            frame_cursor(static_cast<int>(static_cast<std::int16_t>(LOWORD(lParam))))));
         return TRUE;
     case WM_SYSKEYDOWN: {
         Window* top = s.top_level_of(w);
@@ -285,9 +265,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return s.send(w->parent->handle, message, wParam, lParam);
         return 0;
     case WM_QUERYOPEN:
-    case WM_QUERYENDSESSION:
-        return TRUE;
-    default:
-        return 0;
+    case WM_QUERYENDSESSION: return TRUE;
+    default: return 0;
     }
 }

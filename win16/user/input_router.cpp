@@ -43,7 +43,9 @@ unsigned button_flag(MouseButton b) {
 
 // Client-area button messages run DOWN, UP, DBLCLK per button; the non-client ones are the
 // same offsets from WM_NCMOUSEMOVE.
-UINT nonclient(UINT client_message) { return static_cast<UINT>(client_message - WM_MOUSEMOVE + WM_NCMOUSEMOVE); }
+UINT nonclient(UINT client_message) {
+    return static_cast<UINT>(client_message - WM_MOUSEMOVE + WM_NCMOUSEMOVE);
+}
 
 } // namespace
 
@@ -61,7 +63,8 @@ bool System::pull_input(MSG& msg) {
     return true;
 }
 
-void System::queue_input(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::uint32_t time) {
+void System::queue_input(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                         std::uint32_t time) {
     MSG msg{};
     msg.hwnd = hwnd;
     msg.message = message;
@@ -119,7 +122,8 @@ Window* System::mouse_target(const MouseEvent& e, int& hit) {
 bool System::second_press(const Window& target, int hit, const MouseEvent& e, std::uint32_t time) {
     const Metrics& m = metrics();
     bool double_click = last_press_.valid && last_press_.window == target.handle &&
-                        last_press_.button == e.button && time - last_press_.time <= m.double_click_ms &&
+                        last_press_.button == e.button &&
+                        time - last_press_.time <= m.double_click_ms &&
                         std::abs(e.at.x - last_press_.at.x) < m.double_click_dx &&
                         std::abs(e.at.y - last_press_.at.y) < m.double_click_dy;
     if (double_click && hit == HTCLIENT && !(target.cls->style & CS_DBLCLKS))
@@ -213,8 +217,7 @@ void System::route_mouse(const MouseEvent& e, std::uint32_t time) {
             queue_input(hwnd, nonclient(up), static_cast<WPARAM>(hit), screen_pos, time);
         return;
     }
-    case MouseEvent::Action::press:
-        break;
+    case MouseEvent::Action::press: break;
     }
 
     UINT down = down_message(e.button);
@@ -273,11 +276,12 @@ void System::route_resize(const ResizeEvent& r) {
         else if (top->rect == old_screen)
             set_window_rect(*top, screen, true);
         else if (!top->minimized() && old_screen.contains(top->rect))
-            set_window_rect(*top,
-                            follow_screen(top->rect, old_screen, screen,
-                                          Size{metrics().min_track_width, metrics().min_track_height},
-                                          style().grid()),
-                            true);
+            set_window_rect(
+                *top,
+                follow_screen(top->rect, old_screen, screen,
+                              Size{metrics().min_track_width, metrics().min_track_height},
+                              style().grid()),
+                true);
     }
     keep_icons_in_view(*this, *desktop_);
 }

@@ -27,7 +27,7 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove) {
     if (msg == nullptr)
         return FALSE;
     return sys().next_message(*msg, hwnd, first, last, (remove & PM_REMOVE) != 0, false) ? TRUE
-                                                                                           : FALSE;
+                                                                                         : FALSE;
 }
 
 BOOL WaitMessage() {
@@ -53,7 +53,8 @@ BOOL TranslateMessage(const MSG* msg) {
     auto ch = static_cast<unsigned char>((msg->lParam >> 16) & 0xFF);
     if (ch == 0)
         return FALSE;
-    UINT char_message = msg->message == WM_SYSKEYDOWN && (msg->lParam & (1L << 29)) ? WM_SYSCHAR : WM_CHAR;
+    UINT char_message =
+        msg->message == WM_SYSKEYDOWN && (msg->lParam & (1L << 29)) ? WM_SYSCHAR : WM_CHAR;
     sys().post(msg->hwnd, char_message, ch, msg->lParam);
     return TRUE;
 }
@@ -182,7 +183,8 @@ int SetScrollPos(HWND hwnd, int bar, int position, BOOL redraw) {
 
 int GetScrollPos(HWND hwnd, int bar) {
     if (bar == SB_CTL)
-        return static_cast<int>(sys().send(hwnd, WM_USER + 0x71 /* scroll bar: get position */, 0, 0));
+        return static_cast<int>(
+            sys().send(hwnd, WM_USER + 0x71 /* scroll bar: get position */, 0, 0));
     auto* info = scroll_info(hwnd, bar);
     return info != nullptr ? info->position : 0;
 }
@@ -211,7 +213,8 @@ void ShowScrollBar(HWND hwnd, int bar, BOOL show) {
     Window* w = sys().window(hwnd);
     if (w == nullptr)
         return;
-    DWORD bits = bar == SB_VERT ? WS_VSCROLL : bar == SB_HORZ ? WS_HSCROLL
+    DWORD bits = bar == SB_VERT   ? WS_VSCROLL
+                 : bar == SB_HORZ ? WS_HSCROLL
                  : bar == SB_BOTH ? (WS_VSCROLL | WS_HSCROLL)
                                   : 0;
     DWORD style = show ? (w->style | bits) : (w->style & ~bits);
@@ -235,8 +238,9 @@ BOOL IsRectEmpty(const RECT* rect) {
 }
 
 BOOL PtInRect(const RECT* rect, POINT point) {
-    return rect != nullptr && win16::gdi::Rect::from(*rect).contains(Point{point.x, point.y}) ? TRUE
-                                                                                              : FALSE;
+    return rect != nullptr && win16::gdi::Rect::from(*rect).contains(Point{point.x, point.y})
+               ? TRUE
+               : FALSE;
 }
 
 BOOL IntersectRect(LPRECT out, const RECT* a, const RECT* b) {

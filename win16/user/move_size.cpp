@@ -38,7 +38,7 @@ int clamp_offset(int value, int low, int high) {
 }
 
 class Tracker {
-  public:
+public:
     Tracker(System& system, Window& w, bool sizing)
         : system_(system), hwnd_(w.handle), original_(w.rect), sizing_(sizing) {
         const Metrics& m = system.metrics();
@@ -103,7 +103,7 @@ class Tracker {
     }
     void cancel() { show(original_); }
 
-  private:
+private:
     System& system_;
     HWND hwnd_;
     Rect original_;
@@ -128,11 +128,8 @@ void track_by_mouse(System& system, HWND hwnd, Tracker& tracker, Point start) {
             tracker.show(tracker.rect_for(offset.x, offset.y));
             break;
         }
-        case TrackEvent::cancel:
-            tracker.cancel();
-            break;
-        case TrackEvent::tick:
-            break;
+        case TrackEvent::cancel: tracker.cancel(); break;
+        case TrackEvent::tick: break;
         }
     });
 }
@@ -164,11 +161,8 @@ void track_by_keys(System& system, HWND hwnd, Tracker& tracker, bool sizing) {
         if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
             Edges& edges = tracker.edges();
             switch (msg.wParam) {
-            case VK_RETURN:
-                return;
-            case VK_ESCAPE:
-                tracker.cancel();
-                return;
+            case VK_RETURN: return;
+            case VK_ESCAPE: tracker.cancel(); return;
             case VK_LEFT:
             case VK_RIGHT: {
                 bool right = msg.wParam == VK_RIGHT;
@@ -185,8 +179,7 @@ void track_by_keys(System& system, HWND hwnd, Tracker& tracker, bool sizing) {
                 offset.y += down ? step.height : -step.height;
                 break;
             }
-            default:
-                continue;
+            default: continue;
             }
             Rect r = tracker.rect_for(offset.x, offset.y);
             offset = tracker.offset_of(r);

@@ -86,7 +86,8 @@ Rect open_part(const std::vector<Rect>& open, const Rect& r) {
 
 } // namespace
 
-bool System::mark_shown(Window& level, const Rect& clip, std::vector<Rect>& open, const Exposure& how) {
+bool System::mark_shown(Window& level, const Rect& clip, std::vector<Rect>& open,
+                        const Exposure& how) {
     for (Window* child : level.children) { // the top first
         if (open.empty())
             return true;
@@ -95,7 +96,8 @@ bool System::mark_shown(Window& level, const Rect& clip, std::vector<Rect>& open
             return true;
         Rect seen = screen_rect(child).intersect(clip);
         Rect inner = client_screen_rect(child).intersect(clip);
-        if (!child->visible() || (open_part(open, seen).empty() && open_part(open, inner).empty())) {
+        if (!child->visible() ||
+            (open_part(open, seen).empty() && open_part(open, inner).empty())) {
             if (holds_stop)
                 return true; // all that is left lies below the window that draws
             continue;

@@ -6,8 +6,8 @@
 #include <windows.h>
 
 #include "win16/gdi/objects.h"
-#include "win16/user/environment.h"
 #include "win16/kernel/kernel.h"
+#include "win16/user/environment.h"
 #include "win16/user/painting.h"
 #include "win16/user/system.h"
 
@@ -67,8 +67,9 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     *paint = PAINTSTRUCT{};
     Point origin = sys().client_origin(w);
     Rect update = w->update;
-    Rect clip = update.offset(origin).intersect(sys().visible_rect(w)).intersect(
-        sys().client_screen_rect(w));
+    Rect clip = update.offset(origin)
+                    .intersect(sys().visible_rect(w))
+                    .intersect(sys().client_screen_rect(w));
     if (!clip.empty())
         sys().before_drawing(*w, clip);
     win16::gdi::DeviceContext dc;
@@ -171,7 +172,8 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
         default: return 0;
         }
     }
-    const ICONRESOURCE* icon = win16::user::Environment::current().kernel().find_icon(instance, name);
+    const ICONRESOURCE* icon =
+        win16::user::Environment::current().kernel().find_icon(instance, name);
     return icon != nullptr ? sys().gdi().resource_icon(instance, name, *icon) : 0;
 }
 

@@ -18,8 +18,8 @@ int thumb_position(const ScrollParts& parts, const ScrollBarLook& look, Point at
     int thumb_length = vertical ? parts.thumb_rect.height() : parts.thumb_rect.width();
     int span = std::max(1, track_length - thumb_length);
     int offset = std::clamp((vertical ? at.y : at.x) - track_start, 0, span);
-    return look.minimum + static_cast<int>(static_cast<long long>(offset) *
-                                           (look.maximum - look.minimum) / span);
+    return look.minimum +
+           static_cast<int>(static_cast<long long>(offset) * (look.maximum - look.minimum) / span);
 }
 
 } // namespace

@@ -131,9 +131,7 @@ bool System::show_window(Window& w, int command) {
         }
         break;
     }
-    default:
-        reveal(w);
-        break;
+    default: reveal(w); break;
     }
     Window* again = window(hwnd);
     if (again != nullptr && activate && again->visible() && !(again->style & WS_DISABLED))

@@ -28,7 +28,7 @@ using gdi::Size;
 
 // What decides a window's non-client area.
 struct FrameSpec {
-    Rect window;        // the window rectangle
+    Rect window; // the window rectangle
     DWORD style = 0;
     DWORD ex_style = 0;
     bool has_menu = false; // a menu bar under the caption
@@ -125,14 +125,14 @@ struct ScrollParts {
 // A dialog's control as the style fits it to what the display shows (Style::fit_dialog).
 struct DialogControlLook {
     enum class Kind : std::uint8_t {
-        other,        // keeps its size (lists, icons): only overlaps move it
-        group_box,    // frames other controls
-        text,         // a static text that wraps
-        text_line,    // a static text on one line
-        edit_line,    // a one-line field: it shows its text on one row
-        edit,         // a multi-line field
+        other,     // keeps its size (lists, icons): only overlaps move it
+        group_box, // frames other controls
+        text,      // a static text that wraps
+        text_line, // a static text on one line
+        edit_line, // a one-line field: it shows its text on one row
+        edit,      // a multi-line field
         push_button,
-        mark_button,  // a check box or radio button: a mark before its text
+        mark_button, // a check box or radio button: a mark before its text
     };
     enum class Align : std::uint8_t { left, centre, right };
     Kind kind = Kind::other;
@@ -225,7 +225,8 @@ public:
     // Fits a dialog's controls to what the display shows of their texts: a display whose
     // texts take more room than the template was drawn for moves them apart. The client is
     // in screen pixels.
-    virtual void fit_dialog(const Rect& /*client*/, std::vector<DialogControlLook>& /*controls*/) const {}
+    virtual void fit_dialog(const Rect& /*client*/,
+                            std::vector<DialogControlLook>& /*controls*/) const {}
 
     // Tips: the size of a one-line tip showing a UTF-8 text, and the tip itself. A style
     // that shows no tips gives an empty size.

@@ -2,7 +2,8 @@
 
 namespace win16::user {
 
-int hit_frame_part(const FrameSpec& s, const FrameParts& p, const std::function<bool(const Rect&)>& contains) {
+int hit_frame_part(const FrameSpec& s, const FrameParts& p,
+                   const std::function<bool(const Rect&)>& contains) {
     auto in = [&](const Rect& r) { return !r.empty() && contains(r); };
     if (!in(s.window))
         return HTNOWHERE;
@@ -47,8 +48,8 @@ std::vector<std::string> wrap_words(std::string_view text, int width,
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
-        std::string_view paragraph =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view paragraph = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!paragraph.empty() && paragraph.back() == '\r')
             paragraph.remove_suffix(1);
         std::string line;

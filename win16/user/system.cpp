@@ -5,8 +5,8 @@
 #include <cassert>
 
 #include "win16/gdi/objects.h"
-#include "win16/user/environment.h"
 #include "win16/kernel/handles.h"
+#include "win16/user/environment.h"
 #include "win16/user/menus/menu.h"
 #include "win16/user/system_classes.h"
 
@@ -207,7 +207,7 @@ void System::set_window_rect(Window& w, const Rect& rect, bool repaint) {
         send(hwnd, WM_MOVE, 0, MAKELPARAM(again->client.left, again->client.top));
     again = window(hwnd);
     if (again != nullptr && again->client.size() != old_client) {
-        WPARAM kind = again->minimized() ? SIZE_MINIMIZED
+        WPARAM kind = again->minimized()   ? SIZE_MINIMIZED
                       : again->maximized() ? SIZE_MAXIMIZED
                                            : SIZE_RESTORED;
         send(hwnd, WM_SIZE, kind, MAKELPARAM(again->client.width(), again->client.height()));
@@ -309,7 +309,8 @@ HWND System::create_window(const CreateParams& p) {
     }
     if (Window* again = window(handle))
         recalc_frame(*again);
-    if (window(handle) == nullptr || send(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+    if (window(handle) == nullptr ||
+        send(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         destroy_window(handle);
         return 0;
     }

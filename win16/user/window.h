@@ -36,16 +36,16 @@ struct Window {
     HWND handle = 0;
     const WindowClass* cls = nullptr;
     WNDPROC proc = nullptr;
-    Window* parent = nullptr; // the desktop for top-level windows
-    Window* owner = nullptr;  // for top-level windows: the top-level window that owns it
+    Window* parent = nullptr;      // the desktop for top-level windows
+    Window* owner = nullptr;       // for top-level windows: the top-level window that owns it
     std::vector<Window*> children; // the top of the z-order first
     DWORD style = 0;
     DWORD ex_style = 0;
     Rect rect;   // the window rectangle, in the parent's client coordinates
     Rect client; // the client rectangle, in the same coordinates
     std::string text;
-    UINT id = 0;     // the control identifier of a child window
-    HMENU menu = 0;  // the menu bar of a top-level window
+    UINT id = 0;    // the control identifier of a child window
+    HMENU menu = 0; // the menu bar of a top-level window
     HINSTANCE instance = 0;
     std::vector<std::uint8_t> extra;
 

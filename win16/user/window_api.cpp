@@ -135,8 +135,10 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     switch (relation) {
     case GW_HWNDFIRST: return siblings.front()->handle;
     case GW_HWNDLAST: return siblings.back()->handle;
-    case GW_HWNDNEXT: return (it == siblings.end() || it + 1 == siblings.end()) ? 0 : (*(it + 1))->handle;
-    case GW_HWNDPREV: return (it == siblings.end() || it == siblings.begin()) ? 0 : (*(it - 1))->handle;
+    case GW_HWNDNEXT:
+        return (it == siblings.end() || it + 1 == siblings.end()) ? 0 : (*(it + 1))->handle;
+    case GW_HWNDPREV:
+        return (it == siblings.end() || it == siblings.begin()) ? 0 : (*(it - 1))->handle;
     default: return 0;
     }
 }
@@ -152,7 +154,8 @@ HWND GetDesktopWindow() { return sys().desktop().handle; }
 
 HWND FindWindow(LPCSTR class_name, LPCSTR window_name) {
     for (Window* top : sys().top_level_windows()) {
-        if (class_name != nullptr && (top->cls == nullptr || strcasecmp(top->cls->name.c_str(), class_name) != 0))
+        if (class_name != nullptr &&
+            (top->cls == nullptr || strcasecmp(top->cls->name.c_str(), class_name) != 0))
             continue;
         if (window_name != nullptr && top->text != window_name)
             continue;

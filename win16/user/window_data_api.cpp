@@ -72,7 +72,8 @@ LONG GetWindowLong(HWND hwnd, int offset) {
         return 0;
     auto i = static_cast<std::size_t>(offset);
     DWORD v = static_cast<DWORD>(w->extra[i]) | (static_cast<DWORD>(w->extra[i + 1]) << 8) |
-              (static_cast<DWORD>(w->extra[i + 2]) << 16) | (static_cast<DWORD>(w->extra[i + 3]) << 24);
+              (static_cast<DWORD>(w->extra[i + 2]) << 16) |
+              (static_cast<DWORD>(w->extra[i + 3]) << 24);
     return static_cast<LONG>(v);
 }
 
@@ -87,9 +88,7 @@ LONG SetWindowLong(HWND hwnd, int offset, LONG value) {
         sys().invalidate(*w, nullptr, true);
         sys().invalidate_frame(*w);
         return old;
-    case GWL_EXSTYLE:
-        w->ex_style = static_cast<DWORD>(value);
-        return old;
+    case GWL_EXSTYLE: w->ex_style = static_cast<DWORD>(value); return old;
     default: break;
     }
     if (!word_in_extra(*w, offset, 4))
@@ -97,7 +96,8 @@ LONG SetWindowLong(HWND hwnd, int offset, LONG value) {
     auto i = static_cast<std::size_t>(offset);
     auto v = static_cast<DWORD>(value);
     for (int b = 0; b < 4; ++b)
-        w->extra[i + static_cast<std::size_t>(b)] = static_cast<std::uint8_t>((v >> (8 * b)) & 0xFF);
+        w->extra[i + static_cast<std::size_t>(b)] =
+            static_cast<std::uint8_t>((v >> (8 * b)) & 0xFF);
     return old;
 }
 

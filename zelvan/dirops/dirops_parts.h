@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "zelvan/shell/shell.h"
 #include "zelvan/shell/proc_instance.h"
+#include "zelvan/shell/shell.h"
 
 /* Results of FetchSelectedSubdirectory besides 0. */
 #define SUBDIR_NONE_SELECTED (-1)
@@ -19,4 +19,3 @@ int FetchSelectedSubdirectory(HWND hwndDirs, char* name, int size);
 /* The directory prefix followed by the name. -1 when the current directory cannot be
    fetched or the two do not fit; then nothing is to be done with the buffer. */
 int BuildSubdirectoryPath(char* path, int size, const char* name);
-

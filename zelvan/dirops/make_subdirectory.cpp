@@ -21,9 +21,7 @@ BOOL MKDIRPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
 
     (void)lParam;
     switch (message) {
-    case WM_INITDIALOG:
-        SetDlgItemText(hDlg, ID_MKDIR_NAME, "newdir");
-        return TRUE;
+    case WM_INITDIALOG: SetDlgItemText(hDlg, ID_MKDIR_NAME, "newdir"); return TRUE;
 
     case WM_COMMAND:
         switch (wParam) {
@@ -37,9 +35,7 @@ BOOL MKDIRPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
             EndDialog(hDlg, 1);
             return TRUE;
 
-        case IDCANCEL:
-            EndDialog(hDlg, 1);
-            return TRUE;
+        case IDCANCEL: EndDialog(hDlg, 1); return TRUE;
         }
         return FALSE;
     }

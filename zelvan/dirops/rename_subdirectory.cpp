@@ -70,9 +70,7 @@ BOOL RENAMEDIRPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
             EndDialog(hDlg, 1);
             return TRUE;
 
-        case IDCANCEL:
-            EndDialog(hDlg, 1);
-            return TRUE;
+        case IDCANCEL: EndDialog(hDlg, 1); return TRUE;
         }
         return FALSE;
     }

@@ -17,7 +17,8 @@ int FetchSelectedSubdirectory(HWND hwndDirs, char* name, int size) {
     length = SendMessage(hwndDirs, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length < 3 || length >= PATH_SIZE || length - 1 > size)
         return SUBDIR_UNUSABLE;
-    SendMessage(hwndDirs, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(szEntry));
+    SendMessage(hwndDirs, LB_GETTEXT, static_cast<WPARAM>(index),
+                reinterpret_cast<LPARAM>(szEntry));
 
     /* Drop the closing bracket, then the opening one. */
     szEntry[length - 1] = '\0';

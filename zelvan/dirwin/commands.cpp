@@ -3,12 +3,12 @@
    default processing. A command on the window's entries or subdirectories first makes
    sure that the current directory is the window's own: when it is not, the command does
    nothing, and the check has said so and shown the window where it is. */
+#include "zelvan/shell/commands.h"
 #include "zelvan/dirops/dirops.h"
 #include "zelvan/dirwin/dirwin.h"
 #include "zelvan/dirwin/dirwin_parts.h"
 #include "zelvan/dirwin/navigation.h"
 #include "zelvan/fileops/fileops.h"
-#include "zelvan/shell/commands.h"
 
 static void SelectAllFiles(HWND hwnd, BOOL select) {
     HWND hwndFiles;
@@ -83,13 +83,9 @@ LRESULT DirectoryWindowCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             EditSelectedFile(hwnd);
         break;
 
-    case IDM_SELECTALL:
-        SelectAllFiles(hwnd, TRUE);
-        break;
+    case IDM_SELECTALL: SelectAllFiles(hwnd, TRUE); break;
 
-    case IDM_DESELECTALL:
-        SelectAllFiles(hwnd, FALSE);
-        break;
+    case IDM_DESELECTALL: SelectAllFiles(hwnd, FALSE); break;
     }
 
     NavigationTests(hwnd, wParam, lParam);

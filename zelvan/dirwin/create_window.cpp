@@ -12,9 +12,9 @@ static void CreateDriveButtons(HWND hwnd, HWND hwndClientOfWindow) {
     int i;
 
     /* The drive list only enumerates the drives; it stays, hidden, in the MDI client. */
-    hwndDrives = CreateWindow("Listbox", NULL,
-                              WS_CHILD | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_SORT, 0, 0, 150,
-                              150, hwndClientOfWindow, static_cast<HMENU>(ID_DRIVELIST), hInst, NULL);
+    hwndDrives = CreateWindow(
+        "Listbox", NULL, WS_CHILD | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_SORT, 0, 0, 150, 150,
+        hwndClientOfWindow, static_cast<HMENU>(ID_DRIVELIST), hInst, NULL);
     FillList(hwndDrives, FILL_DRIVES);
     count = SendMessage(hwndDrives, LB_GETCOUNT, 0, 0);
 
@@ -38,18 +38,18 @@ LRESULT CreateDirectoryWindow(HWND hwnd) {
 
     CreateDriveButtons(hwnd, hwndParent);
 
-    hwndDirList = CreateWindow("Listbox", NULL,
-                               WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_SORT,
-                               0, LIST_TOP, DIR_LIST_WIDTH, rect.bottom - LIST_TOP, hwnd,
-                               static_cast<HMENU>(ID_DIRLIST), hInst, NULL);
+    hwndDirList = CreateWindow(
+        "Listbox", NULL, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_SORT, 0,
+        LIST_TOP, DIR_LIST_WIDTH, rect.bottom - LIST_TOP, hwnd, static_cast<HMENU>(ID_DIRLIST),
+        hInst, NULL);
     FillList(hwndDirList, FILL_DIRECTORIES);
 
-    hwndFileList = CreateWindow("Listbox", NULL,
-                                WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | LBS_NOTIFY |
-                                    LBS_SORT | LBS_MULTIPLESEL | LBS_MULTICOLUMN,
-                                rect.left + FILE_LIST_LEFT, LIST_TOP, rect.right - FILE_LIST_LEFT,
-                                rect.bottom - LIST_TOP, hwnd, static_cast<HMENU>(ID_FILELIST), hInst,
-                                NULL);
+    hwndFileList =
+        CreateWindow("Listbox", NULL,
+                     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | LBS_NOTIFY | LBS_SORT |
+                         LBS_MULTIPLESEL | LBS_MULTICOLUMN,
+                     rect.left + FILE_LIST_LEFT, LIST_TOP, rect.right - FILE_LIST_LEFT,
+                     rect.bottom - LIST_TOP, hwnd, static_cast<HMENU>(ID_FILELIST), hInst, NULL);
     FillList(hwndFileList, FILL_FILES);
 
     SetWindowWord(hwnd, WW_DIRLIST, hwndDirList);

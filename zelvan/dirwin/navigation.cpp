@@ -22,7 +22,8 @@ void ChangeDirectory(HWND hwnd, HWND hwndDirs, HWND hwndFiles) {
     length = SendMessage(hwndDirs, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length < 2 || length >= DIR_ENTRY_SIZE)
         return;
-    SendMessage(hwndDirs, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(szEntry));
+    SendMessage(hwndDirs, LB_GETTEXT, static_cast<WPARAM>(index),
+                reinterpret_cast<LPARAM>(szEntry));
 
     /* Drop the closing bracket, then the opening one. */
     szEntry[length - 1] = '\0';

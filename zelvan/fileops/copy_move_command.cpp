@@ -8,8 +8,8 @@
 #include "zelvan/fileops/fileops.h"
 #include "zelvan/fileops/paths.h"
 #include "zelvan/resources/resources.h"
-#include "zelvan/shell/shell.h"
 #include "zelvan/shell/proc_instance.h"
+#include "zelvan/shell/shell.h"
 
 typedef void (*FILEWALK)(HWND hwnd, HWND hwndFiles, char* lpszDestination);
 

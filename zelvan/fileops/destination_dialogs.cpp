@@ -55,8 +55,7 @@ static void BrowseTo(HWND hDlg, DESTINATIONDIALOG* dest) {
 static BOOL DestinationDialog(DESTINATIONDIALOG* dest, HWND hDlg, UINT message, WPARAM wParam,
                               LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG:
-        return InitDestinationDialog(hDlg, dest);
+    case WM_INITDIALOG: return InitDestinationDialog(hDlg, dest);
 
     case WM_COMMAND:
         if (static_cast<int>(wParam) == dest->idList) {

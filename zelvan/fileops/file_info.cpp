@@ -7,8 +7,8 @@
 #include "zelvan/fileops/fileops.h"
 #include "zelvan/platform/streams.h"
 #include "zelvan/resources/resources.h"
-#include "zelvan/shell/shell.h"
 #include "zelvan/shell/proc_instance.h"
+#include "zelvan/shell/shell.h"
 
 /* ShowFileInfo fills these for one file, FILEINFOPROC shows them; each file's texts
    overwrite the last one's. */

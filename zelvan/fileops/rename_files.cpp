@@ -9,8 +9,8 @@
 #include "zelvan/fileops/paths.h"
 #include "zelvan/platform/disk.h"
 #include "zelvan/resources/resources.h"
-#include "zelvan/shell/shell.h"
 #include "zelvan/shell/proc_instance.h"
+#include "zelvan/shell/shell.h"
 
 /* The entry of the file being renamed: one buffer serves every selected item in turn. */
 #define RENAME_NAME_SIZE 50

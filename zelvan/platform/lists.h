@@ -7,10 +7,10 @@
 
 #define ALL_FILES "*.*"
 
-#define FILL_DRIVES (DDL_DRIVES | DDL_EXCLUSIVE)                          /* 0xC000 */
-#define FILL_DIRECTORIES (DDL_DIRECTORY | DDL_EXCLUSIVE)                  /* 0x8010 */
-#define FILL_FILES (DDL_HIDDEN | DDL_SYSTEM)                              /* 6 */
-#define FILL_DESTINATIONS (DDL_DRIVES | DDL_DIRECTORY | DDL_EXCLUSIVE)    /* 0xC010 */
+#define FILL_DRIVES (DDL_DRIVES | DDL_EXCLUSIVE)                       /* 0xC000 */
+#define FILL_DIRECTORIES (DDL_DIRECTORY | DDL_EXCLUSIVE)               /* 0x8010 */
+#define FILL_FILES (DDL_HIDDEN | DDL_SYSTEM)                           /* 6 */
+#define FILL_DESTINATIONS (DDL_DRIVES | DDL_DIRECTORY | DDL_EXCLUSIVE) /* 0xC010 */
 
 /* A subdirectory entry, its brackets included, fits in this. */
 #define DIR_ENTRY_SIZE 26

@@ -14,6 +14,15 @@ static const DLGITEMRESOURCE AboutItems[] = {
     {"static", ICON_KESTAL, ID_ABOUT_KESTAL_ICON, 13, 27, 16, 16, WS_CHILD | WS_VISIBLE | SS_ICON},
 };
 
-const DLGRESOURCE AboutBox = {
-    DLG_ABOUT, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 25, 18, 144, 75,
-    "About Zelvan", nullptr, nullptr, nullptr, 0, AboutItems};
+const DLGRESOURCE AboutBox = {DLG_ABOUT,
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                              25,
+                              18,
+                              144,
+                              75,
+                              "About Zelvan",
+                              nullptr,
+                              nullptr,
+                              nullptr,
+                              0,
+                              AboutItems};

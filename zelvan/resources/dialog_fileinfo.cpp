@@ -16,6 +16,15 @@ static const DLGITEMRESOURCE FileInfoItems[] = {
 };
 
 /* The system font, no menu, the dialog class; no system menu, not system-modal. */
-const DLGRESOURCE FileInfo = {
-    DLG_FILEINFO, WS_POPUP | WS_CAPTION | DS_MODALFRAME, 11, 18, 198, 84, "File Information",
-    nullptr, nullptr, nullptr, 0, FileInfoItems};
+const DLGRESOURCE FileInfo = {DLG_FILEINFO,
+                              WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+                              11,
+                              18,
+                              198,
+                              84,
+                              "File Information",
+                              nullptr,
+                              nullptr,
+                              nullptr,
+                              0,
+                              FileInfoItems};

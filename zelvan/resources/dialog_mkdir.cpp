@@ -12,6 +12,15 @@ static const DLGITEMRESOURCE MkDirItems[] = {
 };
 
 /* System-modal, with a system menu whose Close ends it like Cancel; the system font. */
-const DLGRESOURCE MkDirdlg = {
-    DLG_MKDIR, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SYSMODAL,
-    11, 28, 107, 64, "New Sub-Directory", nullptr, nullptr, nullptr, 0, MkDirItems};
+const DLGRESOURCE MkDirdlg = {DLG_MKDIR,
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SYSMODAL,
+                              11,
+                              28,
+                              107,
+                              64,
+                              "New Sub-Directory",
+                              nullptr,
+                              nullptr,
+                              nullptr,
+                              0,
+                              MkDirItems};

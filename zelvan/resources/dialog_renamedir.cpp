@@ -13,6 +13,15 @@ static const DLGITEMRESOURCE RenameDirItems[] = {
 };
 
 /* System-modal, with a system menu whose Close ends it like Cancel; the system font. */
-const DLGRESOURCE RenameDir = {
-    DLG_RENAMEDIR, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SYSMODAL,
-    11, 28, 117, 64, "Rename Sub-Directory", nullptr, nullptr, nullptr, 0, RenameDirItems};
+const DLGRESOURCE RenameDir = {DLG_RENAMEDIR,
+                               WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SYSMODAL,
+                               11,
+                               28,
+                               117,
+                               64,
+                               "Rename Sub-Directory",
+                               nullptr,
+                               nullptr,
+                               nullptr,
+                               0,
+                               RenameDirItems};

@@ -17,7 +17,13 @@ static const DLGITEMRESOURCE RenameFileItems[] = {
 const DLGRESOURCE RenameFileDialog = {DLG_RENAMEFILE,
                                       WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME |
                                           DS_SYSMODAL,
-                                      11, 28, 107, 64,
+                                      11,
+                                      28,
+                                      107,
+                                      64,
                                       "Rename File",
-                                      nullptr, nullptr, nullptr, 0,
+                                      nullptr,
+                                      nullptr,
+                                      nullptr,
+                                      0,
                                       RenameFileItems};

@@ -27,47 +27,29 @@ static void ForwardCommand(WPARAM wParam, LPARAM lParam) {
 
 LRESULT FRAMEWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE:
-        return CreateClient(hwnd);
+    case WM_CREATE: return CreateClient(hwnd);
 
     case WM_COMMAND:
         switch (wParam) {
-        case IDM_ABOUT:
-            ShowAboutBox(hwnd);
-            return 0;
+        case IDM_ABOUT: ShowAboutBox(hwnd); return 0;
 
-        case IDM_NEWWINDOW:
-            return NewDirectoryWindow(hwnd);
+        case IDM_NEWWINDOW: return NewDirectoryWindow(hwnd);
 
-        case IDM_EXIT:
-            DestroyWindow(hwnd);
-            return 0;
+        case IDM_EXIT: DestroyWindow(hwnd); return 0;
 
-        case IDM_TILE:
-            SendMessage(hwndClient, WM_MDITILE, 0, 0);
-            return 0;
+        case IDM_TILE: SendMessage(hwndClient, WM_MDITILE, 0, 0); return 0;
 
-        case IDM_CASCADE:
-            SendMessage(hwndClient, WM_MDICASCADE, 0, 0);
-            return 0;
+        case IDM_CASCADE: SendMessage(hwndClient, WM_MDICASCADE, 0, 0); return 0;
 
-        case IDM_HELPINDEX:
-            ShowHelpIndex(hwnd);
-            break;
+        case IDM_HELPINDEX: ShowHelpIndex(hwnd); break;
 
-        case IDM_HELPHELP:
-            ShowHelpOnHelp(hwnd);
-            break;
+        case IDM_HELPHELP: ShowHelpOnHelp(hwnd); break;
 
-        default:
-            ForwardCommand(wParam, lParam);
-            break;
+        default: ForwardCommand(wParam, lParam); break;
         }
         break;
 
-    case WM_INITMENU:
-        InitMenuState(static_cast<HMENU>(wParam));
-        return 0;
+    case WM_INITMENU: InitMenuState(static_cast<HMENU>(wParam)); return 0;
 
     case WM_PARENTNOTIFY:
         if (wParam == WM_RBUTTONDOWN)

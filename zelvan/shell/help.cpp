@@ -18,9 +18,7 @@ void ShowHelpIndex(HWND hwnd) {
     WinHelp(hwnd, szHelpPath, HELP_INDEX, 0);
 }
 
-void ShowHelpOnHelp(HWND hwnd) {
-    WinHelp(hwnd, HELP_ON_HELP_FILE, HELP_HELPONHELP, 0);
-}
+void ShowHelpOnHelp(HWND hwnd) { WinHelp(hwnd, HELP_ON_HELP_FILE, HELP_HELPONHELP, 0); }
 
 void QuitHelp(HWND hwnd) {
     WinHelp(hwnd, HELP_FILE, HELP_QUIT, 0);

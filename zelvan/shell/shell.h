@@ -4,11 +4,11 @@
 #include <windows.h>
 
 /* Shell globals, alive for the whole run. */
-extern HINSTANCE hInst;        /* the module's instance handle */
-extern HMENU hMenuInit;        /* the menu bar MdiMenuInit */
-extern HMENU hMenuWindow;      /* the MDI client's window menu */
-extern HWND hwndClient;        /* the MDI client */
-extern char szStartDir[65];    /* the current directory at start-up, empty if it did not fit */
+extern HINSTANCE hInst;     /* the module's instance handle */
+extern HMENU hMenuInit;     /* the menu bar MdiMenuInit */
+extern HMENU hMenuWindow;   /* the MDI client's window menu */
+extern HWND hwndClient;     /* the MDI client */
+extern char szStartDir[65]; /* the current directory at start-up, empty if it did not fit */
 
 #define START_DIR_MAX 65
 

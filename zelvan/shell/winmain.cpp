@@ -54,9 +54,9 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
     hMenuInit = LoadMenu(hInst, MENU_INIT);
     hMenuWindow = GetSubMenu(hMenuInit, WINDOW_MENU_POSITION);
 
-    hwndFrame = CreateWindow("MdiFrame", "Zelvan", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, NULL,
-                             hMenuInit, hInst, NULL);
+    hwndFrame =
+        CreateWindow("MdiFrame", "Zelvan", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, NULL, hMenuInit, hInst, NULL);
     hwndMdiClient = GetWindow(hwndFrame, GW_CHILD);
 
     ShowWindow(hwndFrame, nCmdShow);

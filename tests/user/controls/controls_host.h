@@ -16,7 +16,14 @@ namespace win16::test::controls_host {
 
 using win16::user::script::run_script;
 
-enum : int { ID_BUTTON = 1, ID_EDIT = 2, ID_MULTI = 3, ID_SINGLE = 4, ID_REPORT = 5, ID_NARROW = 6 };
+enum : int {
+    ID_BUTTON = 1,
+    ID_EDIT = 2,
+    ID_MULTI = 3,
+    ID_SINGLE = 4,
+    ID_REPORT = 5,
+    ID_NARROW = 6
+};
 
 inline int g_clicks = 0;
 inline int g_doubles = 0;
@@ -45,11 +52,8 @@ inline LRESULT host_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         if (wParam == WM_LBUTTONDOWN)
             g_notes += "left ";
         return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 
@@ -72,17 +76,18 @@ protected:
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, inst, nullptr);
         CreateWindow("button", "&Press", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 16, 16, 80, 16, top,
                      static_cast<HMENU>(ID_BUTTON), inst, nullptr);
-        CreateWindow("edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 16, 48, 160, 16,
-                     top, static_cast<HMENU>(ID_EDIT), inst, nullptr);
-        HWND multi = CreateWindow("listbox", nullptr,
-                                  WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
-                                      LBS_SORT | LBS_MULTIPLESEL,
-                                  16, 80, 160, 96, top, static_cast<HMENU>(ID_MULTI), inst, nullptr);
+        CreateWindow("edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 16, 48, 160,
+                     16, top, static_cast<HMENU>(ID_EDIT), inst, nullptr);
+        HWND multi =
+            CreateWindow("listbox", nullptr,
+                         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_SORT |
+                             LBS_MULTIPLESEL,
+                         16, 80, 160, 96, top, static_cast<HMENU>(ID_MULTI), inst, nullptr);
         for (const char* s : {"pear", "Apple", "fig", "banana"})
             SendMessage(multi, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
         HWND single = CreateWindow("listbox", nullptr,
-                                   WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY,
-                                   200, 80, 160, 96, top, static_cast<HMENU>(ID_SINGLE), inst, nullptr);
+                                   WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 200,
+                                   80, 160, 96, top, static_cast<HMENU>(ID_SINGLE), inst, nullptr);
         for (const char* s : {"one", "two", "three"})
             SendMessage(single, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
         CreateWindow("static", "ready", WS_CHILD | WS_VISIBLE | SS_LEFT, 16, 192, 300, 16, top,

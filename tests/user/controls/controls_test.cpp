@@ -64,8 +64,4 @@ TEST_F(Controls, MultipleSelectionTogglesAndKeepsSortedOrder) {
     EXPECT_EQ(r.status, 0) << r.report;
 }
 
-
-
-
-
 } // namespace

@@ -20,13 +20,13 @@ namespace {
 using namespace win16::user;
 
 class ListTip : public ::testing::Test {
-  protected:
+protected:
     ListTip() : populated(populate(drive)), env(80, 25, {"C:=" + drive.path().string()}) {}
 
     static bool populate(const win16::test::TempDir& c) {
         c.file("project plan 1.txt", "");
         c.file("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt", ""); // 日本語.txt
-        c.file("caf\xE9 au lait.txt", "");                       // Latin-1, not UTF-8
+        c.file("caf\xE9 au lait.txt", "");                      // Latin-1, not UTF-8
         c.file("plain.txt", "");
         c.dir("Long Directory Name");
         return true;
@@ -35,8 +35,9 @@ class ListTip : public ::testing::Test {
     HWND make_list(int x, UINT attributes) {
         HWND host = CreateWindow("static", "host", WS_POPUP | WS_VISIBLE, 0, 0, 640, 400, 0, 0,
                                  env.instance(), nullptr);
-        HWND list = CreateWindow("listbox", nullptr, WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_SORT,
-                                 x, 0, 160, 160, host, static_cast<HMENU>(7), env.instance(), nullptr);
+        HWND list =
+            CreateWindow("listbox", nullptr, WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_SORT, x, 0,
+                         160, 160, host, static_cast<HMENU>(7), env.instance(), nullptr);
         SendMessage(list, LB_DIR, attributes, reinterpret_cast<LPARAM>("*.*"));
         SetFocus(list);
         env.run_until_idle();
@@ -114,8 +115,9 @@ TEST_F(ListTip, ARestingPointerShowsTheTipOfASubdirectoryAndItStaysInsideTheScre
     RECT r;
     GetWindowRect(list, &r);
     auto& s = env.environment().user();
-    s.inject(InputEvent{MouseEvent{MouseEvent::Action::move, MouseButton::left, {r.left + 8, r.top}, 0, {}},
-                        s.now()});
+    s.inject(InputEvent{
+        MouseEvent{MouseEvent::Action::move, MouseButton::left, {r.left + 8, r.top}, 0, {}},
+        s.now()});
     env.run_until_idle();
     EXPECT_EQ(tip_text(), "") << "not before the pointer has rested";
     std::this_thread::sleep_for(std::chrono::milliseconds(tip_delay_ms + 100));
@@ -125,12 +127,14 @@ TEST_F(ListTip, ARestingPointerShowsTheTipOfASubdirectoryAndItStaysInsideTheScre
     EXPECT_LE(tip_rect.right, 640) << "moved left to stay on the screen";
     EXPECT_GE(tip_rect.left, 0);
     // Moving on within the entry keeps it; a press takes it down.
-    s.inject(InputEvent{MouseEvent{MouseEvent::Action::move, MouseButton::left, {r.left + 16, r.top}, 0, {}},
-                        s.now()});
+    s.inject(InputEvent{
+        MouseEvent{MouseEvent::Action::move, MouseButton::left, {r.left + 16, r.top}, 0, {}},
+        s.now()});
     env.run_until_idle();
     EXPECT_NE(tip_text(), "");
-    s.inject(InputEvent{MouseEvent{MouseEvent::Action::press, MouseButton::left, {r.left + 16, r.top}, 0, {}},
-                        s.now()});
+    s.inject(InputEvent{
+        MouseEvent{MouseEvent::Action::press, MouseButton::left, {r.left + 16, r.top}, 0, {}},
+        s.now()});
     env.run_until_idle();
     EXPECT_EQ(tip_text(), "");
 }
@@ -139,8 +143,8 @@ TEST_F(ListTip, ADialogsListTellsTheNamesOfTheDirectoryItBrowsedTo) {
     drive.dir("Long Directory Name/Second Long Folder");
     HWND dialog = CreateWindow("static", "browse", WS_POPUP | WS_VISIBLE, 0, 0, 320, 320, 0, 0,
                                env.instance(), nullptr);
-    HWND list = CreateWindow("listbox", nullptr, WS_CHILD | WS_VISIBLE | LBS_SORT | LBS_NOTIFY, 0, 0,
-                             160, 160, dialog, static_cast<HMENU>(114), env.instance(), nullptr);
+    HWND list = CreateWindow("listbox", nullptr, WS_CHILD | WS_VISIBLE | LBS_SORT | LBS_NOTIFY, 0,
+                             0, 160, 160, dialog, static_cast<HMENU>(114), env.instance(), nullptr);
     const UINT browse = DDL_DRIVES | DDL_DIRECTORY | DDL_EXCLUSIVE;
     char path[128] = "C:\\";
     DlgDirList(dialog, path, 114, 0, browse);
@@ -176,10 +180,10 @@ TEST(ShownHostName, KeepsUtf8AndEscapesEverythingElse) {
         {"plain.txt", "plain.txt"},
         {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "\xE6\x97\xA5\xE6\x9C\xAC.txt"},
         {"caf\xE9.txt", "caf\\xE9.txt"},
-        {"cut\xE6\x97.txt", "cut\\xE6\\x97.txt"},     // a character cut short
-        {"over\xC0\xAF.txt", "over\\xC0\\xAF.txt"},   // an overlong slash
-        {"tab\there", "tab\\x09here"},                // a control character
-        {"csi\xC2\x9B.txt", "csi\\xC2\\x9B.txt"},      // a control character of UTF-8's own
+        {"cut\xE6\x97.txt", "cut\\xE6\\x97.txt"},          // a character cut short
+        {"over\xC0\xAF.txt", "over\\xC0\\xAF.txt"},        // an overlong slash
+        {"tab\there", "tab\\x09here"},                     // a control character
+        {"csi\xC2\x9B.txt", "csi\\xC2\\x9B.txt"},          // a control character of UTF-8's own
         {"sur\xED\xA0\x80.txt", "sur\\xED\\xA0\\x80.txt"}, // a surrogate
     };
     for (const Case& c : cases)

@@ -38,12 +38,13 @@ protected:
     }
 
     HWND list(DWORD extra = 0) {
-        return CreateWindow("listbox", nullptr, WS_CHILD | LBS_SORT | extra, 0, 0, 100, 100,
-                            host(), 0, env.instance(), nullptr);
+        return CreateWindow("listbox", nullptr, WS_CHILD | LBS_SORT | extra, 0, 0, 100, 100, host(),
+                            0, env.instance(), nullptr);
     }
     HWND host() {
         if (host_ == 0)
-            host_ = CreateWindow("static", "host", WS_POPUP, 0, 0, 10, 10, 0, 0, env.instance(), nullptr);
+            host_ = CreateWindow("static", "host", WS_POPUP, 0, 0, 10, 10, 0, 0, env.instance(),
+                                 nullptr);
         return host_;
     }
     std::vector<std::string> fill(UINT attributes) {
@@ -70,7 +71,8 @@ TEST_F(ListDir, FilesInLowerCaseWithHiddenAndSystemOnesWhenAsked) {
     EXPECT_EQ(ordinary, (std::vector<std::string>{"b.dat", "lon~8de8.txt", "readme.txt"}));
     std::vector<std::string> all = fill(DDL_HIDDEN | DDL_SYSTEM);
     EXPECT_EQ(all.size(), 5u);
-    EXPECT_NE(std::find(all.begin(), all.end(), "pipe"), all.end()) << "a fifo counts as a system file";
+    EXPECT_NE(std::find(all.begin(), all.end(), "pipe"), all.end())
+        << "a fifo counts as a system file";
     for (const std::string& e : all)
         EXPECT_EQ(e.find('['), std::string::npos) << "no directories in a file fill: " << e;
 }
@@ -92,7 +94,8 @@ TEST_F(ListDir, EveryListedNameIsAcceptedByTheServices) {
 
 TEST(ListOrder, SortedListsOrderWithoutCaseWhetherTheyCameInOrderOrNot) {
     win16::test::Headless env;
-    HWND host = CreateWindow("static", "host", WS_POPUP, 0, 0, 10, 10, 0, 0, env.instance(), nullptr);
+    HWND host =
+        CreateWindow("static", "host", WS_POPUP, 0, 0, 10, 10, 0, 0, env.instance(), nullptr);
     struct Case {
         const char* what;
         std::vector<std::string> given;

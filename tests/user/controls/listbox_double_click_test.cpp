@@ -31,8 +31,8 @@ protected:
         ASSERT_NE(RegisterClass(&wc), 0);
         HWND host = CreateWindow("DoubleHost", "host", WS_POPUP | WS_VISIBLE, 0, 0, 320, 200, 0, 0,
                                  env.instance(), nullptr);
-        list = CreateWindow("listbox", nullptr, WS_CHILD | WS_VISIBLE | LBS_NOTIFY, 0, 0, 160, 112, host,
-                            static_cast<HMENU>(7), env.instance(), nullptr);
+        list = CreateWindow("listbox", nullptr, WS_CHILD | WS_VISIBLE | LBS_NOTIFY, 0, 0, 160, 112,
+                            host, static_cast<HMENU>(7), env.instance(), nullptr);
         for (const char* text : {"hello.bat", "letter.wri", "readme.txt"})
             SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
         env.run_until_idle();

@@ -8,8 +8,10 @@ namespace {
 
 TEST(ListItems, InsertingAndDeletingKeepTheSelectionOnItsEntry) {
     win16::test::Headless env;
-    HWND host = CreateWindow("static", "w", WS_POPUP | WS_VISIBLE, 0, 0, 80, 32, 0, 0, env.instance(), nullptr);
-    HWND list = CreateWindow("listbox", nullptr, WS_CHILD, 0, 0, 80, 64, host, 0, env.instance(), nullptr);
+    HWND host = CreateWindow("static", "w", WS_POPUP | WS_VISIBLE, 0, 0, 80, 32, 0, 0,
+                             env.instance(), nullptr);
+    HWND list =
+        CreateWindow("listbox", nullptr, WS_CHILD, 0, 0, 80, 64, host, 0, env.instance(), nullptr);
     for (const char* s : {"a", "b", "c"})
         SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
     SendMessage(list, LB_SETCURSEL, 1, 0);

@@ -16,9 +16,11 @@ using namespace win16::user;
 class ListScroll : public ::testing::Test {
 protected:
     void SetUp() override {
-        host = CreateWindow("static", "host", WS_POPUP | WS_VISIBLE, 0, 0, 320, 200, 0, 0, env.instance(), nullptr);
-        list = CreateWindow("listbox", nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY,
-                            0, 0, 160, 112, host, static_cast<HMENU>(7), env.instance(), nullptr);
+        host = CreateWindow("static", "host", WS_POPUP | WS_VISIBLE, 0, 0, 320, 200, 0, 0,
+                            env.instance(), nullptr);
+        list = CreateWindow("listbox", nullptr,
+                            WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 0, 0, 160,
+                            112, host, static_cast<HMENU>(7), env.instance(), nullptr);
         for (int i = 0; i < 50; ++i) {
             std::string text = (i == 30 ? "zebra " : "item ") + std::to_string(i);
             SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
@@ -56,9 +58,12 @@ TEST_F(ListScroll, ArrowsTrackAndThumbMoveWhatIsShown) {
     auto& s = system();
     Point thumb = parts.thumb_rect.origin();
     Point end{thumb.x, parts.track.bottom - 16};
-    s.inject(InputEvent{MouseEvent{MouseEvent::Action::press, MouseButton::left, thumb, 0, {}}, s.now()});
-    s.inject(InputEvent{MouseEvent{MouseEvent::Action::move, MouseButton::left, end, 0, {}}, s.now()});
-    s.inject(InputEvent{MouseEvent{MouseEvent::Action::release, MouseButton::left, end, 0, {}}, s.now()});
+    s.inject(InputEvent{MouseEvent{MouseEvent::Action::press, MouseButton::left, thumb, 0, {}},
+                        s.now()});
+    s.inject(
+        InputEvent{MouseEvent{MouseEvent::Action::move, MouseButton::left, end, 0, {}}, s.now()});
+    s.inject(InputEvent{MouseEvent{MouseEvent::Action::release, MouseButton::left, end, 0, {}},
+                        s.now()});
     env.run_until_idle();
     EXPECT_EQ(top(), 50 - 5) << "five rows show; the last of fifty ends the list";
 }
@@ -67,7 +72,9 @@ TEST_F(ListScroll, WheelAndKeysScrollAndTheFirstLetterFinds) {
     RECT r;
     GetWindowRect(list, &r);
     auto& s = system();
-    s.inject(InputEvent{MouseEvent{MouseEvent::Action::wheel, MouseButton::left, {r.left + 8, r.top + 16}, -1, {}}, s.now()});
+    s.inject(InputEvent{
+        MouseEvent{MouseEvent::Action::wheel, MouseButton::left, {r.left + 8, r.top + 16}, -1, {}},
+        s.now()});
     env.run_until_idle();
     EXPECT_EQ(top(), 3) << "a notch towards the user shows three entries further";
     SetFocus(list);

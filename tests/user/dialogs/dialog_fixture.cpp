@@ -89,18 +89,12 @@ BOOL form_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
         switch (g_seen->init_focus_rule) {
-        case 1:
-            SetFocus(GetDlgItem(dialog, IDCANCEL));
-            return FALSE;
+        case 1: SetFocus(GetDlgItem(dialog, IDCANCEL)); return FALSE;
         case 2:
             SendMessage(dialog, WM_NEXTDLGCTL, GetDlgItem(dialog, IDCANCEL), TRUE);
             return FALSE;
-        case 3:
-            SendMessage(dialog, DM_SETDEFID, IDCANCEL, 0);
-            return TRUE;
-        default:
-            SetDlgItemText(dialog, ID_NAME, "start");
-            return TRUE;
+        case 3: SendMessage(dialog, DM_SETDEFID, IDCANCEL, 0); return TRUE;
+        default: SetDlgItemText(dialog, ID_NAME, "start"); return TRUE;
         }
     case WM_COMMAND: {
         int id = static_cast<int>(wParam);
@@ -134,8 +128,7 @@ BOOL form_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         EndDialog(dialog, id == IDOK ? 10 : 20);
         return TRUE;
     }
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 
@@ -161,8 +154,7 @@ BOOL browse_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 
@@ -176,8 +168,7 @@ LRESULT host_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (hwnd == g_host)
             PostQuitMessage(0);
         return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

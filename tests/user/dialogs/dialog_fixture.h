@@ -56,7 +56,7 @@ LRESULT host_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 int run_main_loop();
 
 class Dialogs : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         g_seen = &seen;
         g_other_clicks = 0;

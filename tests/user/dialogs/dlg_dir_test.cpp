@@ -28,7 +28,8 @@ protected:
         return true;
     }
     void SetUp() override {
-        dialog = CreateWindow("static", "browse", WS_POPUP, 0, 0, 200, 200, 0, 0, env.instance(), nullptr);
+        dialog = CreateWindow("static", "browse", WS_POPUP, 0, 0, 200, 200, 0, 0, env.instance(),
+                              nullptr);
         CreateWindow("listbox", nullptr, WS_CHILD | LBS_SORT, 0, 0, 100, 100, dialog,
                      static_cast<HMENU>(list_id), env.instance(), nullptr);
     }
@@ -39,7 +40,8 @@ protected:
     }
     void select(const char* entry) {
         HWND list = GetDlgItem(dialog, list_id);
-        LRESULT i = SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry));
+        LRESULT i = SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1),
+                                reinterpret_cast<LPARAM>(entry));
         ASSERT_GE(i, 0) << entry;
         SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
     }

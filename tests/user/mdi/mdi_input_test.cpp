@@ -27,7 +27,7 @@ std::string show(const RECT& r) {
 }
 
 class MdiInput : public ::testing::Test {
-  protected:
+protected:
     win16::user::System& system() { return env.environment().user(); }
     win16::user::FrameParts parts(HWND hwnd) {
         return win16::user::frame_parts(system(), *system().window(hwnd));

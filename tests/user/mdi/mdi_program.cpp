@@ -30,14 +30,9 @@ LRESULT frame_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             0, 0, 0, 0, hwnd, static_cast<HMENU>(1), p->env_.instance(), &ccs);
         return 0;
     }
-    case WM_SIZE:
-        ++p->notes_.frame_sizes;
-        break;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        break;
+    case WM_SIZE: ++p->notes_.frame_sizes; break;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: break;
     }
     return DefFrameProc(hwnd, p->client_, message, wParam, lParam);
 }
@@ -73,11 +68,8 @@ LRESULT doc_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
                                   std::to_string(LOWORD(lParam)) + "x" +
                                   std::to_string(HIWORD(lParam)));
         break;
-    case WM_DESTROY:
-        p->notes_.destroyed.push_back(title_or_zero(hwnd));
-        break;
-    default:
-        break;
+    case WM_DESTROY: p->notes_.destroyed.push_back(title_or_zero(hwnd)); break;
+    default: break;
     }
     return DefMDIChildProc(hwnd, message, wParam, lParam);
 }
@@ -155,17 +147,13 @@ int MdiProgram::run(const std::vector<const char*>& titles, bool tile) {
     return loop();
 }
 
-HWND MdiProgram::active() const {
-    return LOWORD(SendMessage(client_, WM_MDIGETACTIVE, 0, 0));
-}
+HWND MdiProgram::active() const { return LOWORD(SendMessage(client_, WM_MDIGETACTIVE, 0, 0)); }
 
 bool MdiProgram::active_maximized() const {
     return HIWORD(SendMessage(client_, WM_MDIGETACTIVE, 0, 0)) != 0;
 }
 
-std::string MdiProgram::text(HWND hwnd) const {
-    return title_or_zero(hwnd);
-}
+std::string MdiProgram::text(HWND hwnd) const { return title_or_zero(hwnd); }
 
 RECT MdiProgram::rect_in_parent(HWND hwnd) const {
     RECT r;

@@ -26,7 +26,7 @@ struct Notes {
 };
 
 class MdiProgram {
-  public:
+public:
     // With a list, each Doc gets a list box (id 5) holding "one" and "two".
     explicit MdiProgram(win16::test::Headless& env, bool with_lists = false);
     ~MdiProgram();
@@ -56,7 +56,7 @@ class MdiProgram {
 
     static MdiProgram* current;
 
-  private:
+private:
     friend LRESULT frame_proc(HWND, UINT, WPARAM, LPARAM);
     friend LRESULT doc_proc(HWND, UINT, WPARAM, LPARAM);
 

@@ -14,9 +14,7 @@ namespace {
 using mdi_test::MdiProgram;
 using Strings = std::vector<std::string>;
 
-bool same(const RECT& a, const RECT& b) {
-    return EqualRect(&a, &b) != 0;
-}
+bool same(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != 0; }
 
 std::string show(const RECT& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
@@ -24,7 +22,7 @@ std::string show(const RECT& r) {
 }
 
 class Mdi : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { program.start(); }
 
     RECT client_area() const {
@@ -281,7 +279,7 @@ TEST_F(Mdi, WindowMenuCommandsActivateTheirChildAndOthersGoNowhere) {
 TEST_F(Mdi, OnlyTheNineIdentifiersAWindowMenuListsActivateAChild) {
     std::vector<HWND> children;
     for (int i = 0; i < 12; ++i)
-        children.push_back(program.open(("W" + std::to_string(i)).c_str()));
+        children.push_back(program.open(std::string("W").append(std::to_string(i)).c_str()));
     HWND last = children.back();
     for (WPARAM id : {209u, 210u, 211u, 212u}) {
         SendMessage(program.frame(), WM_COMMAND, id, 0);

@@ -76,9 +76,7 @@ inline LRESULT host_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         EnableMenuItem(static_cast<HMENU>(wParam), ID_COPY,
                        heard.grey_copy ? MF_GRAYED : MF_ENABLED);
         return 0;
-    case WM_INITMENUPOPUP:
-        ++heard.init_popups;
-        return 0;
+    case WM_INITMENUPOPUP: ++heard.init_popups; return 0;
     case WM_COMMAND:
         heard.commands.push_back(wParam);
         heard.menu_open_at_command = heard.menu_open_at_command || menu_is_open();
@@ -100,11 +98,8 @@ inline LRESULT host_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
             DestroyMenu(menu);
         }
         return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 
@@ -144,7 +139,7 @@ inline std::optional<win16::user::Point> item_point(int item) {
 }
 
 class MenuTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         heard = Heard{};
         instance = env.environment().kernel().start_instance("MENUS", &resources);
@@ -195,7 +190,7 @@ class MenuTest : public ::testing::Test {
 // Acts each time the window system is idle, one action at a time; when none is left it
 // ends every loop, so a test cannot hang.
 class IdleActions final : public win16::user::Automation {
-  public:
+public:
     explicit IdleActions(win16::user::System& system) : system_(system) {
         system_.set_automation(this);
     }
@@ -255,7 +250,7 @@ class IdleActions final : public win16::user::Automation {
         system_.inject({*win16::user::script::ScriptedUser::key_named(name), clock_});
     }
 
-  private:
+private:
     win16::user::System& system_;
     std::vector<std::function<void()>> actions_;
     std::size_t next_ = 0;

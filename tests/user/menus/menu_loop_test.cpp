@@ -150,9 +150,7 @@ struct KeyCase {
     std::vector<UINT> commands;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << c.name << ": " << c.script;
-}
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name << ": " << c.script; }
 
 class KeyboardMenus : public MenuTest, public ::testing::WithParamInterface<KeyCase> {};
 

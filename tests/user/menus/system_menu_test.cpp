@@ -116,7 +116,7 @@ LRESULT document_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 class DocumentMenus : public MenuTest {
-  protected:
+protected:
     void SetUp() override {
         MenuTest::SetUp();
         g_document = 0;

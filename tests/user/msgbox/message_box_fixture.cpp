@@ -51,8 +51,7 @@ LRESULT host_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (GetWindowLong(hwnd, GWL_STYLE) & WS_THICKFRAME)
             PostQuitMessage(0);
         return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

@@ -35,14 +35,14 @@ void run_main_loop();
 
 // Records where each box shows, as it comes up.
 class BoxWatcher final : public win16::EventObserver {
-  public:
+public:
     void on_message_box(HWND owner, std::string_view text, std::string_view caption,
                         UINT style) override;
     RECT rect{};
 };
 
 class MessageBoxes : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         g_answers = &answers;
         g_presses = g_asks = 0;

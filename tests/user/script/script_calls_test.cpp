@@ -14,8 +14,8 @@ TEST(ScriptCalls, StepsAfterACallActInsideTheLoopItOpens) {
     int answer = 0;
     bool after = false;
     auto program = [&] {
-        HWND top = CreateWindow("static", "Top", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320, 160, 0, 0,
-                                env.instance(), nullptr);
+        HWND top = CreateWindow("static", "Top", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320, 160,
+                                0, 0, env.instance(), nullptr);
         MSG msg;
         while (GetMessage(&msg, 0, 0, 0))
             DispatchMessage(&msg);
@@ -23,11 +23,13 @@ TEST(ScriptCalls, StepsAfterACallActInsideTheLoopItOpens) {
         return static_cast<int>(msg.wParam);
     };
     std::map<std::string, StepHandler> calls = {
-        {"ask", [&](ScriptedUser&, const Step&) {
+        {"ask",
+         [&](ScriptedUser&, const Step&) {
              answer = MessageBox(0, "Go on?", "Question", MB_YESNO | MB_ICONQUESTION);
              return StepResult::ok();
          }},
-        {"after", [&](ScriptedUser&, const Step&) {
+        {"after",
+         [&](ScriptedUser&, const Step&) {
              after = true;
              return StepResult::ok();
          }},

@@ -123,7 +123,8 @@ void CellCanvas::icon(const Rect& rect, const gdi::Icon& image, const Rect& clip
                 continue;
             int top = sample(c, 2 * r);
             int bottom = sample(c, 2 * r + 1);
-            COLORREF top_colour = top < 0 ? under->background : palette[static_cast<std::size_t>(top)];
+            COLORREF top_colour =
+                top < 0 ? under->background : palette[static_cast<std::size_t>(top)];
             COLORREF bottom_colour =
                 bottom < 0 ? under->background : palette[static_cast<std::size_t>(bottom)];
             if (top < 0 && bottom < 0)

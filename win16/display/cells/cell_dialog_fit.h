@@ -17,15 +17,15 @@ struct FitControl {
     enum class Text : std::uint8_t { none, single_line, wrapping };
     enum class Align : std::uint8_t { left, centre, right };
 
-    gdi::Rect cells; // columns and rows within the client, half-open
+    gdi::Rect cells;        // columns and rows within the client, half-open
     Text text = Text::none; // none: the control keeps its size (edit fields, lists, icons)
     Align align = Align::left;
     bool frames_others = false; // a group box: other controls lie inside it
     // Its text lies on the dialog's own background (a static text), so it would run into a
     // text beside it without a blank column between them.
     bool bare = false;
-    int max_rows = 0; // a one-line field keeps one row; 0 for no limit
-    int natural_width = 0;      // columns the text takes without wrapping
+    int max_rows = 0;      // a one-line field keeps one row; 0 for no limit
+    int natural_width = 0; // columns the text takes without wrapping
     // Rows the text takes when wrapped to a number of columns (wrapping texts only).
     std::function<int(int columns)> lines;
 };

@@ -43,7 +43,7 @@ int CellStyle::put_mnemonic_text(CellCanvas& out, int column, int row, std::stri
                 attrs = static_cast<std::uint8_t>(attrs | cell_underline);
         }
         out.put_char(column, row, ansi_to_unicode(static_cast<unsigned char>(c)), foreground,
-                         background, attrs, clip);
+                     background, attrs, clip);
         ++column;
     }
     return column;
@@ -53,8 +53,9 @@ std::vector<std::string> CellStyle::wrap_text(std::string_view text, int width) 
     // Every character takes a cell.
     const int cell = geometry_.cell_size().width;
     int columns = std::max(1, width / cell);
-    return user::wrap_words(text, columns * cell,
-                            [cell](std::string_view line) { return static_cast<int>(line.size()) * cell; });
+    return user::wrap_words(text, columns * cell, [cell](std::string_view line) {
+        return static_cast<int>(line.size()) * cell;
+    });
 }
 
 Size CellStyle::message_icon_size() const {
@@ -68,8 +69,7 @@ void CellStyle::paint_message_icon(gdi::Canvas& canvas, const Rect& clip, const 
     COLORREF fg = RGB(255, 255, 255);
     COLORREF bg = RGB(0, 0, 0);
     switch (icon) {
-    case user::MessageBoxIcon::none:
-        return;
+    case user::MessageBoxIcon::none: return;
     case user::MessageBoxIcon::hand:
         mark = " X ";
         bg = RGB(255, 0, 0);

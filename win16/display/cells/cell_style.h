@@ -42,8 +42,7 @@ public:
                     const user::EditLook& look) override;
     Rect edit_text_area(const Rect& rect) const override;
     int edit_caret_width() const override;
-    int edit_index_at(const Rect& rect, int scroll, std::string_view text,
-                      Point at) const override;
+    int edit_index_at(const Rect& rect, int scroll, std::string_view text, Point at) const override;
     void paint_list_background(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                                bool enabled) override;
     void paint_list_item(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
@@ -67,14 +66,14 @@ public:
     Size grid() const override { return geometry_.cell_size(); }
     Point on_grid(Point point) const override;
     Size whole_squares(Size size) const override;
-    void fit_dialog(const Rect& client, std::vector<user::DialogControlLook>& controls) const override;
+    void fit_dialog(const Rect& client,
+                    std::vector<user::DialogControlLook>& controls) const override;
 
 private:
     // Writes a text with its '&' mnemonic shown underlined; returns the column after it.
     static int put_mnemonic_text(CellCanvas& out, int column, int row, std::string_view text,
-                                 COLORREF foreground, COLORREF background,
-                                 std::uint8_t attributes, const Rect& clip,
-                                 bool show_prefix = true);
+                                 COLORREF foreground, COLORREF background, std::uint8_t attributes,
+                                 const Rect& clip, bool show_prefix = true);
 
     CellGeometry geometry_;
     const user::Metrics& metrics_;

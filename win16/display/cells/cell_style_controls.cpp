@@ -63,8 +63,8 @@ void CellStyle::paint_static(gdi::Canvas& canvas, const Rect& clip, const Rect& 
             start = cells.left + std::max(0, (cells.width() - length) / 2);
         else if (kind == SS_RIGHT)
             start = cells.right - length;
-        put_mnemonic_text(out, start, cells.top + static_cast<int>(i), lines[i], fg, gdi::CLR_NONE, 0,
-                          area, prefix);
+        put_mnemonic_text(out, start, cells.top + static_cast<int>(i), lines[i], fg, gdi::CLR_NONE,
+                          0, area, prefix);
     }
 }
 
@@ -90,13 +90,15 @@ void CellStyle::paint_edit(gdi::Canvas& canvas, const Rect& clip, const Rect& re
         bool in_text = index < static_cast<int>(look.text.size());
         char32_t ch = U' ';
         if (in_text)
-            ch = look.password ? U'*' : ansi_to_unicode(static_cast<unsigned char>(look.text[static_cast<std::size_t>(index)]));
+            ch = look.password ? U'*'
+                               : ansi_to_unicode(static_cast<unsigned char>(
+                                     look.text[static_cast<std::size_t>(index)]));
         bool selected = look.focused && in_text && index >= sel_lo && index < sel_hi;
         std::uint8_t attrs = 0;
         if (look.focused && index == look.caret)
             attrs = cell_reverse;
-        out.put(cells.left + c, row, Cell{ch, selected ? sel_fg : fg, selected ? sel_bg : bg, attrs},
-                    clip);
+        out.put(cells.left + c, row,
+                Cell{ch, selected ? sel_fg : fg, selected ? sel_bg : bg, attrs}, clip);
     }
 }
 
@@ -111,7 +113,8 @@ int CellStyle::edit_index_at(const Rect& rect, int scroll, std::string_view text
     return std::clamp(index, 0, static_cast<int>(text.size()));
 }
 
-void CellStyle::paint_list_background(gdi::Canvas& canvas, const Rect& clip, const Rect& rect, bool) {
+void CellStyle::paint_list_background(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
+                                      bool) {
     CellCanvas& out = cell_canvas(canvas);
     out.fill(rect, system_colour(COLOR_WINDOW), clip);
 }
@@ -154,7 +157,8 @@ user::ScrollParts CellStyle::layout_scroll_bar(const Rect& rect,
             int offset = static_cast<int>(static_cast<long long>(look.position - look.minimum) *
                                           (track - 1) / (look.maximum - look.minimum));
             offset = std::clamp(offset, 0, track - 1);
-            parts.thumb_rect = px(cells.left, cells.top + 1 + offset, cells.right, cells.top + 2 + offset);
+            parts.thumb_rect =
+                px(cells.left, cells.top + 1 + offset, cells.right, cells.top + 2 + offset);
         }
     } else {
         int length = cells.width();
@@ -168,7 +172,8 @@ user::ScrollParts CellStyle::layout_scroll_bar(const Rect& rect,
             int offset = static_cast<int>(static_cast<long long>(look.position - look.minimum) *
                                           (track - 1) / (look.maximum - look.minimum));
             offset = std::clamp(offset, 0, track - 1);
-            parts.thumb_rect = px(cells.left + 1 + offset, cells.top, cells.left + 2 + offset, cells.bottom);
+            parts.thumb_rect =
+                px(cells.left + 1 + offset, cells.top, cells.left + 2 + offset, cells.bottom);
         }
     }
     return parts;

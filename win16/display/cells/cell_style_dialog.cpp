@@ -12,12 +12,9 @@ using Kind = user::DialogControlLook::Kind;
 
 FitControl::Align align_of(user::DialogControlLook::Align align) {
     switch (align) {
-    case user::DialogControlLook::Align::centre:
-        return FitControl::Align::centre;
-    case user::DialogControlLook::Align::right:
-        return FitControl::Align::right;
-    case user::DialogControlLook::Align::left:
-        break;
+    case user::DialogControlLook::Align::centre: return FitControl::Align::centre;
+    case user::DialogControlLook::Align::right: return FitControl::Align::right;
+    case user::DialogControlLook::Align::left: break;
     }
     return FitControl::Align::left;
 }
@@ -27,7 +24,8 @@ int columns(std::string_view line) { return static_cast<int>(line.size()); }
 
 } // namespace
 
-void CellStyle::fit_dialog(const Rect& client, std::vector<user::DialogControlLook>& controls) const {
+void CellStyle::fit_dialog(const Rect& client,
+                           std::vector<user::DialogControlLook>& controls) const {
     const Size cell = geometry_.cell_size();
     if (cell.width <= 0 || cell.height <= 0 || controls.empty())
         return;
@@ -47,14 +45,9 @@ void CellStyle::fit_dialog(const Rect& client, std::vector<user::DialogControlLo
         f.align = align_of(c.align);
         switch (c.kind) {
         case Kind::other:
-        case Kind::edit:
-            break;
-        case Kind::group_box:
-            f.frames_others = true;
-            break;
-        case Kind::edit_line:
-            f.max_rows = 1;
-            break;
+        case Kind::edit: break;
+        case Kind::group_box: f.frames_others = true; break;
+        case Kind::edit_line: f.max_rows = 1; break;
         case Kind::text_line:
             f.bare = true;
             f.text = FitControl::Text::single_line;

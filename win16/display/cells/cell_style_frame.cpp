@@ -60,7 +60,8 @@ FrameParts CellStyle::layout_frame(const FrameSpec& s) const {
     }
     p.client = w.inset(left, top, right, bottom);
     if (s.has_menu && s.menu_height > 0) {
-        p.menu_bar = Rect{p.client.left, p.client.top, p.client.right, p.client.top + s.menu_height};
+        p.menu_bar =
+            Rect{p.client.left, p.client.top, p.client.right, p.client.top + s.menu_height};
         p.client.top = std::min(p.client.bottom, p.menu_bar.bottom);
     }
     bool vscroll = (s.style & WS_VSCROLL) != 0;
@@ -145,7 +146,8 @@ void CellStyle::paint_frame(gdi::Canvas& canvas, const Rect& clip, const FrameSp
         if (look.icon != nullptr)
             out.icon(geometry_.pixels(icon_cells), *look.icon, clip);
         std::string title(look.title.substr(0, static_cast<std::size_t>(cells.width())));
-        COLORREF fg = look.active ? system_colour(COLOR_CAPTIONTEXT) : system_colour(COLOR_WINDOWTEXT);
+        COLORREF fg =
+            look.active ? system_colour(COLOR_CAPTIONTEXT) : system_colour(COLOR_WINDOWTEXT);
         COLORREF tbg = look.active ? system_colour(COLOR_ACTIVECAPTION) : bg;
         int start = cells.left + (cells.width() - static_cast<int>(title.size())) / 2;
         out.put_text(start, cells.bottom - 1, title, fg, tbg, 0, clip);
@@ -154,8 +156,9 @@ void CellStyle::paint_frame(gdi::Canvas& canvas, const Rect& clip, const FrameSp
     bool caption = has_caption(s);
     bool thick = (s.style & WS_THICKFRAME) != 0;
     COLORREF frame_fg = system_colour(COLOR_WINDOWFRAME);
-    COLORREF border_bg = thick ? system_colour(look.active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
-                               : system_colour(COLOR_WINDOW);
+    COLORREF border_bg =
+        thick ? system_colour(look.active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
+              : system_colour(COLOR_WINDOW);
     if (caption || has_border(s)) {
         CellRect client = geometry_.cells(p.client);
         bool full_box = caption || (cells.height() >= 3 && cells.width() >= 3);
@@ -179,8 +182,12 @@ void CellStyle::paint_frame(gdi::Canvas& canvas, const Rect& clip, const FrameSp
                     bool top_edge = r == top, bottom_edge = r == bottom;
                     if (!(left_edge || right_edge || top_edge || bottom_edge))
                         continue;
-                    char32_t g = top_edge ? (left_edge ? tl : right_edge ? tr : hz)
-                                 : bottom_edge ? (left_edge ? bl : right_edge ? br : hz)
+                    char32_t g = top_edge      ? (left_edge    ? tl
+                                                  : right_edge ? tr
+                                                               : hz)
+                                 : bottom_edge ? (left_edge    ? bl
+                                                  : right_edge ? br
+                                                               : hz)
                                                : vt;
                     out.put(c, r, Cell{g, frame_fg, border_bg, 0}, clip);
                 }
@@ -189,7 +196,7 @@ void CellStyle::paint_frame(gdi::Canvas& canvas, const Rect& clip, const FrameSp
             for (int r = cells.top; r < cells.bottom; ++r) {
                 out.put(cells.left, r, Cell{U'[', frame_fg, system_colour(COLOR_WINDOW), 0}, clip);
                 out.put(cells.right - 1, r, Cell{U']', frame_fg, system_colour(COLOR_WINDOW), 0},
-                            clip);
+                        clip);
             }
         }
     }

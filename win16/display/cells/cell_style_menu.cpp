@@ -23,7 +23,8 @@ int width_of(const MenuItemLook& item) {
 // Bar entries in cells: each entry has a blank on either side of its text; what does not
 // fit goes on a row of its own; the right-aligned entries stand at the right end of the last
 // row. Gives one cell rectangle per entry (rows counted from 0) and the number of rows.
-std::pair<std::vector<CellRect>, int> bar_cells(int left, int right, std::span<const MenuItemLook> items) {
+std::pair<std::vector<CellRect>, int> bar_cells(int left, int right,
+                                                std::span<const MenuItemLook> items) {
     std::vector<CellRect> cells(items.size());
     int x = left, row = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -110,7 +111,8 @@ void CellStyle::paint_menu_bar(gdi::Canvas& canvas, const Rect& clip, const Rect
         std::uint8_t attributes = item.grayed ? cell_dim : 0;
         for (int c = r.left; c < r.right; ++c)
             out.put(c, r.top, Cell{U' ', fg, ibg, 0}, clip);
-        put_mnemonic_text(out, r.left + 1, r.top, split_menu_text(item.text).first, fg, ibg, attributes, clip);
+        put_mnemonic_text(out, r.left + 1, r.top, split_menu_text(item.text).first, fg, ibg,
+                          attributes, clip);
     }
 }
 
@@ -136,7 +138,8 @@ std::vector<Rect> CellStyle::layout_popup(const Rect& popup,
     rects.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         int row = cells.top + 1 + static_cast<int>(i);
-        rects.push_back(Rect{(cells.left + 1) * cw, row * ch, (cells.right - 1) * cw, (row + 1) * ch});
+        rects.push_back(
+            Rect{(cells.left + 1) * cw, row * ch, (cells.right - 1) * cw, (row + 1) * ch});
     }
     return rects;
 }

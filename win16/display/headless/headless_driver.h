@@ -13,7 +13,8 @@ public:
     explicit HeadlessDriver(int columns = 80, int rows = 25) : CellDisplay(columns, rows) {}
 
     std::string_view name() const override { return "headless"; }
-    void wait_input(std::chrono::milliseconds timeout, std::vector<user::InputEvent>& events) override;
+    void wait_input(std::chrono::milliseconds timeout,
+                    std::vector<user::InputEvent>& events) override;
     void present() override { ++frames_; }
     void beep() override { ++beeps_; }
     void set_cursor(gdi::CursorShape shape) override { cursor_ = shape; }

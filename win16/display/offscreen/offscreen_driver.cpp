@@ -15,7 +15,8 @@ OffscreenDriver::OffscreenDriver(std::unique_ptr<SystemFont> font, Size size)
 }
 
 // No input ever comes: waiting is sleeping, so an idle program uses no processor.
-void OffscreenDriver::wait_input(std::chrono::milliseconds timeout, std::vector<user::InputEvent>&) {
+void OffscreenDriver::wait_input(std::chrono::milliseconds timeout,
+                                 std::vector<user::InputEvent>&) {
     if (timeout.count() > 0)
         std::this_thread::sleep_for(timeout);
 }

@@ -14,7 +14,8 @@ public:
     OffscreenDriver(std::unique_ptr<SystemFont> font, Size size);
 
     std::string_view name() const override { return "offscreen"; }
-    void wait_input(std::chrono::milliseconds timeout, std::vector<user::InputEvent>& events) override;
+    void wait_input(std::chrono::milliseconds timeout,
+                    std::vector<user::InputEvent>& events) override;
     void present() override;
     void beep() override { ++beeps_; }
     void resize_screen(int width, int height) override;

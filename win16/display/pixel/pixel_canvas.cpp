@@ -53,10 +53,9 @@ Rect Damage::bounds() const {
 }
 
 PixelCanvas::PixelCanvas(Size size, const SystemFont& font)
-    : size_(size), font_(font),
-      pixels_(static_cast<std::size_t>(std::max(0, size.width)) *
-                  static_cast<std::size_t>(std::max(0, size.height)),
-              0) {
+    : size_(size), font_(font), pixels_(static_cast<std::size_t>(std::max(0, size.width)) *
+                                            static_cast<std::size_t>(std::max(0, size.height)),
+                                        0) {
     damage_.add_all(size_);
 }
 
@@ -67,7 +66,8 @@ void PixelCanvas::resize(Size size) {
                                     static_cast<std::size_t>(size.height));
     for (int y = 0; y < std::min(size.height, size_.height); ++y)
         std::copy_n(row(y), std::min(size.width, size_.width),
-                    next.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width));
+                    next.data() +
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width));
     pixels_ = std::move(next);
     size_ = size;
     damage_.add_all(size_);
@@ -155,8 +155,8 @@ void PixelCanvas::text(Point at, std::string_view text, COLORREF foreground, COL
     Size extent = text_extent(text);
     if (background != gdi::CLR_NONE)
         fill(Rect::from_size(at.x, at.y, extent.width, extent.height), background, clip);
-    Rect area = bounded(Rect::from_size(at.x, at.y, extent.width + font_.height(), extent.height),
-                        clip);
+    Rect area =
+        bounded(Rect::from_size(at.x, at.y, extent.width + font_.height(), extent.height), clip);
     if (area.empty())
         return;
     std::uint32_t fg = pixel_of(foreground);

@@ -18,8 +18,9 @@ CursorImage from_rows(std::initializer_list<std::string_view> rows, gdi::Point h
     int y = 0;
     for (std::string_view row : rows) {
         for (std::size_t x = 0; x < row.size(); ++x)
-            image.pixels[static_cast<std::size_t>(y * image.width) + x] =
-                row[x] == '#' ? 1 : row[x] == 'o' ? 2 : 0;
+            image.pixels[static_cast<std::size_t>(y * image.width) + x] = row[x] == '#'   ? 1
+                                                                          : row[x] == 'o' ? 2
+                                                                                          : 0;
         ++y;
     }
     return image;
@@ -53,28 +54,27 @@ CursorImage make(gdi::CursorShape shape) {
                           "....#...."},
                          {4, 8});
     case CursorShape::size_nwse:
-        return from_rows({"#######....", "#ooooo#....", "#oooo#.....", "#ooo#o#....",
-                          "#oo#.#o#...", "#o#...#o#..", "##.....#o#.", ".......#oo#",
-                          "......#ooo#", ".....#oooo#", "....#ooooo#", "....#######"},
+        return from_rows({"#######....", "#ooooo#....", "#oooo#.....", "#ooo#o#....", "#oo#.#o#...",
+                          "#o#...#o#..", "##.....#o#.", ".......#oo#", "......#ooo#", ".....#oooo#",
+                          "....#ooooo#", "....#######"},
                          {5, 5});
     case CursorShape::size_nesw:
-        return from_rows({"....#######", "....#ooooo#", ".....#oooo#", "....#o#ooo#",
-                          "...#o#.#oo#", "..#o#...#o#", ".#o#.....##", "#oo#.......",
-                          "#ooo#......", "#oooo#.....", "#ooooo#....", "#######...."},
+        return from_rows({"....#######", "....#ooooo#", ".....#oooo#", "....#o#ooo#", "...#o#.#oo#",
+                          "..#o#...#o#", ".#o#.....##", "#oo#.......", "#ooo#......", "#oooo#.....",
+                          "#ooooo#....", "#######...."},
                          {5, 5});
     case CursorShape::size:
     case CursorShape::cross:
-        return from_rows({".....#.....", ".....#.....", ".....#.....", ".....#.....",
-                          ".....#.....", "###########", ".....#.....", ".....#.....",
-                          ".....#.....", ".....#.....", ".....#....."},
+        return from_rows({".....#.....", ".....#.....", ".....#.....", ".....#.....", ".....#.....",
+                          "###########", ".....#.....", ".....#.....", ".....#.....", ".....#.....",
+                          ".....#....."},
                          {5, 5});
     case CursorShape::uparrow:
         return from_rows({"....#....", "...#o#...", "..#ooo#..", ".#ooooo#.", "####o####",
                           "...#o#...", "...#o#...", "...#o#...", "...#o#...", "...###..."},
                          {4, 0});
     case CursorShape::arrow:
-    case CursorShape::icon:
-        break;
+    case CursorShape::icon: break;
     }
     return from_rows({"#...........", "##..........", "#o#.........", "#oo#........",
                       "#ooo#.......", "#oooo#......", "#ooooo#.....", "#oooooo#....",

@@ -43,7 +43,9 @@ gdi::RgbaImage rgba_picture(Size size, std::span<const std::uint32_t> pixels) {
     return image;
 }
 
-gdi::RgbaImage PixelDisplay::picture() const { return rgba_picture(canvas_.size(), canvas_.pixels()); }
+gdi::RgbaImage PixelDisplay::picture() const {
+    return rgba_picture(canvas_.size(), canvas_.pixels());
+}
 
 std::optional<std::string> PixelDisplay::screenshot(const std::string& path) {
     return gdi::write_png_file(path, picture());

@@ -15,8 +15,9 @@ PixelCanvas& pixel_canvas(gdi::Canvas& canvas) {
     return *pixels;
 }
 
-int PixelStyle::mnemonic_text(PixelCanvas& out, Point at, std::string_view text, COLORREF foreground, const Rect& clip,
-                              bool show_prefix, bool etched) {
+int PixelStyle::mnemonic_text(PixelCanvas& out, Point at, std::string_view text,
+                              COLORREF foreground, const Rect& clip, bool show_prefix,
+                              bool etched) {
     // The shown characters, and which of them is underlined.
     std::string shown;
     int underline = -1;
@@ -35,8 +36,10 @@ int PixelStyle::mnemonic_text(PixelCanvas& out, Point at, std::string_view text,
     auto draw = [&](Point p, COLORREF colour) {
         out.text(p, shown, colour, gdi::CLR_NONE, clip);
         if (underline >= 0) {
-            int x = p.x + out.font().width(std::string_view(shown).substr(0, static_cast<std::size_t>(underline)));
-            int w = out.font().advance(static_cast<unsigned char>(shown[static_cast<std::size_t>(underline)]));
+            int x = p.x + out.font().width(std::string_view(shown).substr(
+                              0, static_cast<std::size_t>(underline)));
+            int w = out.font().advance(
+                static_cast<unsigned char>(shown[static_cast<std::size_t>(underline)]));
             out.fill(Rect::from_size(x, p.y + out.font().ascent() + 1, w, 1), colour, clip);
         }
     };
@@ -47,7 +50,8 @@ int PixelStyle::mnemonic_text(PixelCanvas& out, Point at, std::string_view text,
 }
 
 std::vector<std::string> PixelStyle::wrap_text(std::string_view text, int width) const {
-    return user::wrap_words(text, width, [this](std::string_view line) { return shown_width(line); });
+    return user::wrap_words(text, width,
+                            [this](std::string_view line) { return shown_width(line); });
 }
 
 Size PixelStyle::message_icon_size() const { return {metrics_.icon_width, metrics_.icon_height}; }

@@ -41,8 +41,7 @@ public:
                     const user::EditLook& look) override;
     Rect edit_text_area(const Rect& rect) const override;
     int edit_caret_width() const override;
-    int edit_index_at(const Rect& rect, int scroll, std::string_view text,
-                      Point at) const override;
+    int edit_index_at(const Rect& rect, int scroll, std::string_view text, Point at) const override;
     void paint_list_background(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                                bool enabled) override;
     void paint_list_item(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
@@ -57,7 +56,8 @@ public:
     Size message_icon_size() const override;
     std::vector<std::string> wrap_text(std::string_view text, int width) const override;
     Size tip_size(std::string_view utf8) const override;
-    void paint_tip(gdi::Canvas& canvas, const Rect& clip, const Rect& rect, std::string_view utf8) override;
+    void paint_tip(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
+                   std::string_view utf8) override;
 
     // The width of a text as shown, its '&' prefixes dropped.
     int shown_width(std::string_view text, bool with_prefix = true) const;
@@ -65,14 +65,16 @@ public:
 private:
     // Text with its '&' mnemonic underlined; greyed text is etched (a light copy one pixel
     // down and right under the grey). Returns the x after it.
-    int mnemonic_text(PixelCanvas& out, Point at, std::string_view text, COLORREF foreground, const Rect& clip,
-                      bool show_prefix = true, bool etched = false);
+    int mnemonic_text(PixelCanvas& out, Point at, std::string_view text, COLORREF foreground,
+                      const Rect& clip, bool show_prefix = true, bool etched = false);
     // A caption box (system menu, minimize, maximize, restore) in its rectangle.
     enum class Box { system, system_child, minimize, maximize, restore };
-    void paint_box(PixelCanvas& out, const Rect& rect, Box box, const Rect& clip, bool pressed = false);
+    void paint_box(PixelCanvas& out, const Rect& rect, Box box, const Rect& clip,
+                   bool pressed = false);
     // A solid triangle pointing up, down, left or right, centred in the rectangle.
     enum class Arrow { up, down, left, right };
-    void arrow(PixelCanvas& out, const Rect& rect, Arrow direction, int size, COLORREF colour, const Rect& clip);
+    void arrow(PixelCanvas& out, const Rect& rect, Arrow direction, int size, COLORREF colour,
+               const Rect& clip);
 
     // The display's canvas, for measuring text; drawing goes to the canvas handed.
     PixelCanvas& canvas_;
@@ -81,6 +83,5 @@ private:
 
 // The pixel canvas that a pixel style is handed to draw on.
 PixelCanvas& pixel_canvas(gdi::Canvas& canvas);
-
 
 } // namespace win16::display

@@ -44,8 +44,9 @@ void PixelStyle::paint_button(gdi::Canvas& canvas, const Rect& clip, const Rect&
     COLORREF fg = system_colour(look.enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     mnemonic_text(out, at, look.text, fg, text_area, true, !look.enabled);
     if (look.focused && look.enabled)
-        out.dotted_frame(Rect::from_size(at.x - 2, at.y, width + 4, height).intersect(inner.inset(2, 2)),
-                             frame, area);
+        out.dotted_frame(
+            Rect::from_size(at.x - 2, at.y, width + 4, height).intersect(inner.inset(2, 2)), frame,
+            area);
 }
 
 void PixelStyle::paint_static(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
@@ -97,8 +98,8 @@ void PixelStyle::paint_edit(gdi::Canvas& canvas, const Rect& clip, const Rect& r
     out.fill(rect, bg, area);
     int height = out.font().height();
     int top = rect.top + std::max(0, (rect.height() - height) / 2);
-    Rect text_area = area.intersect(Rect{rect.left + edit_margin, rect.top, rect.right - edit_margin,
-                                         rect.bottom});
+    Rect text_area = area.intersect(
+        Rect{rect.left + edit_margin, rect.top, rect.right - edit_margin, rect.bottom});
     int lo = std::min(look.selection_start, look.selection_end);
     int hi = std::max(look.selection_start, look.selection_end);
     int x = rect.left + edit_margin;
@@ -113,16 +114,17 @@ void PixelStyle::paint_edit(gdi::Canvas& canvas, const Rect& clip, const Rect& r
         int index = static_cast<int>(i);
         bool selected = look.focused && index >= lo && index < hi;
         if (selected)
-            out.fill(Rect::from_size(x, top, advance, height), system_colour(COLOR_HIGHLIGHT), text_area);
-        out.text(Point{x, top}, one, selected ? system_colour(COLOR_HIGHLIGHTTEXT) : fg, gdi::CLR_NONE,
+            out.fill(Rect::from_size(x, top, advance, height), system_colour(COLOR_HIGHLIGHT),
                      text_area);
+        out.text(Point{x, top}, one, selected ? system_colour(COLOR_HIGHLIGHTTEXT) : fg,
+                 gdi::CLR_NONE, text_area);
         x += advance;
         if (index + 1 == look.caret)
             caret_x = x;
     }
     if (look.focused && caret_x >= 0)
         out.fill(Rect::from_size(std::min(caret_x, rect.right - 1), top, 1, height),
-                     system_colour(COLOR_WINDOWTEXT), area);
+                 system_colour(COLOR_WINDOWTEXT), area);
 }
 
 Rect PixelStyle::edit_text_area(const Rect& rect) const {
@@ -136,7 +138,8 @@ int PixelStyle::edit_index_at(const Rect& rect, int scroll, std::string_view tex
     int x = rect.left + edit_margin;
     int index = std::clamp(scroll, 0, static_cast<int>(text.size()));
     while (index < static_cast<int>(text.size())) {
-        int advance = canvas_.font().advance(static_cast<unsigned char>(text[static_cast<std::size_t>(index)]));
+        int advance = canvas_.font().advance(
+            static_cast<unsigned char>(text[static_cast<std::size_t>(index)]));
         if (at.x < x + advance / 2)
             break;
         x += advance;
@@ -145,7 +148,8 @@ int PixelStyle::edit_index_at(const Rect& rect, int scroll, std::string_view tex
     return index;
 }
 
-void PixelStyle::paint_list_background(gdi::Canvas& canvas, const Rect& clip, const Rect& rect, bool) {
+void PixelStyle::paint_list_background(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
+                                       bool) {
     PixelCanvas& out = pixel_canvas(canvas);
     out.fill(rect, system_colour(COLOR_WINDOW), clip);
 }
@@ -164,12 +168,14 @@ void PixelStyle::paint_list_item(gdi::Canvas& canvas, const Rect& clip, const Re
     int top = rect.top + (rect.height() - out.font().height()) / 2;
     out.text(Point{rect.left + 2, top}, look.text, fg, gdi::CLR_NONE, area);
     if (look.caret)
-        out.dotted_frame(rect, look.selected ? system_colour(COLOR_HIGHLIGHTTEXT)
-                                                 : system_colour(COLOR_WINDOWTEXT),
-                             area);
+        out.dotted_frame(rect,
+                         look.selected ? system_colour(COLOR_HIGHLIGHTTEXT)
+                                       : system_colour(COLOR_WINDOWTEXT),
+                         area);
 }
 
-user::ScrollParts PixelStyle::layout_scroll_bar(const Rect& rect, const user::ScrollBarLook& look) const {
+user::ScrollParts PixelStyle::layout_scroll_bar(const Rect& rect,
+                                                const user::ScrollBarLook& look) const {
     user::ScrollParts parts;
     if (rect.empty())
         return parts;
@@ -183,8 +189,8 @@ user::ScrollParts PixelStyle::layout_scroll_bar(const Rect& rect, const user::Sc
         int thumb = rect.width();
         int room = parts.track.height() - thumb;
         if (room >= 0 && look.maximum > look.minimum && look.enabled) {
-            int offset = static_cast<int>(static_cast<long long>(look.position - look.minimum) * room /
-                                          (look.maximum - look.minimum));
+            int offset = static_cast<int>(static_cast<long long>(look.position - look.minimum) *
+                                          room / (look.maximum - look.minimum));
             offset = std::clamp(offset, 0, room);
             parts.thumb_rect = Rect{rect.left, parts.track.top + offset, rect.right,
                                     parts.track.top + offset + thumb};
@@ -197,11 +203,11 @@ user::ScrollParts PixelStyle::layout_scroll_bar(const Rect& rect, const user::Sc
         int thumb = rect.height();
         int room = parts.track.width() - thumb;
         if (room >= 0 && look.maximum > look.minimum && look.enabled) {
-            int offset = static_cast<int>(static_cast<long long>(look.position - look.minimum) * room /
-                                          (look.maximum - look.minimum));
+            int offset = static_cast<int>(static_cast<long long>(look.position - look.minimum) *
+                                          room / (look.maximum - look.minimum));
             offset = std::clamp(offset, 0, room);
-            parts.thumb_rect = Rect{parts.track.left + offset, rect.top, parts.track.left + offset + thumb,
-                                    rect.bottom};
+            parts.thumb_rect = Rect{parts.track.left + offset, rect.top,
+                                    parts.track.left + offset + thumb, rect.bottom};
         }
     }
     return parts;
@@ -252,7 +258,8 @@ void PixelStyle::paint_scroll_bar(gdi::Canvas& canvas, const Rect& clip, const R
         Rect mark_area = pressed ? inner.offset(1, 1) : inner;
         arrow(out, mark_area, direction, size, mark, area);
     };
-    button(parts.arrow_back_rect, look.vertical ? Arrow::up : Arrow::left, user::ScrollParts::arrow_back);
+    button(parts.arrow_back_rect, look.vertical ? Arrow::up : Arrow::left,
+           user::ScrollParts::arrow_back);
     button(parts.arrow_forward_rect, look.vertical ? Arrow::down : Arrow::right,
            user::ScrollParts::arrow_forward);
     if (!parts.thumb_rect.empty()) {
@@ -287,16 +294,18 @@ constexpr int tip_margin = 4;
 // A tip: its text in a one-pixel frame, black on yellow so that it stands apart from every
 // window under it.
 Size PixelStyle::tip_size(std::string_view utf8) const {
-    return {canvas_.font().width(shown_in_ansi(utf8)) + 2 * tip_margin, canvas_.font().height() + 2};
+    return {canvas_.font().width(shown_in_ansi(utf8)) + 2 * tip_margin,
+            canvas_.font().height() + 2};
 }
 
-void PixelStyle::paint_tip(gdi::Canvas& canvas, const Rect& clip, const Rect& rect, std::string_view utf8) {
+void PixelStyle::paint_tip(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
+                           std::string_view utf8) {
     PixelCanvas& out = pixel_canvas(canvas);
     const Rect inside = clip.intersect(rect);
     out.fill(rect, RGB(255, 255, 0), inside);
     out.frame(rect, RGB(0, 0, 0), inside);
-    out.text(Point{rect.left + tip_margin, rect.top + 1}, shown_in_ansi(utf8), RGB(0, 0, 0), gdi::CLR_NONE,
-                 inside.intersect(rect.inset(1, 1)));
+    out.text(Point{rect.left + tip_margin, rect.top + 1}, shown_in_ansi(utf8), RGB(0, 0, 0),
+             gdi::CLR_NONE, inside.intersect(rect.inset(1, 1)));
 }
 
 } // namespace win16::display

@@ -58,7 +58,8 @@ FrameParts PixelStyle::layout_frame(const FrameSpec& s) const {
         p.client.top = std::min(p.client.bottom, p.caption.bottom + 1);
         int box = bar + 1;
         if (s.style & WS_SYSMENU)
-            p.sysmenu_box = Rect{p.caption.left, p.caption.top, p.caption.left + box, p.caption.bottom};
+            p.sysmenu_box =
+                Rect{p.caption.left, p.caption.top, p.caption.left + box, p.caption.bottom};
         int x = p.caption.right;
         if (s.style & WS_MAXIMIZEBOX) {
             p.maximize_box = Rect{x - box, p.caption.top, x, p.caption.bottom};
@@ -68,7 +69,8 @@ FrameParts PixelStyle::layout_frame(const FrameSpec& s) const {
             p.minimize_box = Rect{x - box, p.caption.top, x, p.caption.bottom};
     }
     if (s.has_menu && s.menu_height > 0) {
-        p.menu_bar = Rect{p.client.left, p.client.top, p.client.right, p.client.top + s.menu_height};
+        p.menu_bar =
+            Rect{p.client.left, p.client.top, p.client.right, p.client.top + s.menu_height};
         p.client.top = std::min(p.client.bottom, p.menu_bar.bottom);
     }
     bool vscroll = (s.style & WS_VSCROLL) != 0;
@@ -148,8 +150,9 @@ void PixelStyle::paint_frame(gdi::Canvas& canvas, const Rect& clip, const FrameS
         while (!title.empty() && out.font().width(title) > room)
             title.pop_back();
         int width = out.font().width(title);
-        Rect label = Rect::from_size(w.left + (room - width) / 2 - 1, w.bottom - out.font().height(),
-                                     width + 2, out.font().height());
+        Rect label =
+            Rect::from_size(w.left + (room - width) / 2 - 1, w.bottom - out.font().height(),
+                            width + 2, out.font().height());
         COLORREF fg = system_colour(look.active ? COLOR_CAPTIONTEXT : COLOR_WINDOWTEXT);
         if (look.active)
             out.fill(label, system_colour(COLOR_ACTIVECAPTION), clip);
@@ -158,11 +161,8 @@ void PixelStyle::paint_frame(gdi::Canvas& canvas, const Rect& clip, const FrameS
     }
     int b = border_thickness(s, metrics_);
     switch (border_of(s)) {
-    case Border::none:
-        break;
-    case Border::line:
-        out.frame(w, frame, clip);
-        break;
+    case Border::none: break;
+    case Border::line: out.frame(w, frame, clip); break;
     case Border::dialog: {
         COLORREF band = system_colour(look.active ? COLOR_ACTIVECAPTION : COLOR_INACTIVEBORDER);
         out.frame(w, frame, clip);
@@ -198,7 +198,7 @@ void PixelStyle::paint_frame(gdi::Canvas& canvas, const Rect& clip, const FrameS
     COLORREF text = system_colour(look.active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT);
     out.fill(p.caption, bar, clip);
     out.fill(Rect{p.caption.left, p.caption.bottom, p.caption.right, p.caption.bottom + 1}, frame,
-                 clip);
+             clip);
     if (!p.sysmenu_box.empty())
         paint_box(out, p.sysmenu_box, (s.style & WS_CHILD) ? Box::system_child : Box::system, clip);
     if (!p.minimize_box.empty())
@@ -228,7 +228,8 @@ void PixelStyle::paint_frame(gdi::Canvas& canvas, const Rect& clip, const FrameS
     out.text(at, title, text, gdi::CLR_NONE, clip.intersect(room));
 }
 
-void PixelStyle::paint_box(PixelCanvas& out, const Rect& r, Box box, const Rect& clip, bool pressed) {
+void PixelStyle::paint_box(PixelCanvas& out, const Rect& r, Box box, const Rect& clip,
+                           bool pressed) {
     COLORREF frame = system_colour(COLOR_WINDOWFRAME);
     COLORREF face = system_colour(COLOR_BTNFACE);
     COLORREF light = system_colour(COLOR_BTNHIGHLIGHT);
@@ -251,7 +252,8 @@ void PixelStyle::paint_box(PixelCanvas& out, const Rect& r, Box box, const Rect&
     out.fill(Rect{r.left, r.top, r.left + 1, r.bottom}, frame, clip);
     Rect face_rect{r.left + 1, r.top, r.right, r.bottom};
     if (pressed)
-        out.fill(Rect{face_rect.left, face_rect.top, face_rect.right, face_rect.top + 1}, shadow, clip);
+        out.fill(Rect{face_rect.left, face_rect.top, face_rect.right, face_rect.top + 1}, shadow,
+                 clip);
     else
         out.bevel(face_rect, light, shadow, clip, 2);
     int size = std::max(2, r.height() / 4);
@@ -270,7 +272,8 @@ void PixelStyle::paint_box(PixelCanvas& out, const Rect& r, Box box, const Rect&
     }
 }
 
-void PixelStyle::arrow(PixelCanvas& out, const Rect& r, Arrow direction, int size, COLORREF colour, const Rect& clip) {
+void PixelStyle::arrow(PixelCanvas& out, const Rect& r, Arrow direction, int size, COLORREF colour,
+                       const Rect& clip) {
     // A triangle of `size` rows, its base 2*size-1 pixels wide.
     bool vertical = direction == Arrow::up || direction == Arrow::down;
     int cx = r.left + (r.width() - 1) / 2;

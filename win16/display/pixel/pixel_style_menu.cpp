@@ -39,8 +39,8 @@ namespace {
 
 // Entries left to right; what does not fit goes on a row of its own; the right-aligned
 // entries stand at the right end of the last row.
-Placed place_bar(const PixelStyle& style, int width, int row_height, int box,
-                 int pad, std::span<const MenuItemLook> items) {
+Placed place_bar(const PixelStyle& style, int width, int row_height, int box, int pad,
+                 std::span<const MenuItemLook> items) {
     Placed out;
     out.rects.resize(items.size());
     auto width_of = [&](const MenuItemLook& item) {
@@ -108,8 +108,8 @@ void PixelStyle::paint_menu_bar(gdi::Canvas& canvas, const Rect& clip, const Rec
                                 std::span<const Rect> item_rects) {
     PixelCanvas& out = pixel_canvas(canvas);
     out.fill(bar, system_colour(COLOR_MENU), clip);
-    out.fill(Rect{bar.left, bar.bottom - 1, bar.right, bar.bottom}, system_colour(COLOR_WINDOWFRAME),
-                 clip);
+    out.fill(Rect{bar.left, bar.bottom - 1, bar.right, bar.bottom},
+             system_colour(COLOR_WINDOWFRAME), clip);
     Rect inside = clip.intersect(Rect{bar.left, bar.top, bar.right, bar.bottom - 1});
     for (std::size_t i = 0; i < items.size() && i < item_rects.size(); ++i) {
         const MenuItemLook& item = items[i];
@@ -176,7 +176,8 @@ std::vector<Rect> PixelStyle::layout_popup(const Rect& popup,
 }
 
 void PixelStyle::paint_popup(gdi::Canvas& canvas, const Rect& clip, const Rect& popup,
-                             std::span<const MenuItemLook> items, std::span<const Rect> item_rects) {
+                             std::span<const MenuItemLook> items,
+                             std::span<const Rect> item_rects) {
     PixelCanvas& out = pixel_canvas(canvas);
     if (popup.empty())
         return;
@@ -215,7 +216,8 @@ void PixelStyle::paint_popup(gdi::Canvas& canvas, const Rect& clip, const Rect& 
             mnemonic_text(out, Point{x, text_top}, accelerator, fg, inside, false, item.grayed);
         }
         if (item.has_popup)
-            arrow(out, Rect{r.right - 2 * cw, r.top, r.right - cw / 2, r.bottom}, Arrow::right, 4, fg, inside);
+            arrow(out, Rect{r.right - 2 * cw, r.top, r.right - cw / 2, r.bottom}, Arrow::right, 4,
+                  fg, inside);
     }
 }
 

@@ -38,9 +38,7 @@ int standard_index(COLORREF colour) {
     return -1;
 }
 
-int luminance(COLORREF c) {
-    return 299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c);
-}
+int luminance(COLORREF c) { return 299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c); }
 
 } // namespace
 

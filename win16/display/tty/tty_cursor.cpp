@@ -7,28 +7,17 @@ namespace win16::display::tty {
 std::string_view pointer_name(gdi::CursorShape shape) {
     using gdi::CursorShape;
     switch (shape) {
-    case CursorShape::arrow:
-        return "left_ptr";
-    case CursorShape::ibeam:
-        return "xterm";
-    case CursorShape::wait:
-        return "watch";
-    case CursorShape::cross:
-        return "crosshair";
-    case CursorShape::uparrow:
-        return "sb_up_arrow";
-    case CursorShape::size:
-        return "fleur";
-    case CursorShape::size_nwse:
-        return "bottom_right_corner";
-    case CursorShape::size_nesw:
-        return "bottom_left_corner";
-    case CursorShape::size_we:
-        return "sb_h_double_arrow";
-    case CursorShape::size_ns:
-        return "sb_v_double_arrow";
-    case CursorShape::icon:
-        return "icon";
+    case CursorShape::arrow: return "left_ptr";
+    case CursorShape::ibeam: return "xterm";
+    case CursorShape::wait: return "watch";
+    case CursorShape::cross: return "crosshair";
+    case CursorShape::uparrow: return "sb_up_arrow";
+    case CursorShape::size: return "fleur";
+    case CursorShape::size_nwse: return "bottom_right_corner";
+    case CursorShape::size_nesw: return "bottom_left_corner";
+    case CursorShape::size_we: return "sb_h_double_arrow";
+    case CursorShape::size_ns: return "sb_v_double_arrow";
+    case CursorShape::icon: return "icon";
     }
     return "left_ptr";
 }

@@ -40,13 +40,9 @@ TtyDriver::TtyDriver(TtyOptions options, std::unique_ptr<tty::SignalWatch> signa
           terminal_->look(), [t = terminal_.get()](std::string_view bytes) { t->write(bytes); })),
       parser_(cell_size) {}
 
-TtyDriver::~TtyDriver() {
-    close();
-}
+TtyDriver::~TtyDriver() { close(); }
 
-bool TtyDriver::is_open() const {
-    return terminal_->is_open();
-}
+bool TtyDriver::is_open() const { return terminal_->is_open(); }
 
 void TtyDriver::close() {
     if (!terminal_->is_open())
@@ -168,9 +164,7 @@ void TtyDriver::redraw() {
     writer_->repaint_all();
 }
 
-void TtyDriver::beep() {
-    terminal_->bell();
-}
+void TtyDriver::beep() { terminal_->bell(); }
 
 void TtyDriver::put_grid_cell(int column, int row) {
     writer_->put(grid(), column, row, grid().at(column, row));

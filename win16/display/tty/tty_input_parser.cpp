@@ -20,9 +20,7 @@ ParseStep ignored(std::size_t consumed) {
     return ParseStep{ParseStep::Status::ignored, consumed, std::nullopt};
 }
 
-ParseStep incomplete() {
-    return ParseStep{};
-}
+ParseStep incomplete() { return ParseStep{}; }
 
 Modifiers operator|(Modifiers a, Modifiers b) {
     return Modifiers{a.shift || b.shift, a.ctrl || b.ctrl, a.alt || b.alt};
@@ -40,17 +38,13 @@ std::optional<KeyEvent> control_key(unsigned char byte) {
     case '\r':
     case '\n': // what a paste or a scripted terminal sends for Enter
         return KeyEvent{VK_RETURN, '\r', {}};
-    case '\t':
-        return KeyEvent{VK_TAB, '\t', {}};
+    case '\t': return KeyEvent{VK_TAB, '\t', {}};
     case 0x08:
-    case 0x7F:
-        return KeyEvent{VK_BACK, '\b', {}};
-    case 0x1B:
-        return KeyEvent{VK_ESCAPE, '\x1b', {}};
+    case 0x7F: return KeyEvent{VK_BACK, '\b', {}};
+    case 0x1B: return KeyEvent{VK_ESCAPE, '\x1b', {}};
     case 0x00: // Ctrl+Space (and Ctrl+@)
         return KeyEvent{VK_SPACE, ' ', Modifiers{false, true, false}};
-    default:
-        break;
+    default: break;
     }
     if (byte >= 1 && byte <= 26)
         return KeyEvent{UINT('A' + byte - 1), static_cast<char>(byte),
@@ -171,9 +165,7 @@ void InputParser::feed(std::string_view bytes, std::vector<InputWhat>& out) {
     parse(false, out);
 }
 
-void InputParser::flush(std::vector<InputWhat>& out) {
-    parse(true, out);
-}
+void InputParser::flush(std::vector<InputWhat>& out) { parse(true, out); }
 
 void InputParser::parse(bool at_end, std::vector<InputWhat>& out) {
     std::string_view rest(buffer_);

@@ -16,37 +16,23 @@ namespace {
 // A sequence longer than this without its final byte is not one a key sends.
 constexpr std::size_t longest_sequence = 32;
 
-KeyEvent plain(UINT vk, Modifiers mods = {}) {
-    return KeyEvent{vk, 0, mods};
-}
+KeyEvent plain(UINT vk, Modifiers mods = {}) { return KeyEvent{vk, 0, mods}; }
 
 // The key of a CSI or SS3 sequence ending in a letter.
 std::optional<KeyEvent> letter_key(char final, Modifiers mods) {
     switch (final) {
-    case 'A':
-        return plain(VK_UP, mods);
-    case 'B':
-        return plain(VK_DOWN, mods);
-    case 'C':
-        return plain(VK_RIGHT, mods);
-    case 'D':
-        return plain(VK_LEFT, mods);
-    case 'H':
-        return plain(VK_HOME, mods);
-    case 'F':
-        return plain(VK_END, mods);
-    case 'P':
-        return plain(VK_F1, mods);
-    case 'Q':
-        return plain(VK_F2, mods);
-    case 'R':
-        return plain(VK_F3, mods);
-    case 'S':
-        return plain(VK_F4, mods);
-    case 'Z':
-        return KeyEvent{VK_TAB, '\t', mods | Modifiers{true, false, false}};
-    default:
-        return std::nullopt;
+    case 'A': return plain(VK_UP, mods);
+    case 'B': return plain(VK_DOWN, mods);
+    case 'C': return plain(VK_RIGHT, mods);
+    case 'D': return plain(VK_LEFT, mods);
+    case 'H': return plain(VK_HOME, mods);
+    case 'F': return plain(VK_END, mods);
+    case 'P': return plain(VK_F1, mods);
+    case 'Q': return plain(VK_F2, mods);
+    case 'R': return plain(VK_F3, mods);
+    case 'S': return plain(VK_F4, mods);
+    case 'Z': return KeyEvent{VK_TAB, '\t', mods | Modifiers{true, false, false}};
+    default: return std::nullopt;
     }
 }
 
@@ -54,25 +40,16 @@ std::optional<KeyEvent> letter_key(char final, Modifiers mods) {
 std::optional<KeyEvent> tilde_key(int code, Modifiers mods) {
     switch (code) {
     case 1:
-    case 7:
-        return plain(VK_HOME, mods);
-    case 2:
-        return plain(VK_INSERT, mods);
-    case 3:
-        return plain(VK_DELETE, mods);
+    case 7: return plain(VK_HOME, mods);
+    case 2: return plain(VK_INSERT, mods);
+    case 3: return plain(VK_DELETE, mods);
     case 4:
-    case 8:
-        return plain(VK_END, mods);
-    case 5:
-        return plain(VK_PRIOR, mods);
-    case 6:
-        return plain(VK_NEXT, mods);
-    case 23:
-        return plain(VK_F11, mods);
-    case 24:
-        return plain(VK_F12, mods);
-    default:
-        break;
+    case 8: return plain(VK_END, mods);
+    case 5: return plain(VK_PRIOR, mods);
+    case 6: return plain(VK_NEXT, mods);
+    case 23: return plain(VK_F11, mods);
+    case 24: return plain(VK_F12, mods);
+    default: break;
     }
     if (code >= 11 && code <= 15)
         return plain(UINT(VK_F1 + code - 11), mods);
@@ -198,10 +175,8 @@ ParseStep parse_csi(std::string_view bytes, bool at_end, gdi::Size cell, MouseSt
         return key_step(consumed, tilde_key(parameter(params, 0), Modifiers{false, true, false}));
     case '@':
         return key_step(consumed, tilde_key(parameter(params, 0), Modifiers{true, true, false}));
-    case 'u':
-        return key_step(consumed, key_from_code(unsigned(parameter(params, 0)), mods));
-    default:
-        return key_step(consumed, letter_key(final, mods));
+    case 'u': return key_step(consumed, key_from_code(unsigned(parameter(params, 0)), mods));
+    default: return key_step(consumed, letter_key(final, mods));
     }
 }
 

@@ -19,12 +19,9 @@ constexpr std::size_t longest_report = 32;
 // The low two bits of the button code.
 MouseButton button_of(int code) {
     switch (code & 3) {
-    case 1:
-        return MouseButton::middle;
-    case 2:
-        return MouseButton::right;
-    default:
-        return MouseButton::left;
+    case 1: return MouseButton::middle;
+    case 2: return MouseButton::right;
+    default: return MouseButton::left;
     }
 }
 

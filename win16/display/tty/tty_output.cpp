@@ -45,10 +45,9 @@ char line_drawing_letter(char32_t ch) {
         char letter;
     };
     static constexpr Letter letters[] = {
-        {U"─━═", 'q'}, {U"│┃║", 'x'}, {U"┌╔", 'l'}, {U"┐╗", 'k'}, {U"└╚", 'm'},
-        {U"┘╝", 'j'},  {U"├╠", 't'},  {U"┤╣", 'u'}, {U"┬╦", 'w'}, {U"┴╩", 'v'},
-        {U"┼╬", 'n'},  {U"▲↑", '-'},  {U"▼↓", '.'}, {U"◄◀←", ','}, {U"►▶▸→", '+'},
-        {U"░▒▓", 'a'}, {U"█■", '0'},  {U"·•", '~'},
+        {U"─━═", 'q'}, {U"│┃║", 'x'}, {U"┌╔", 'l'},   {U"┐╗", 'k'},  {U"└╚", 'm'}, {U"┘╝", 'j'},
+        {U"├╠", 't'},  {U"┤╣", 'u'},  {U"┬╦", 'w'},   {U"┴╩", 'v'},  {U"┼╬", 'n'}, {U"▲↑", '-'},
+        {U"▼↓", '.'},  {U"◄◀←", ','}, {U"►▶▸→", '+'}, {U"░▒▓", 'a'}, {U"█■", '0'}, {U"·•", '~'},
     };
     for (const Letter& l : letters) {
         if (l.characters.find(ch) != std::u32string_view::npos)
@@ -81,9 +80,7 @@ CellWriter::CellWriter(TerminalLook terminal, Sink sink)
 
 namespace {
 
-void append_number(std::string& out, int n) {
-    out += std::to_string(n);
-}
+void append_number(std::string& out, int n) { out += std::to_string(n); }
 
 // An SGR colour parameter: base 30 for the foreground, 40 for the background.
 void append_colour(std::string& out, int colour, int base, ColourDepth depth) {
@@ -150,7 +147,8 @@ std::string CellWriter::sgr(const Rendition* from, const Rendition& to, ColourDe
 CellWriter::Shown CellWriter::shown_for(const Cell& cell, bool two_cells, bool line_run) const {
     Shown g;
     g.known = true;
-    const TerminalColours colours = terminal_colours(cell.foreground, cell.background, terminal_.depth);
+    const TerminalColours colours =
+        terminal_colours(cell.foreground, cell.background, terminal_.depth);
     g.rendition.foreground = colours.foreground;
     g.rendition.background = colours.background;
     std::uint8_t a = cell.attributes & (cell_bold | cell_underline | cell_reverse | cell_dim);
@@ -183,7 +181,8 @@ void CellWriter::size_to(int columns, int rows) {
         return;
     columns_ = columns;
     rows_ = rows;
-    shown_.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(std::max(rows, 0)), Shown{});
+    shown_.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(std::max(rows, 0)),
+                  Shown{});
     clear_ = true;
 }
 
@@ -382,8 +381,6 @@ void CellWriter::flush() {
     out_.clear();
 }
 
-void CellWriter::repaint_all() {
-    clear_ = true;
-}
+void CellWriter::repaint_all() { clear_ = true; }
 
 } // namespace win16::display::tty

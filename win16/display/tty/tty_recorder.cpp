@@ -93,9 +93,7 @@ void PtyRecorder::read_loop() {
     arrived_.notify_all();
 }
 
-void PtyRecorder::type(std::string_view bytes) const {
-    write_all(controller_fd_, bytes);
-}
+void PtyRecorder::type(std::string_view bytes) const { write_all(controller_fd_, bytes); }
 
 void PtyRecorder::set_size(int columns, int rows) const {
     struct winsize size {};

@@ -193,9 +193,7 @@ void SignalWatch::arm(int fd, std::string_view bytes, const termios* modes) {
     g_armed = true;
 }
 
-void SignalWatch::disarm() {
-    g_armed = false;
-}
+void SignalWatch::disarm() { g_armed = false; }
 
 int SignalWatch::end_signal() const { return g_end_signal.load(); }
 

@@ -43,12 +43,9 @@ std::string capability(const char* name) {
 // A stream on a copy of the descriptor, so that closing it leaves the caller's open.
 bool decide(TtyOptions::Use use, bool automatic) {
     switch (use) {
-    case TtyOptions::Use::always:
-        return true;
-    case TtyOptions::Use::never:
-        return false;
-    case TtyOptions::Use::automatic:
-        break;
+    case TtyOptions::Use::always: return true;
+    case TtyOptions::Use::never: return false;
+    case TtyOptions::Use::automatic: break;
     }
     return automatic;
 }
@@ -118,8 +115,9 @@ bool TtyTerminal::start(const TtyOptions& options, std::string& error) {
     }
     // no_color_video's bit 2 (value 2): underline cannot go with colours.
     const int no_colour_video = tigetnum("ncv");
-    underline_ = (termattrs() & A_UNDERLINE) != 0 &&
-                 !(depth_ != ColourDepth::monochrome && no_colour_video > 0 && (no_colour_video & 2));
+    underline_ =
+        (termattrs() & A_UNDERLINE) != 0 &&
+        !(depth_ != ColourDepth::monochrome && no_colour_video > 0 && (no_colour_video & 2));
     size_ = gdi::Size{COLS, LINES};
     if (std::optional<gdi::Size> actual = window_size(); actual && *actual != size_)
         resize(*actual);

@@ -83,7 +83,8 @@ struct SdlWindowDriver::Host {
     }
 };
 
-std::unique_ptr<SdlWindowDriver> SdlWindowDriver::open(const SdlWindowOptions& options, std::string& error) {
+std::unique_ptr<SdlWindowDriver> SdlWindowDriver::open(const SdlWindowOptions& options,
+                                                       std::string& error) {
     std::unique_ptr<SystemFont> font = SystemFont::open(SystemFont::default_path, error);
     if (!font)
         return nullptr;
@@ -95,7 +96,8 @@ std::unique_ptr<SdlWindowDriver> SdlWindowDriver::open(const SdlWindowOptions& o
         return value != nullptr && *value != '\0';
     };
     if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
-        error = "cannot open a window: no graphical session (DISPLAY and WAYLAND_DISPLAY are not set)";
+        error =
+            "cannot open a window: no graphical session (DISPLAY and WAYLAND_DISPLAY are not set)";
         return nullptr;
     }
     if (std::getenv("SDL_VIDEODRIVER") == nullptr)
@@ -136,10 +138,12 @@ std::unique_ptr<SdlWindowDriver> SdlWindowDriver::open(const SdlWindowOptions& o
     for (int i = 0; i <= static_cast<int>(gdi::CursorShape::icon); ++i)
         host->cursors.push_back(make_cursor(static_cast<gdi::CursorShape>(i)));
     SDL_StartTextInput();
-    return std::unique_ptr<SdlWindowDriver>(new SdlWindowDriver(std::move(font), size, std::move(host)));
+    return std::unique_ptr<SdlWindowDriver>(
+        new SdlWindowDriver(std::move(font), size, std::move(host)));
 }
 
-SdlWindowDriver::SdlWindowDriver(std::unique_ptr<SystemFont> font, Size size, std::unique_ptr<Host> host)
+SdlWindowDriver::SdlWindowDriver(std::unique_ptr<SystemFont> font, Size size,
+                                 std::unique_ptr<Host> host)
     : PixelDisplay(std::move(font), size), host_(std::move(host)) {
     resize_to_window();
     set_cursor(gdi::CursorShape::arrow);
@@ -167,8 +171,9 @@ void SdlWindowDriver::present() {
     auto pixels = canvas.pixels();
     for (const Rect& r : canvas.damage().rects()) {
         SDL_Rect area{r.left, r.top, r.width(), r.height()};
-        const std::uint32_t* first = pixels.data() + static_cast<std::size_t>(r.top) * static_cast<std::size_t>(width) +
-                                     static_cast<std::size_t>(r.left);
+        const std::uint32_t* first =
+            pixels.data() + static_cast<std::size_t>(r.top) * static_cast<std::size_t>(width) +
+            static_cast<std::size_t>(r.left);
         SDL_UpdateTexture(host_->texture.get(), &area, first, width * 4);
     }
     canvas.damage().clear();
@@ -255,7 +260,8 @@ void SdlWindowDriver::translate(const SDL_Event& e, std::vector<user::InputEvent
     case SDL_QUIT:
         flush_pending_key(out);
         // Closing the host window closes the frame, as Alt+F4 would.
-        out.push_back(user::InputEvent{user::KeyEvent{VK_F4, 0, user::Modifiers{false, false, true}}, now});
+        out.push_back(
+            user::InputEvent{user::KeyEvent{VK_F4, 0, user::Modifiers{false, false, true}}, now});
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -268,8 +274,8 @@ void SdlWindowDriver::translate(const SDL_Event& e, std::vector<user::InputEvent
         break;
     case SDL_MOUSEMOTION:
         out.push_back(user::InputEvent{
-            user::MouseEvent{user::MouseEvent::Action::move, user::MouseButton::left, at(e.motion.x, e.motion.y), 0,
-                             modifiers_now()},
+            user::MouseEvent{user::MouseEvent::Action::move, user::MouseButton::left,
+                             at(e.motion.x, e.motion.y), 0, modifiers_now()},
             now});
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -278,7 +284,8 @@ void SdlWindowDriver::translate(const SDL_Event& e, std::vector<user::InputEvent
         out.push_back(user::InputEvent{
             user::MouseEvent{e.type == SDL_MOUSEBUTTONDOWN ? user::MouseEvent::Action::press
                                                            : user::MouseEvent::Action::release,
-                             button_of(e.button.button), at(e.button.x, e.button.y), 0, modifiers_now()},
+                             button_of(e.button.button), at(e.button.x, e.button.y), 0,
+                             modifiers_now()},
             now});
         break;
     case SDL_MOUSEWHEEL: {
@@ -286,8 +293,9 @@ void SdlWindowDriver::translate(const SDL_Event& e, std::vector<user::InputEvent
         SDL_GetMouseState(&x, &y);
         int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
         if (notches != 0)
-            out.push_back(user::InputEvent{user::MouseEvent{user::MouseEvent::Action::wheel, user::MouseButton::left,
-                                                            at(x, y), notches, modifiers_now()},
+            out.push_back(user::InputEvent{user::MouseEvent{user::MouseEvent::Action::wheel,
+                                                            user::MouseButton::left, at(x, y),
+                                                            notches, modifiers_now()},
                                            now});
         break;
     }
@@ -332,7 +340,8 @@ void SdlWindowDriver::translate(const SDL_Event& e, std::vector<user::InputEvent
         if (virtual_key_of(e.key.keysym.sym) == VK_MENU && host_->alt_alone) {
             host_->alt_alone = false;
             flush_pending_key(out);
-            out.push_back(user::InputEvent{user::KeyEvent{VK_MENU, 0, user::Modifiers{false, false, true}}, now});
+            out.push_back(user::InputEvent{
+                user::KeyEvent{VK_MENU, 0, user::Modifiers{false, false, true}}, now});
         }
         break;
     case SDL_TEXTINPUT: {
@@ -355,19 +364,20 @@ void SdlWindowDriver::translate(const SDL_Event& e, std::vector<user::InputEvent
                 k.ch = static_cast<char>(code);
                 if (k.vk == 0) {
                     unsigned upper = code >= 'a' && code <= 'z' ? code - 32 : code;
-                    k.vk = (upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9') ? upper : 0;
+                    k.vk = (upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9') ? upper
+                                                                                            : 0;
                 }
                 out.push_back(user::InputEvent{k, now});
             }
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
-void SdlWindowDriver::wait_input(std::chrono::milliseconds timeout, std::vector<user::InputEvent>& events) {
+void SdlWindowDriver::wait_input(std::chrono::milliseconds timeout,
+                                 std::vector<user::InputEvent>& events) {
     if (!held_.empty()) {
         events.insert(events.end(), held_.begin(), held_.end());
         held_.clear();

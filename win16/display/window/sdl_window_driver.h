@@ -21,11 +21,13 @@ class SdlWindowDriver final : public PixelDisplay {
 public:
     // Opens the window; nothing, with the reason in error, when there is no desktop to open
     // it on or the system font is missing.
-    static std::unique_ptr<SdlWindowDriver> open(const SdlWindowOptions& options, std::string& error);
+    static std::unique_ptr<SdlWindowDriver> open(const SdlWindowOptions& options,
+                                                 std::string& error);
     ~SdlWindowDriver() override;
 
     std::string_view name() const override { return "window"; }
-    void wait_input(std::chrono::milliseconds timeout, std::vector<user::InputEvent>& events) override;
+    void wait_input(std::chrono::milliseconds timeout,
+                    std::vector<user::InputEvent>& events) override;
     void present() override;
     void beep() override;
     void set_cursor(gdi::CursorShape shape) override;
@@ -42,7 +44,7 @@ private:
     void resize_to_window();
 
     std::unique_ptr<Host> host_;
-    std::vector<user::InputEvent> held_; // input that came during a busy tick
+    std::vector<user::InputEvent> held_;        // input that came during a busy tick
     std::optional<user::KeyEvent> pending_key_; // a key down waiting for the text it types
     std::string title_;
     std::uint32_t last_tick_ = 0;

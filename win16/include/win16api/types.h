@@ -98,22 +98,22 @@ using LPMSG = MSG*;
 #define HIWORD(l) (static_cast<WORD>((static_cast<DWORD>(l) >> 16) & 0xFFFF))
 #define LOBYTE(w) (static_cast<BYTE>(static_cast<WORD>(w) & 0xFF))
 #define HIBYTE(w) (static_cast<BYTE>((static_cast<WORD>(w) >> 8) & 0xFF))
-#define MAKELONG(lo, hi)                                                                          \
-    (static_cast<LONG>(static_cast<DWORD>(static_cast<WORD>(lo)) |                                \
+#define MAKELONG(lo, hi)                                                                           \
+    (static_cast<LONG>(static_cast<DWORD>(static_cast<WORD>(lo)) |                                 \
                        (static_cast<DWORD>(static_cast<WORD>(hi)) << 16)))
 #define MAKELPARAM(lo, hi) (static_cast<LPARAM>(static_cast<DWORD>(MAKELONG(lo, hi))))
 #define MAKELRESULT(lo, hi) MAKELONG(lo, hi)
-#define MAKEPOINT(l)                                                                              \
+#define MAKEPOINT(l)                                                                               \
     (POINT{static_cast<std::int16_t>(LOWORD(l)), static_cast<std::int16_t>(HIWORD(l))})
-#define RGB(r, g, b)                                                                              \
-    (static_cast<COLORREF>(static_cast<DWORD>(static_cast<BYTE>(r)) |                             \
-                           (static_cast<DWORD>(static_cast<BYTE>(g)) << 8) |                      \
+#define RGB(r, g, b)                                                                               \
+    (static_cast<COLORREF>(static_cast<DWORD>(static_cast<BYTE>(r)) |                              \
+                           (static_cast<DWORD>(static_cast<BYTE>(g)) << 8) |                       \
                            (static_cast<DWORD>(static_cast<BYTE>(b)) << 16)))
 #define GetRValue(c) (static_cast<BYTE>(c))
 #define GetGValue(c) (static_cast<BYTE>(static_cast<WORD>(c) >> 8))
 #define GetBValue(c) (static_cast<BYTE>((c) >> 16))
 
 // A resource named by number rather than by text travels in the low word of the pointer.
-#define MAKEINTRESOURCE(i)                                                                        \
+#define MAKEINTRESOURCE(i)                                                                         \
     (reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(static_cast<WORD>(i))))
 #define IS_INTRESOURCE(p) ((reinterpret_cast<std::uintptr_t>(p) >> 16) == 0)

@@ -44,9 +44,7 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (w == nullptr)
         return 0;
     switch (message) {
-    case WM_CREATE:
-        data_of(*w);
-        return 0;
+    case WM_CREATE: data_of(*w); return 0;
     case WM_PAINT: {
         PaintScope paint(hwnd);
         if (paint.clip().empty())
@@ -72,7 +70,8 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE:
         if (data_of(*w).tracking) {
             POINT p = MAKEPOINT(lParam);
-            set_pressed(s, *w, Rect{0, 0, w->client.width(), w->client.height()}.contains(Point{p.x, p.y}));
+            set_pressed(
+                s, *w, Rect{0, 0, w->client.width(), w->client.height()}.contains(Point{p.x, p.y}));
         }
         return 0;
     case WM_LBUTTONUP: {
@@ -118,9 +117,7 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_SETFOCUS:
-    case WM_ENABLE:
-        s.invalidate(*w, nullptr, false);
-        return 0;
+    case WM_ENABLE: s.invalidate(*w, nullptr, false); return 0;
     case WM_SETTEXT: {
         LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
         if ((w = s.window(hwnd)) != nullptr)
@@ -128,23 +125,18 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return r;
     }
     case WM_GETDLGCODE:
-        return DLGC_BUTTON | ((w->style & 0x0F) == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON
-                                                                     : DLGC_UNDEFPUSHBUTTON);
+        return DLGC_BUTTON |
+               ((w->style & 0x0F) == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
     case BM_SETSTYLE:
         w->style = (w->style & ~0xFFFFu) | (wParam & 0xFFFFu);
         if (LOWORD(lParam))
             s.invalidate(*w, nullptr, false);
         return 0;
-    case BM_SETSTATE:
-        set_pressed(s, *w, wParam != 0);
-        return 0;
-    case BM_GETSTATE:
-        return data_of(*w).pressed ? 4 : 0;
+    case BM_SETSTATE: set_pressed(s, *w, wParam != 0); return 0;
+    case BM_GETSTATE: return data_of(*w).pressed ? 4 : 0;
     case BM_GETCHECK:
-    case BM_SETCHECK:
-        return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case BM_SETCHECK: return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

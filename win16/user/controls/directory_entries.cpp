@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "win16/dos/disk.h"
-#include "win16/user/environment.h"
 #include "win16/user/controls/listbox_data.h"
+#include "win16/user/environment.h"
 
 namespace win16::user {
 
@@ -27,11 +27,12 @@ std::vector<std::string> directory_entries(std::string_view spec, UINT attribute
     std::vector<std::string> entries;
     bool exclusive = (attributes & DDL_EXCLUSIVE) != 0;
     // The kinds of entry asked for beyond the ordinary files, as the disk's attribute bits.
-    auto wanted = static_cast<std::uint16_t>(attributes & (DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM |
-                                                            DDL_DIRECTORY | DDL_ARCHIVE));
+    auto wanted = static_cast<std::uint16_t>(
+        attributes & (DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_DIRECTORY | DDL_ARCHIVE));
     bool files_or_directories = !exclusive || wanted != 0;
     if (files_or_directories) {
-        auto listing = disk.list(spec.empty() ? "*.*" : spec, wanted, dos::ListDetail::names_and_kinds);
+        auto listing =
+            disk.list(spec.empty() ? "*.*" : spec, wanted, dos::ListDetail::names_and_kinds);
         if (listing) {
             for (const dos::DirEntry& e : *listing) {
                 if (e.name == ".")

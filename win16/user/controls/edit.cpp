@@ -142,18 +142,10 @@ bool handle_key(System& s, HWND hwnd, Window& w, WPARAM key) {
     int lo = std::min(d.caret, d.anchor);
     int hi = std::max(d.caret, d.anchor);
     switch (key) {
-    case VK_LEFT:
-        set_caret(s, w, !shift && lo != hi ? lo : d.caret - 1, shift);
-        return true;
-    case VK_RIGHT:
-        set_caret(s, w, !shift && lo != hi ? hi : d.caret + 1, shift);
-        return true;
-    case VK_HOME:
-        set_caret(s, w, 0, shift);
-        return true;
-    case VK_END:
-        set_caret(s, w, length(w), shift);
-        return true;
+    case VK_LEFT: set_caret(s, w, !shift && lo != hi ? lo : d.caret - 1, shift); return true;
+    case VK_RIGHT: set_caret(s, w, !shift && lo != hi ? hi : d.caret + 1, shift); return true;
+    case VK_HOME: set_caret(s, w, 0, shift); return true;
+    case VK_END: set_caret(s, w, length(w), shift); return true;
     case VK_DELETE:
         if (lo == hi) {
             if (d.caret >= length(w))
@@ -162,8 +154,7 @@ bool handle_key(System& s, HWND hwnd, Window& w, WPARAM key) {
         }
         replace_selection(s, hwnd, "");
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -175,9 +166,7 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (w == nullptr)
         return 0;
     switch (message) {
-    case WM_CREATE:
-        data_of(*w);
-        return 0;
+    case WM_CREATE: data_of(*w); return 0;
     case WM_PAINT: {
         PaintScope paint(hwnd);
         if (paint.clip().empty())
@@ -195,8 +184,7 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         paint.style().paint_edit(paint.canvas(), paint.clip(), paint.client(), look);
         return 0;
     }
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_SETFOCUS:
         s.invalidate(*w, nullptr, false);
         notify(s, hwnd, EN_SETFOCUS);
@@ -263,11 +251,8 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         notify(s, hwnd, EN_CHANGE);
         return r;
     }
-    case WM_ENABLE:
-        s.invalidate(*w, nullptr, true);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    case WM_ENABLE: s.invalidate(*w, nullptr, true); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case EM_LIMITTEXT:
         data_of(*w).limit = wParam == 0 ? default_limit : static_cast<int>(wParam);
         return 0;
@@ -291,15 +276,10 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_REPLACESEL:
         replace_selection(s, hwnd, lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "");
         return 0;
-    case EM_GETMODIFY:
-        return data_of(*w).modified ? TRUE : FALSE;
-    case EM_SETMODIFY:
-        data_of(*w).modified = wParam != 0;
-        return 0;
-    case EM_GETLINECOUNT:
-        return 1;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case EM_GETMODIFY: return data_of(*w).modified ? TRUE : FALSE;
+    case EM_SETMODIFY: data_of(*w).modified = wParam != 0; return 0;
+    case EM_GETLINECOUNT: return 1;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

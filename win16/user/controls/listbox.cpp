@@ -14,14 +14,9 @@ LRESULT listbox_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     ListData& d = list_data(*w);
     switch (message) {
-    case WM_CREATE:
-        update_scroll_bars(s, *w);
-        return 0;
-    case WM_PAINT:
-        list_paint(s, hwnd, *w);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_CREATE: update_scroll_bars(s, *w); return 0;
+    case WM_PAINT: list_paint(s, hwnd, *w); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_SIZE:
         set_top(s, *w, d.top);
         repaint(s, *w);
@@ -34,9 +29,7 @@ LRESULT listbox_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         repaint(s, *w);
         notify(s, *w, LBN_KILLFOCUS);
         return 0;
-    case WM_ENABLE:
-        repaint(s, *w);
-        return 0;
+    case WM_ENABLE: repaint(s, *w); return 0;
     case WM_SETREDRAW:
         d.redraw = wParam != 0;
         if (d.redraw)
@@ -50,20 +43,15 @@ LRESULT listbox_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
                 offer_tip(s, *w, d.hover);
         }
         return 0;
-    case WM_DESTROY:
-        hide_tips(s, hwnd);
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_DESTROY: hide_tips(s, hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
-    case WM_MOUSEWHEEL:
-        return list_mouse(s, hwnd, message, wParam, lParam);
+    case WM_MOUSEWHEEL: return list_mouse(s, hwnd, message, wParam, lParam);
     case WM_KEYDOWN:
-    case WM_CHAR:
-        return list_key(s, hwnd, message, wParam, lParam);
+    case WM_CHAR: return list_key(s, hwnd, message, wParam, lParam);
     case WM_VSCROLL:
     case WM_HSCROLL:
         list_scroll(s, *w, message, wParam, static_cast<std::int16_t>(LOWORD(lParam)));
@@ -79,8 +67,7 @@ LRESULT listbox_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_FINDSTRING:
     case LB_GETITEMDATA:
     case LB_SETITEMDATA:
-    case LB_DIR:
-        return list_items_message(s, *w, message, wParam, lParam);
+    case LB_DIR: return list_items_message(s, *w, message, wParam, lParam);
     case LB_SETSEL:
     case LB_GETSEL:
     case LB_SETCURSEL:
@@ -90,15 +77,12 @@ LRESULT listbox_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_GETSELITEMS:
     case LB_SELITEMRANGE:
     case LB_SETCARETINDEX:
-    case LB_GETCARETINDEX:
-        return list_selection_message(s, *w, message, wParam, lParam);
+    case LB_GETCARETINDEX: return list_selection_message(s, *w, message, wParam, lParam);
     case LB_GETTOPINDEX:
     case LB_SETTOPINDEX:
     case LB_SETCOLUMNWIDTH:
-    case LB_GETITEMRECT:
-        return list_view_message(s, *w, message, wParam, lParam);
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case LB_GETITEMRECT: return list_view_message(s, *w, message, wParam, lParam);
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

@@ -23,9 +23,9 @@ struct ListItem {
 
 struct ListData final : WindowData {
     std::vector<ListItem> items;
-    int top = 0;       // the first item shown
-    int caret = 0;     // the item with the focus rectangle
-    int current = -1;  // the selection of a single-selection list
+    int top = 0;      // the first item shown
+    int caret = 0;    // the item with the focus rectangle
+    int current = -1; // the selection of a single-selection list
     int anchor = 0;
     int column_width = 0; // 0: the display's default
     bool redraw = true;
@@ -59,8 +59,8 @@ int find_prefix(const ListData& d, int after, std::string_view prefix);
 
 // Geometry, in client coordinates.
 int item_height(System& s);
-int rows_shown(System& s, const Window& w);     // whole rows in the client area, at least 1
-int columns_shown(System& s, const Window& w);  // whole columns (1 unless multi-column)
+int rows_shown(System& s, const Window& w);    // whole rows in the client area, at least 1
+int columns_shown(System& s, const Window& w); // whole columns (1 unless multi-column)
 int items_shown(System& s, const Window& w);
 int column_width(System& s, const Window& w);
 Rect item_rect(System& s, Window& w, int index);

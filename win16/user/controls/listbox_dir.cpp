@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "win16/dos/disk.h"
-#include "win16/user/environment.h"
 #include "win16/user/controls/listbox_data.h"
 #include "win16/user/controls/tip.h"
+#include "win16/user/environment.h"
 #include "win16/user/system.h"
 
 namespace win16::user {

@@ -133,8 +133,7 @@ LRESULT list_mouse(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             set_top(s, *w, d.top - notches * 3);
         return 0;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -161,7 +160,8 @@ LRESULT list_key(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             int i = (d.caret + k) % d.count();
             const std::string& t = d.items[static_cast<std::size_t>(i)].text;
             std::size_t first = t.size() > 1 && t[0] == '[' ? 1 : 0;
-            if (first < t.size() && std::tolower(static_cast<unsigned char>(t[first])) == std::tolower(c)) {
+            if (first < t.size() &&
+                std::tolower(static_cast<unsigned char>(t[first])) == std::tolower(c)) {
                 move_to(s, *w, i);
                 break;
             }
@@ -186,8 +186,7 @@ LRESULT list_key(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         if (d.valid(from))
             notify(s, *w, LBN_DBLCLK);
         return 0;
-    default:
-        return DefWindowProc(hwnd, WM_KEYDOWN, wParam, lParam);
+    default: return DefWindowProc(hwnd, WM_KEYDOWN, wParam, lParam);
     }
 }
 

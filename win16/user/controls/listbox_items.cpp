@@ -29,8 +29,9 @@ int insert_string(System& s, Window& w, int at, std::string text) {
 }
 
 int sorted_position(const ListData& d, std::string_view text) {
-    auto it = std::upper_bound(d.items.begin(), d.items.end(), text,
-                               [](std::string_view t, const ListItem& item) { return list_less(t, item.text); });
+    auto it = std::upper_bound(
+        d.items.begin(), d.items.end(), text,
+        [](std::string_view t, const ListItem& item) { return list_less(t, item.text); });
     return static_cast<int>(it - d.items.begin());
 }
 
@@ -95,8 +96,7 @@ LRESULT list_items_message(System& s, Window& w, UINT message, WPARAM wParam, LP
         update_scroll_bars(s, w);
         repaint(s, w);
         return 0;
-    case LB_GETCOUNT:
-        return d.count();
+    case LB_GETCOUNT: return d.count();
     case LB_GETTEXT: {
         int i = list_index(wParam);
         if (!d.valid(i) || lParam == 0)
@@ -107,15 +107,18 @@ LRESULT list_items_message(System& s, Window& w, UINT message, WPARAM wParam, LP
     }
     case LB_GETTEXTLEN: {
         int i = list_index(wParam);
-        return d.valid(i) ? static_cast<LRESULT>(d.items[static_cast<std::size_t>(i)].text.size()) : LB_ERR;
+        return d.valid(i) ? static_cast<LRESULT>(d.items[static_cast<std::size_t>(i)].text.size())
+                          : LB_ERR;
     }
     case LB_FINDSTRING:
         if (d.count() == 0)
             return LB_ERR;
-        return find_prefix(d, list_index(wParam), lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "");
+        return find_prefix(d, list_index(wParam),
+                           lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "");
     case LB_GETITEMDATA: {
         int i = list_index(wParam);
-        return d.valid(i) ? static_cast<LRESULT>(d.items[static_cast<std::size_t>(i)].data) : LB_ERR;
+        return d.valid(i) ? static_cast<LRESULT>(d.items[static_cast<std::size_t>(i)].data)
+                          : LB_ERR;
     }
     case LB_SETITEMDATA: {
         int i = list_index(wParam);
@@ -126,8 +129,7 @@ LRESULT list_items_message(System& s, Window& w, UINT message, WPARAM wParam, LP
     }
     case LB_DIR:
         return list_dir(s, w, wParam, lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "*.*");
-    default:
-        return LB_ERR;
+    default: return LB_ERR;
     }
 }
 

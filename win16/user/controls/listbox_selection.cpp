@@ -30,7 +30,8 @@ LRESULT list_selection_message(System& s, Window& w, UINT message, WPARAM wParam
         int i = list_index(wParam);
         if (!d.valid(i))
             return LB_ERR;
-        bool selected = is_multiple(w) ? d.items[static_cast<std::size_t>(i)].selected : i == d.current;
+        bool selected =
+            is_multiple(w) ? d.items[static_cast<std::size_t>(i)].selected : i == d.current;
         return selected ? 1 : 0;
     }
     case LB_SETCURSEL: {
@@ -54,7 +55,8 @@ LRESULT list_selection_message(System& s, Window& w, UINT message, WPARAM wParam
     case LB_SELECTSTRING: {
         if (is_multiple(w))
             return LB_ERR;
-        int i = find_prefix(d, list_index(wParam), lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "");
+        int i =
+            find_prefix(d, list_index(wParam), lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "");
         if (i == LB_ERR)
             return LB_ERR;
         d.current = d.caret = i;
@@ -65,8 +67,8 @@ LRESULT list_selection_message(System& s, Window& w, UINT message, WPARAM wParam
     case LB_GETSELCOUNT: {
         if (!is_multiple(w))
             return LB_ERR;
-        return static_cast<LRESULT>(
-            std::count_if(d.items.begin(), d.items.end(), [](const ListItem& i) { return i.selected; }));
+        return static_cast<LRESULT>(std::count_if(d.items.begin(), d.items.end(),
+                                                  [](const ListItem& i) { return i.selected; }));
     }
     case LB_GETSELITEMS: {
         if (!is_multiple(w) || lParam == 0)
@@ -97,10 +99,8 @@ LRESULT list_selection_message(System& s, Window& w, UINT message, WPARAM wParam
         repaint(s, w);
         return 0;
     }
-    case LB_GETCARETINDEX:
-        return d.caret;
-    default:
-        return LB_ERR;
+    case LB_GETCARETINDEX: return d.caret;
+    default: return LB_ERR;
     }
 }
 

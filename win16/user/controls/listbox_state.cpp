@@ -41,11 +41,14 @@ bool list_less(std::string_view a, std::string_view b) {
 
 int item_height(System& s) { return std::max(1, s.metrics().list_item_height); }
 
-int rows_shown(System& s, const Window& w) { return std::max(1, w.client.height() / item_height(s)); }
+int rows_shown(System& s, const Window& w) {
+    return std::max(1, w.client.height() / item_height(s));
+}
 
 int column_width(System& s, const Window& w) {
     auto* d = w.data_as<ListData>();
-    int width = d != nullptr && d->column_width > 0 ? d->column_width : s.metrics().list_column_width;
+    int width =
+        d != nullptr && d->column_width > 0 ? d->column_width : s.metrics().list_column_width;
     return std::max(1, width);
 }
 

@@ -33,8 +33,7 @@ void list_paint(System& s, HWND hwnd, Window& w) {
 LRESULT list_view_message(System& s, Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     ListData& d = list_data(w);
     switch (message) {
-    case LB_GETTOPINDEX:
-        return d.top;
+    case LB_GETTOPINDEX: return d.top;
     case LB_SETTOPINDEX: {
         int i = list_index(wParam);
         if (!d.valid(i) && !(i == 0 && d.count() == 0))
@@ -54,8 +53,7 @@ LRESULT list_view_message(System& s, Window& w, UINT message, WPARAM wParam, LPA
         *reinterpret_cast<RECT*>(lParam) = item_rect(s, w, i).to_RECT();
         return 0;
     }
-    default:
-        return LB_ERR;
+    default: return LB_ERR;
     }
 }
 

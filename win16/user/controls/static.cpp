@@ -1,9 +1,9 @@
 // The "static" class: left, centred and right text, and icons. Statics let the mouse
 // through to what lies under them.
 #include "win16/gdi/objects.h"
-#include "win16/user/environment.h"
 #include "win16/kernel/kernel.h"
 #include "win16/user/controls/controls.h"
+#include "win16/user/environment.h"
 #include "win16/user/painting.h"
 #include "win16/user/system.h"
 
@@ -67,10 +67,8 @@ LRESULT static_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         paint.style().paint_static(paint.canvas(), paint.clip(), paint.client(), look);
         return 0;
     }
-    case WM_ERASEBKGND:
-        return 1; // painting fills the background itself
-    case WM_NCHITTEST:
-        return HTTRANSPARENT;
+    case WM_ERASEBKGND: return 1; // painting fills the background itself
+    case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_SETTEXT: {
         LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
         if ((w = s.window(hwnd)) != nullptr) {
@@ -79,13 +77,9 @@ LRESULT static_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return r;
     }
-    case WM_ENABLE:
-        s.invalidate(*w, nullptr, true);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_STATIC;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_ENABLE: s.invalidate(*w, nullptr, true); return 0;
+    case WM_GETDLGCODE: return DLGC_STATIC;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

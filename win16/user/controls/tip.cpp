@@ -32,14 +32,10 @@ LRESULT tip_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             paint.style().paint_tip(paint.canvas(), paint.clip(), paint.client(), d->text);
         return 0;
     }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_NCHITTEST:
-        return HTTRANSPARENT;
-    case WM_MOUSEACTIVATE:
-        return MA_NOACTIVATE;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_ERASEBKGND: return 1;
+    case WM_NCHITTEST: return HTTRANSPARENT;
+    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 
@@ -57,10 +53,11 @@ std::vector<HWND> tips(System& s) {
 std::size_t utf8_length(std::string_view text) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char lead = byte(0);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
-                       : lead >= 0xE0 && lead < 0xF0              ? 3
-                       : lead >= 0xF0 && lead < 0xF5              ? 4
-                                                                  : 0;
+    std::size_t length = lead < 0x80                   ? 1
+                         : lead >= 0xC2 && lead < 0xE0 ? 2
+                         : lead >= 0xE0 && lead < 0xF0 ? 3
+                         : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                       : 0;
     if (length == 0 || length > text.size())
         return 0;
     for (std::size_t i = 1; i < length; ++i) {
@@ -111,7 +108,8 @@ void show_tip(System& s, HWND list, const gdi::Rect& item, std::string_view text
     // Beside the item: on its right, else on its left, else as far right as it fits.
     int x = item.right;
     if (x + size.width > screen.right)
-        x = item.left - size.width >= screen.left ? item.left - size.width : screen.right - size.width;
+        x = item.left - size.width >= screen.left ? item.left - size.width
+                                                  : screen.right - size.width;
     int y = std::clamp(item.top, screen.top, std::max(screen.top, screen.bottom - size.height));
     HWND tip = CreateWindow(tip_class_name, nullptr, WS_POPUP, std::max(x, screen.left), y,
                             size.width, size.height, 0, 0, 0, nullptr);
@@ -133,9 +131,7 @@ void hide_tips(System& s, HWND list) {
     }
 }
 
-bool is_tip(const Window& w) {
-    return w.data_as<TipData>() != nullptr;
-}
+bool is_tip(const Window& w) { return w.data_as<TipData>() != nullptr; }
 
 HWND tip_list(System& s) {
     for (HWND tip : tips(s)) {

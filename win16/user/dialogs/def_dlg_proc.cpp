@@ -77,9 +77,7 @@ LRESULT default_dialog_handling(System& s, HWND hwnd, UINT message, WPARAM wPara
         else
             restore_focus(s, hwnd);
         return 0;
-    case WM_SETFOCUS:
-        restore_focus(s, hwnd);
-        return 0;
+    case WM_SETFOCUS: restore_focus(s, hwnd); return 0;
     case WM_CLOSE: {
         HWND cancel = GetDlgItem(hwnd, IDCANCEL);
         if (Window* c = s.window(cancel); c != nullptr && !c->enabled()) {
@@ -89,9 +87,7 @@ LRESULT default_dialog_handling(System& s, HWND hwnd, UINT message, WPARAM wPara
         s.post(hwnd, WM_COMMAND, IDCANCEL, MAKELPARAM(cancel, BN_CLICKED));
         return 0;
     }
-    case WM_NEXTDLGCTL:
-        next_control(s, hwnd, wParam, lParam);
-        return 0;
+    case WM_NEXTDLGCTL: next_control(s, hwnd, wParam, lParam); return 0;
     case DM_GETDEFID: {
         DialogData* d = dialog_data(s, hwnd);
         if (d == nullptr || d->default_id == 0)
@@ -104,8 +100,7 @@ LRESULT default_dialog_handling(System& s, HWND hwnd, UINT message, WPARAM wPara
             check_default_button(s, hwnd);
         }
         return TRUE;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

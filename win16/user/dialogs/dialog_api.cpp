@@ -1,10 +1,10 @@
 // DialogBox, DialogBoxParam, CreateDialog and EndDialog.
 #include <windows.h>
 
-#include "win16/user/environment.h"
 #include "win16/kernel/kernel.h"
 #include "win16/user/dialogs/dialog_create.h"
 #include "win16/user/dialogs/modal_loop.h"
+#include "win16/user/environment.h"
 #include "win16/user/system.h"
 
 namespace {

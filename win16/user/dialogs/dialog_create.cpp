@@ -56,8 +56,8 @@ HWND create_dialog(System& system, const DialogPlan& plan, HWND owner, DLGPROC p
             system.destroy_window(dialog);
             return 0;
         }
-        if (DialogData* d = dialog_data(system, dialog); d != nullptr && d->default_id == 0 &&
-                                                          is_default_push_button(item))
+        if (DialogData* d = dialog_data(system, dialog);
+            d != nullptr && d->default_id == 0 && is_default_push_button(item))
             d->default_id = item.id;
     }
     fit_dialog_controls(system, dialog);

@@ -15,11 +15,11 @@ inline constexpr const char* dialog_class_name = "#32770";
 
 struct DialogData : WindowData {
     DLGPROC proc = nullptr;
-    int default_id = 0;   // the default push button's identifier; 0 when there is none
-    HWND saved_focus = 0; // the control to give the focus back to on activation
+    int default_id = 0;        // the default push button's identifier; 0 when there is none
+    HWND saved_focus = 0;      // the control to give the focus back to on activation
     bool select_saved = false; // select its text then: it gets the focus for the first time
-    bool ended = false;   // EndDialog was called
-    int result = 0;       // the value given to EndDialog
+    bool ended = false;        // EndDialog was called
+    int result = 0;            // the value given to EndDialog
 };
 
 // The dialog data of a window, or null when it is not a dialog.

@@ -23,13 +23,16 @@ HWND GetDlgItem(HWND dialog, int id) {
     if (d == nullptr)
         return 0;
     for (Window* child : d->children) {
-        if (static_cast<int>(static_cast<std::int16_t>(child->id)) == id || static_cast<int>(child->id) == id)
+        if (static_cast<int>(static_cast<std::int16_t>(child->id)) == id ||
+            static_cast<int>(child->id) == id)
             return child->handle;
     }
     return 0;
 }
 
-void SetDlgItemText(HWND dialog, int id, LPCSTR text) { SetWindowText(GetDlgItem(dialog, id), text); }
+void SetDlgItemText(HWND dialog, int id, LPCSTR text) {
+    SetWindowText(GetDlgItem(dialog, id), text);
+}
 
 int GetDlgItemText(HWND dialog, int id, LPSTR buffer, int maximum) {
     HWND item = GetDlgItem(dialog, id);
@@ -55,8 +58,8 @@ UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL is_signed) {
     GetDlgItemText(dialog, id, text, sizeof text);
     char* end = nullptr;
     long value = std::strtol(text, &end, 10);
-    bool ok = end != text && *end == '\0' && (is_signed ? value >= -32768 && value <= 32767
-                                                          : value >= 0 && value <= 65535);
+    bool ok = end != text && *end == '\0' &&
+              (is_signed ? value >= -32768 && value <= 32767 : value >= 0 && value <= 65535);
     if (translated != nullptr)
         *translated = ok ? TRUE : FALSE;
     return ok ? static_cast<UINT>(value) : 0;

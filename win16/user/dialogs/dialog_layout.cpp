@@ -24,7 +24,9 @@ DialogControlLook describe(const Window& c) {
         if (kind != SS_LEFT && kind != SS_CENTER && kind != SS_RIGHT && kind != SS_LEFTNOWORDWRAP &&
             kind != SS_SIMPLE)
             return look;
-        look.align = kind == SS_CENTER ? Align::centre : kind == SS_RIGHT ? Align::right : Align::left;
+        look.align = kind == SS_CENTER  ? Align::centre
+                     : kind == SS_RIGHT ? Align::right
+                                        : Align::left;
         if (kind == SS_LEFTNOWORDWRAP || kind == SS_SIMPLE) {
             look.kind = Kind::text_line;
             look.text = c.text.substr(0, c.text.find('\n'));

@@ -213,14 +213,9 @@ bool dialog_key(System& s, HWND dialog, const MSG& msg) {
             focus_control(s, dialog, next->handle, false);
         return true;
     }
-    case VK_RETURN:
-        press_default(s, dialog);
-        return true;
-    case VK_ESCAPE:
-        press_cancel(s, dialog);
-        return true;
-    default:
-        return false;
+    case VK_RETURN: press_default(s, dialog); return true;
+    case VK_ESCAPE: press_cancel(s, dialog); return true;
+    default: return false;
     }
 }
 
@@ -279,9 +274,7 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
         return FALSE;
     bool handled = false;
     switch (msg->message) {
-    case WM_KEYDOWN:
-        handled = win16::user::dialog_key(s, dialog, *msg);
-        break;
+    case WM_KEYDOWN: handled = win16::user::dialog_key(s, dialog, *msg); break;
     case WM_CHAR:
         if (!(win16::user::dialog_code(s, msg->hwnd, msg) & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)))
             handled = win16::user::press_mnemonic(s, dialog, static_cast<char>(msg->wParam));
@@ -289,8 +282,7 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
     case WM_SYSCHAR:
         handled = win16::user::press_mnemonic(s, dialog, static_cast<char>(msg->wParam));
         break;
-    default:
-        break;
+    default: break;
     }
     if (!handled) {
         TranslateMessage(msg);

@@ -86,12 +86,16 @@ BOOL DlgDirSelect(HWND dialog, LPSTR buffer, int list_id) {
     if (length < 0 || length > 64)
         return FALSE;
     std::string entry(static_cast<std::size_t>(length) + 1, '\0');
-    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(entry.data()));
+    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(index),
+                reinterpret_cast<LPARAM>(entry.data()));
     entry.resize(std::strlen(entry.c_str()));
     std::string out;
     BOOL directory = TRUE;
-    if (entry.size() == 5 && entry[0] == '[' && entry[1] == '-' && entry[3] == '-' && entry[4] == ']') {
-        out = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(entry[2])))) + ":";
+    if (entry.size() == 5 && entry[0] == '[' && entry[1] == '-' && entry[3] == '-' &&
+        entry[4] == ']') {
+        out =
+            std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(entry[2])))) +
+            ":";
     } else if (entry.size() >= 2 && entry.front() == '[' && entry.back() == ']') {
         out = entry.substr(1, entry.size() - 2) + "\\";
     } else {

@@ -60,8 +60,7 @@ LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARA
             s.set_focus(client);
         return 0;
     }
-    case WM_COMMAND:
-        return frame_command(s, *cl, wParam, lParam);
+    case WM_COMMAND: return frame_command(s, *cl, wParam, lParam);
     case WM_NCACTIVATE:
         // The active child's caption shows active while its frame is.
         if (s.window(data->active) != nullptr)
@@ -86,8 +85,7 @@ LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARA
             return MAKELONG(0, 1);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return DefWindowProc(frame, message, wParam, lParam);
 }

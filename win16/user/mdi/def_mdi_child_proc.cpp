@@ -10,21 +10,11 @@ namespace {
 
 LRESULT child_system_command(System& s, Window& client, HWND child, WPARAM wParam, LPARAM lParam) {
     switch (wParam & 0xFFF0) {
-    case SC_MINIMIZE:
-        mdi_minimize_child(s, client, child);
-        return 0;
-    case SC_MAXIMIZE:
-        mdi_maximize_child(s, client, child);
-        return 0;
-    case SC_RESTORE:
-        mdi_restore_child(s, client, child);
-        return 0;
-    case SC_NEXTWINDOW:
-        mdi_next_child(s, client, child, false);
-        return 0;
-    case SC_PREVWINDOW:
-        mdi_next_child(s, client, child, true);
-        return 0;
+    case SC_MINIMIZE: mdi_minimize_child(s, client, child); return 0;
+    case SC_MAXIMIZE: mdi_maximize_child(s, client, child); return 0;
+    case SC_RESTORE: mdi_restore_child(s, client, child); return 0;
+    case SC_NEXTWINDOW: mdi_next_child(s, client, child, false); return 0;
+    case SC_PREVWINDOW: mdi_next_child(s, client, child, true); return 0;
     case SC_KEYMENU: {
         // Alt+- is the child's own system menu; every other Alt key is the frame's menu bar.
         if (LOWORD(lParam) == '-')
@@ -73,14 +63,9 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) 
         }
         return result;
     }
-    case WM_CLOSE:
-        s.send(client_handle, WM_MDIDESTROY, child, 0);
-        return 0;
-    case WM_SYSCOMMAND:
-        return child_system_command(s, *client, child, wParam, lParam);
-    case WM_CHILDACTIVATE:
-        mdi_activate_child(s, *client, child);
-        return 0;
+    case WM_CLOSE: s.send(client_handle, WM_MDIDESTROY, child, 0); return 0;
+    case WM_SYSCOMMAND: return child_system_command(s, *client, child, wParam, lParam);
+    case WM_CHILDACTIVATE: mdi_activate_child(s, *client, child); return 0;
     case WM_SETFOCUS:
         if (data.active != child)
             mdi_activate_child(s, *client, child);
@@ -91,7 +76,6 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_DESTROY:
         mdi_forget_child(s, client_handle, child);
         return DefWindowProc(child, message, wParam, lParam);
-    default:
-        return DefWindowProc(child, message, wParam, lParam);
+    default: return DefWindowProc(child, message, wParam, lParam);
     }
 }

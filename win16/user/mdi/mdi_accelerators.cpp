@@ -13,13 +13,10 @@ namespace {
 WPARAM command_for(WPARAM key, bool shift) {
     switch (key) {
     case VK_F4:
-    case 'W':
-        return SC_CLOSE;
+    case 'W': return SC_CLOSE;
     case VK_F6:
-    case 'N':
-        return shift ? SC_PREVWINDOW : SC_NEXTWINDOW;
-    default:
-        return 0;
+    case 'N': return shift ? SC_PREVWINDOW : SC_NEXTWINDOW;
+    default: return 0;
     }
 }
 

@@ -22,9 +22,7 @@ namespace {
 // A new child left to the client goes to one of these many cascade places.
 constexpr int default_places = 4;
 
-bool is_default(int value) {
-    return value == CW_USEDEFAULT || value == 0x8000;
-}
+bool is_default(int value) { return value == CW_USEDEFAULT || value == 0x8000; }
 
 Size cascade_step(System& s) {
     int step = s.metrics().caption_height;
@@ -125,9 +123,7 @@ bool mdi_cascade(System& s, Window& client, UINT how) {
     return true;
 }
 
-void mdi_arrange_icons(System& s, Window& client) {
-    arrange_icons(s, client);
-}
+void mdi_arrange_icons(System& s, Window& client) { arrange_icons(s, client); }
 
 Rect mdi_default_rect(System& s, Window& client, const MDICREATESTRUCT& mcs) {
     Rect area = arrange_area(s, client);

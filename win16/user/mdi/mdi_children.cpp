@@ -15,9 +15,7 @@ constexpr DWORD child_frame = WS_CHILD | WS_CLIPSIBLINGS | WS_VISIBLE | WS_CAPTI
 // What a program's style may add to it.
 constexpr DWORD child_extras = WS_HSCROLL | WS_VSCROLL | WS_DISABLED;
 
-MdiClientData& data_of(Window& client) {
-    return *client.data_as<MdiClientData>();
-}
+MdiClientData& data_of(Window& client) { return *client.data_as<MdiClientData>(); }
 
 bool frame_is_active(System& s, Window& client) {
     Window* top = s.top_level_of(&client);

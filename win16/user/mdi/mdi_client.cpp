@@ -99,32 +99,16 @@ LRESULT mdi_client_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         const auto* mcs = reinterpret_cast<const MDICREATESTRUCT*>(lParam);
         return mcs != nullptr ? static_cast<LRESULT>(mdi_create_child(s, *w, *mcs)) : 0;
     }
-    case WM_MDIDESTROY:
-        mdi_destroy_child(s, *w, static_cast<HWND>(wParam));
-        return 0;
-    case WM_MDIACTIVATE:
-        mdi_activate_child(s, *w, static_cast<HWND>(wParam));
-        return 0;
-    case WM_MDIGETACTIVE:
-        return get_active(s, *w);
-    case WM_MDINEXT:
-        mdi_next_child(s, *w, static_cast<HWND>(wParam), lParam != 0);
-        return 0;
-    case WM_MDIRESTORE:
-        mdi_restore_child(s, *w, static_cast<HWND>(wParam));
-        return 0;
-    case WM_MDIMAXIMIZE:
-        mdi_maximize_child(s, *w, static_cast<HWND>(wParam));
-        return 0;
-    case WM_MDITILE:
-        return mdi_tile(s, *w, wParam) ? TRUE : FALSE;
-    case WM_MDICASCADE:
-        return mdi_cascade(s, *w, wParam) ? TRUE : FALSE;
-    case WM_MDIICONARRANGE:
-        mdi_arrange_icons(s, *w);
-        return 0;
-    case WM_MDISETMENU:
-        return set_menu(s, *w, wParam, lParam);
+    case WM_MDIDESTROY: mdi_destroy_child(s, *w, static_cast<HWND>(wParam)); return 0;
+    case WM_MDIACTIVATE: mdi_activate_child(s, *w, static_cast<HWND>(wParam)); return 0;
+    case WM_MDIGETACTIVE: return get_active(s, *w);
+    case WM_MDINEXT: mdi_next_child(s, *w, static_cast<HWND>(wParam), lParam != 0); return 0;
+    case WM_MDIRESTORE: mdi_restore_child(s, *w, static_cast<HWND>(wParam)); return 0;
+    case WM_MDIMAXIMIZE: mdi_maximize_child(s, *w, static_cast<HWND>(wParam)); return 0;
+    case WM_MDITILE: return mdi_tile(s, *w, wParam) ? TRUE : FALSE;
+    case WM_MDICASCADE: return mdi_cascade(s, *w, wParam) ? TRUE : FALSE;
+    case WM_MDIICONARRANGE: mdi_arrange_icons(s, *w); return 0;
+    case WM_MDISETMENU: return set_menu(s, *w, wParam, lParam);
     case WM_SETFOCUS: {
         // The focus belongs to the active child.
         Window* active = s.window(w->data_as<MdiClientData>()->active);
@@ -140,11 +124,8 @@ LRESULT mdi_client_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             keep_icons_in_view(s, *again);
         return 0;
     }
-    case WM_DESTROY:
-        w->data_as<MdiClientData>()->destroying = true;
-        return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_DESTROY: w->data_as<MdiClientData>()->destroying = true; return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

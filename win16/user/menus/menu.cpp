@@ -49,7 +49,9 @@ MenuItemLook look_of(const MenuItem& item, bool highlighted) {
     return look;
 }
 
-std::string shown_menu_text(std::string_view text) { return without_mnemonic(without_backspace(text)); }
+std::string shown_menu_text(std::string_view text) {
+    return without_mnemonic(without_backspace(text));
+}
 
 bool same_menu_text(std::string_view a, std::string_view b) {
     a = without_backspace(a);
@@ -184,8 +186,6 @@ void MenuRegistry::window_gone(HWND hwnd, HMENU menu_bar) {
         destroy(menu_bar);
 }
 
-MenuRegistry& menus() {
-    return system().menus();
-}
+MenuRegistry& menus() { return system().menus(); }
 
 } // namespace win16::user

@@ -62,7 +62,7 @@ std::string shown_menu_text(std::string_view text);
 bool same_menu_text(std::string_view a, std::string_view b);
 
 class MenuRegistry {
-  public:
+public:
     MenuRegistry(System& system, kernel::HandleTable& handles);
     ~MenuRegistry();
     MenuRegistry(const MenuRegistry&) = delete;
@@ -96,7 +96,7 @@ class MenuRegistry {
     MenuSession* session() const { return session_; }
     void set_session(MenuSession* session) { session_ = session; }
 
-  private:
+private:
     void destroy_tree(HMENU handle, int depth);
 
     System& system_;

@@ -19,9 +19,7 @@ using win16::user::Window;
 
 namespace {
 
-System& sys() {
-    return win16::user::system();
-}
+System& sys() { return win16::user::system(); }
 
 constexpr UINT no_item = 0xFFFF; // (UINT)-1: what the platform answers for "no such item"
 
@@ -62,17 +60,11 @@ void refresh_bar(HWND hwnd) {
 
 } // namespace
 
-HMENU CreateMenu() {
-    return menus().create(false);
-}
+HMENU CreateMenu() { return menus().create(false); }
 
-HMENU CreatePopupMenu() {
-    return menus().create(true);
-}
+HMENU CreatePopupMenu() { return menus().create(true); }
 
-BOOL DestroyMenu(HMENU menu) {
-    return menus().destroy(menu) ? TRUE : FALSE;
-}
+BOOL DestroyMenu(HMENU menu) { return menus().destroy(menu) ? TRUE : FALSE; }
 
 HMENU GetMenu(HWND hwnd) {
     Window* w = sys().window(hwnd);
@@ -88,9 +80,7 @@ BOOL SetMenu(HWND hwnd, HMENU menu) {
     return TRUE;
 }
 
-void DrawMenuBar(HWND hwnd) {
-    refresh_bar(hwnd);
-}
+void DrawMenuBar(HWND hwnd) { refresh_bar(hwnd); }
 
 HMENU GetSubMenu(HMENU menu, int position) {
     const Menu* m = menus().find(menu);

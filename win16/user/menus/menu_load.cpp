@@ -1,8 +1,8 @@
 // LoadMenu: a menu bar built from a menu resource of the module.
 #include <span>
 
-#include "win16/user/environment.h"
 #include "win16/kernel/kernel.h"
+#include "win16/user/environment.h"
 #include "win16/user/menus/menu.h"
 #include "win16/user/system.h"
 
@@ -54,7 +54,8 @@ bool load_level(MenuRegistry& registry, HMENU handle, std::span<const MENUITEMRE
 using namespace win16::user;
 
 HMENU LoadMenu(HINSTANCE instance, LPCSTR name) {
-    const MENURESOURCE* resource = win16::user::Environment::current().kernel().find_menu(instance, name);
+    const MENURESOURCE* resource =
+        win16::user::Environment::current().kernel().find_menu(instance, name);
     if (resource == nullptr)
         return 0;
     MenuRegistry& registry = menus();

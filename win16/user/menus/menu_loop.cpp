@@ -32,9 +32,7 @@ MenuLoop::MenuLoop(System& system, HWND owner, HWND bar_window) : system_(system
     button_down_ = system_.key_state(VK_LBUTTON) != 0;
 }
 
-MenuLoop::~MenuLoop() {
-    close_everything();
-}
+MenuLoop::~MenuLoop() { close_everything(); }
 
 void MenuLoop::close_everything() {
     if (closed_)

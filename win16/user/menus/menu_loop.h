@@ -19,7 +19,7 @@ namespace win16::user {
 struct MenuItem;
 
 class MenuLoop {
-  public:
+public:
     // Takes the mouse for the owner and becomes the open menu of the window system. The bar
     // window is the one whose bar the user can move along (0 for none).
     MenuLoop(System& system, HWND owner, HWND bar_window);
@@ -39,7 +39,7 @@ class MenuLoop {
     // Runs until the menu closes, then delivers the choice, if any.
     void run();
 
-  private:
+private:
     struct Choice {
         HWND target = 0;
         UINT message = 0;

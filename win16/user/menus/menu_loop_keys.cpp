@@ -24,9 +24,7 @@ void MenuLoop::on_key(UINT vk, char ch) {
         }
         return;
     case VK_F10:
-    case VK_MENU:
-        end();
-        return;
+    case VK_MENU: end(); return;
     case VK_UP:
     case VK_DOWN:
         if (in_popup)
@@ -59,8 +57,7 @@ void MenuLoop::on_key(UINT vk, char ch) {
                 choose_bar_command(*session_.bar_selected);
         }
         return;
-    default:
-        break;
+    default: break;
     }
     if (static_cast<unsigned char>(ch) > ' ')
         on_mnemonic(ch);

@@ -37,12 +37,9 @@ LRESULT popup_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         paint.style().paint_popup(paint.canvas(), paint.clip(), paint.client(), looks, rects);
         return 0;
     }
-    case WM_ERASEBKGND:
-        return 1; // the style paints the whole pop-up
-    case WM_MOUSEACTIVATE:
-        return MA_NOACTIVATE;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_ERASEBKGND: return 1; // the style paints the whole pop-up
+    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

@@ -23,7 +23,7 @@ struct OpenPopup {
 };
 
 class MenuSession {
-  public:
+public:
     HWND owner = 0;      // hears WM_INITMENU and gets the command
     HWND bar_window = 0; // whose menu bar is being worked, or 0 for a pop-up alone
     std::optional<BarEntry> bar_selected;

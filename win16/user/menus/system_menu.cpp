@@ -77,23 +77,12 @@ void update_system_menu(System& system, const Window& w, HMENU handle) {
             continue;
         bool grey = false;
         switch (item.id) {
-        case SC_RESTORE:
-            grey = !minimized && !maximized;
-            break;
-        case SC_MOVE:
-            grey = maximized;
-            break;
-        case SC_SIZE:
-            grey = minimized || maximized || !(w.style & WS_THICKFRAME);
-            break;
-        case SC_MINIMIZE:
-            grey = minimized || !(w.style & WS_MINIMIZEBOX);
-            break;
-        case SC_MAXIMIZE:
-            grey = maximized || !(w.style & WS_MAXIMIZEBOX);
-            break;
-        default:
-            continue;
+        case SC_RESTORE: grey = !minimized && !maximized; break;
+        case SC_MOVE: grey = maximized; break;
+        case SC_SIZE: grey = minimized || maximized || !(w.style & WS_THICKFRAME); break;
+        case SC_MINIMIZE: grey = minimized || !(w.style & WS_MINIMIZEBOX); break;
+        case SC_MAXIMIZE: grey = maximized || !(w.style & WS_MAXIMIZEBOX); break;
+        default: continue;
         }
         item.flags = grey ? (item.flags | MF_GRAYED)
                           : (item.flags & ~static_cast<UINT>(MF_GRAYED | MF_DISABLED));

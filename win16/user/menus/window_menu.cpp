@@ -24,7 +24,8 @@ void set_window_menu_entries(System&, HMENU menu, UINT first_id,
     bool had_entries = false;
     for (int position = count - 1; position >= 0; --position) {
         UINT id = GetMenuItemID(menu, position);
-        if (id != 0xFFFF && id >= first_id && id < first_id + listed_ids && !is_separator(menu, position)) {
+        if (id != 0xFFFF && id >= first_id && id < first_id + listed_ids &&
+            !is_separator(menu, position)) {
             DeleteMenu(menu, static_cast<UINT>(position), MF_BYPOSITION);
             had_entries = true;
         }

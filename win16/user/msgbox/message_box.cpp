@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "win16/user/environment.h"
 #include "win16/user/dialogs/dialog_create.h"
 #include "win16/user/dialogs/dialog_placement.h"
 #include "win16/user/dialogs/modal_loop.h"
+#include "win16/user/environment.h"
 #include "win16/user/msgbox/message_box_layout.h"
 #include "win16/user/painting.h"
 #include "win16/user/system.h"
@@ -56,8 +56,7 @@ BOOL box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
                                              d->icon_rect.offset(s.client_origin(w)), d->icon);
         return TRUE;
     }
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

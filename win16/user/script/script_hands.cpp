@@ -24,7 +24,8 @@ void ScriptedUser::press(Point at, MouseButton button, int clicks) {
     system_.inject(InputEvent{MouseEvent{MouseEvent::Action::move, button, at, 0, {}}, t});
     for (int i = 0; i < clicks; ++i) {
         system_.inject(InputEvent{MouseEvent{MouseEvent::Action::press, button, at, 0, {}}, t + 1});
-        system_.inject(InputEvent{MouseEvent{MouseEvent::Action::release, button, at, 0, {}}, t + 2});
+        system_.inject(
+            InputEvent{MouseEvent{MouseEvent::Action::release, button, at, 0, {}}, t + 2});
         t += 2;
     }
     clock_ = t;
@@ -98,11 +99,14 @@ std::optional<KeyEvent> ScriptedUser::key_named(std::string_view name) {
         char ch;
     };
     static constexpr Named named[] = {
-        {"Enter", VK_RETURN, '\r'},   {"Escape", VK_ESCAPE, 0x1B}, {"Tab", VK_TAB, '\t'},
-        {"Space", VK_SPACE, ' '},     {"Up", VK_UP, 0},           {"Down", VK_DOWN, 0},
-        {"Left", VK_LEFT, 0},         {"Right", VK_RIGHT, 0},     {"Home", VK_HOME, 0},
-        {"End", VK_END, 0},           {"PageUp", VK_PRIOR, 0},    {"PageDown", VK_NEXT, 0},
-        {"Delete", VK_DELETE, 0},     {"Backspace", VK_BACK, 0x08}, {"Insert", VK_INSERT, 0},
+        {"Enter", VK_RETURN, '\r'}, {"Escape", VK_ESCAPE, 0x1B},
+        {"Tab", VK_TAB, '\t'},      {"Space", VK_SPACE, ' '},
+        {"Up", VK_UP, 0},           {"Down", VK_DOWN, 0},
+        {"Left", VK_LEFT, 0},       {"Right", VK_RIGHT, 0},
+        {"Home", VK_HOME, 0},       {"End", VK_END, 0},
+        {"PageUp", VK_PRIOR, 0},    {"PageDown", VK_NEXT, 0},
+        {"Delete", VK_DELETE, 0},   {"Backspace", VK_BACK, 0x08},
+        {"Insert", VK_INSERT, 0},
     };
     for (const Named& n : named) {
         if (strcasecmp(std::string(name).c_str(), n.name) == 0) {

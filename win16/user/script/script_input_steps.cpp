@@ -35,7 +35,8 @@ std::vector<std::string> list_entries(HWND list) {
     for (LRESULT i = 0; i < count; ++i) {
         LRESULT length = system().send(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
         std::string text(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
-        system().send(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        system().send(list, LB_GETTEXT, static_cast<WPARAM>(i),
+                      reinterpret_cast<LPARAM>(text.data()));
         text.resize(std::strlen(text.c_str()));
         entries.push_back(std::move(text));
     }
@@ -111,7 +112,8 @@ StepHandler press_step(MouseButton button, int clicks) {
             int index = find_list_entry(control, step.tokens[2].text);
             if (index < 0)
                 return StepResult::wait("no entry " + quote(step.tokens[2].text) + " in " +
-                                        step.tokens[1].text + ": " + describe_list(list_entries(control)));
+                                        step.tokens[1].text + ": " +
+                                        describe_list(list_entries(control)));
             where = list_entry_rect(user, control, index);
         } else {
             where = control_rect(user, control);
@@ -174,7 +176,8 @@ StepHandler press_at_step(MouseButton button, int clicks) {
         };
         int x = 0, y = 0;
         if (!number(step.tokens[1].text, x) || !number(step.tokens[2].text, y))
-            return StepResult::fail("not a place: " + step.tokens[1].text + " " + step.tokens[2].text);
+            return StepResult::fail("not a place: " + step.tokens[1].text + " " +
+                                    step.tokens[2].text);
         System& s = user.system();
         Size unit = s.driver().draws_pixels() ? Size{1, 1} : s.style().grid();
         Size screen = s.driver().screen_size();
@@ -240,8 +243,8 @@ StepResult resize_step(ScriptedUser& user, const Step& step) {
     int rows = side(step.tokens[2].text);
     if (columns == 0 || rows == 0)
         return StepResult::fail("not a size: " + step.tokens[1].text + " " + step.tokens[2].text +
-                                " (columns and rows are each 1 to " +
-                                std::to_string(largest) + ")");
+                                " (columns and rows are each 1 to " + std::to_string(largest) +
+                                ")");
     user.resize(columns, rows);
     return StepResult::ok();
 }

@@ -18,8 +18,6 @@ StepResult expect_launch(ScriptedUser& user, const Step& step) {
 
 } // namespace
 
-void register_launch_steps(StepRegistry& registry) {
-    registry.add("expect launch", expect_launch);
-}
+void register_launch_steps(StepRegistry& registry) { registry.add("expect launch", expect_launch); }
 
 } // namespace win16::user::script

@@ -21,7 +21,8 @@ bool parse_line(std::string_view line, std::vector<Token>& tokens, std::string& 
                 error = "a double-quoted string is not closed";
                 return false;
             }
-            tokens.push_back(Token{Token::Kind::string, std::string(line.substr(i + 1, end - i - 1)), 0});
+            tokens.push_back(
+                Token{Token::Kind::string, std::string(line.substr(i + 1, end - i - 1)), 0});
             i = end + 1;
             continue;
         }
@@ -43,9 +44,7 @@ bool parse_line(std::string_view line, std::vector<Token>& tokens, std::string& 
                     case '\\': text += '\\'; break;
                     case '\'': text += '\''; break;
                     case '"': text += '"'; break;
-                    default:
-                        error = std::string("unknown escape \\") + e;
-                        return false;
+                    default: error = std::string("unknown escape \\") + e; return false;
                     }
                     j += 2;
                     continue;
@@ -94,8 +93,8 @@ std::vector<Step> parse_script(std::string_view text, std::vector<ParseError>& e
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
-        std::string_view line =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         ++number;
         std::vector<Token> tokens;
         std::string error;
@@ -106,7 +105,8 @@ std::vector<Step> parse_script(std::string_view text, std::vector<ParseError>& e
             step.line = number;
             step.source = std::string(line);
             std::size_t first = 0;
-            if (tokens.size() >= 3 && tokens[0].is_word("in") && tokens[1].kind == Token::Kind::string) {
+            if (tokens.size() >= 3 && tokens[0].is_word("in") &&
+                tokens[1].kind == Token::Kind::string) {
                 step.in_title = tokens[1].text;
                 first = 2;
             }

@@ -20,7 +20,7 @@ struct Step {
     std::string source; // the line as written, for reports
     // `in "TITLE" STEP`: the window the step acts on instead of the one with the input.
     std::optional<std::string> in_title;
-    bool negated = false; // expect-not
+    bool negated = false;      // expect-not
     std::vector<Token> tokens; // the step itself, from its keyword on
 };
 

@@ -35,7 +35,8 @@ void ScriptedUser::on_beep(UINT type) { write_transcript("beep " + std::to_strin
 void ScriptedUser::on_message_box(HWND owner, std::string_view text, std::string_view caption,
                                   UINT style) {
     Window* w = system_.window(owner);
-    write_transcript("box " + quote(text) + " " + quote(caption) + " " + message_box_style_name(style) +
+    write_transcript("box " + quote(text) + " " + quote(caption) + " " +
+                     message_box_style_name(style) +
                      " owner=" + (w != nullptr ? quote(w->text) : std::string("none")));
 }
 
@@ -47,10 +48,9 @@ void ScriptedUser::on_menu(std::string_view title) { write_transcript("menu " + 
 
 void ScriptedUser::on_launch(std::string_view command_line, UINT show, UINT result) {
     last_launch_ = std::string(command_line);
-    static const char* const shows[] = {"SW_HIDE",     "SW_SHOWNORMAL",     "SW_SHOWMINIMIZED",
-                                        "SW_SHOWMAXIMIZED", "SW_SHOWNOACTIVATE", "SW_SHOW",
-                                        "SW_MINIMIZE", "SW_SHOWMINNOACTIVE", "SW_SHOWNA",
-                                        "SW_RESTORE"};
+    static const char* const shows[] = {
+        "SW_HIDE", "SW_SHOWNORMAL", "SW_SHOWMINIMIZED",   "SW_SHOWMAXIMIZED", "SW_SHOWNOACTIVATE",
+        "SW_SHOW", "SW_MINIMIZE",   "SW_SHOWMINNOACTIVE", "SW_SHOWNA",        "SW_RESTORE"};
     std::string show_name = show < 10 ? shows[show] : std::to_string(show);
     write_transcript("launch " + quote(command_line) + " " + show_name +
                      " result=" + std::to_string(result));
@@ -132,7 +132,8 @@ std::optional<UINT> parse_message_box_style(std::string_view names) {
     std::size_t start = 0;
     while (start <= names.size()) {
         std::size_t end = names.find_first_of("|,", start);
-        std::string_view part = names.substr(start, end == std::string_view::npos ? end : end - start);
+        std::string_view part =
+            names.substr(start, end == std::string_view::npos ? end : end - start);
         while (!part.empty() && part.front() == ' ')
             part.remove_prefix(1);
         while (!part.empty() && part.back() == ' ')

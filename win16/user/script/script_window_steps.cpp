@@ -80,7 +80,8 @@ StepResult expect_selected(ScriptedUser& user, const Step& step, HWND list) {
         if (current >= 0 && static_cast<std::size_t>(current) < entries.size())
             selected.push_back(entries[static_cast<std::size_t>(current)]);
     }
-    return StepResult::check(selected == strings_from(step, 3), "selected " + describe_list(selected));
+    return StepResult::check(selected == strings_from(step, 3),
+                             "selected " + describe_list(selected));
 }
 
 StepResult expect_text(ScriptedUser&, const Step& step, HWND control) {
@@ -98,7 +99,9 @@ void register_window_steps(StepRegistry& r) {
     r.add("expect selected", control_step(3, "expect which list?", expect_selected));
     r.add("expect text", control_step(4, "expect which text?", expect_text));
     // Checked by the scripted user itself once the program has ended.
-    r.add("expect exit", [](ScriptedUser&, const Step&) { return StepResult::wait("the program is still running"); });
+    r.add("expect exit", [](ScriptedUser&, const Step&) {
+        return StepResult::wait("the program is still running");
+    });
 }
 
 } // namespace win16::user::script

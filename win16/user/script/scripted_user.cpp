@@ -88,7 +88,8 @@ bool ScriptedUser::on_idle() {
     const Step& step = steps_[index_];
     const std::size_t at = index_;
     // `expect exit` can only hold once the program has ended.
-    if (step.tokens.size() >= 2 && step.tokens[0].is_word("expect") && step.tokens[1].is_word("exit")) {
+    if (step.tokens.size() >= 2 && step.tokens[0].is_word("expect") &&
+        step.tokens[1].is_word("exit")) {
         if (!closing_) {
             close_program();
             return true;
@@ -117,15 +118,13 @@ bool ScriptedUser::on_idle() {
             ++index_;
         waiting_since_.reset();
         return true;
-    case StepResult::Outcome::failed:
-        fail(step, result.found);
-        return true;
+    case StepResult::Outcome::failed: fail(step, result.found); return true;
     case StepResult::Outcome::waiting: {
         auto now = std::chrono::steady_clock::now();
         if (!waiting_since_)
             waiting_since_ = now;
-        bool can_change = system_.timers_pending() || system_.input_pending() ||
-                          system_.posted_pending();
+        bool can_change =
+            system_.timers_pending() || system_.input_pending() || system_.posted_pending();
         if (!can_change || now - *waiting_since_ > budget_) {
             fail(step, result.found);
             return true;
@@ -138,7 +137,8 @@ bool ScriptedUser::on_idle() {
 
 void ScriptedUser::fail(const Step& step, const std::string& found) {
     failed_ = true;
-    report_ += "script step failed at line " + std::to_string(step.line) + ": " + step.source + "\n";
+    report_ +=
+        "script step failed at line " + std::to_string(step.line) + ": " + step.source + "\n";
     if (!found.empty())
         report_ += "  found: " + found + "\n";
     report_ += "  screen:\n" + screen();
@@ -214,7 +214,8 @@ std::optional<HWND> ScriptedUser::active_mdi_child(HWND top) {
         return std::nullopt;
     for (Window* child : w->children) {
         if (is_mdi_client(child)) {
-            auto active = static_cast<HWND>(LOWORD(system_.send(child->handle, WM_MDIGETACTIVE, 0, 0)));
+            auto active =
+                static_cast<HWND>(LOWORD(system_.send(child->handle, WM_MDIGETACTIVE, 0, 0)));
             return system_.window(active) != nullptr ? active : 0;
         }
     }
@@ -264,8 +265,9 @@ HWND ScriptedUser::find_control(HWND parent, const Token& name) {
     return 0;
 }
 
-ScriptOutcome run_script(System& system, std::string_view script, const std::function<int()>& program,
-                         std::chrono::milliseconds budget, std::map<std::string, StepHandler> calls) {
+ScriptOutcome run_script(System& system, std::string_view script,
+                         const std::function<int()>& program, std::chrono::milliseconds budget,
+                         std::map<std::string, StepHandler> calls) {
     ScriptOutcome outcome;
     std::string errors;
     std::vector<Step> steps = ScriptedUser::parse(script, errors);
@@ -288,4 +290,3 @@ ScriptOutcome run_script(System& system, std::string_view script, const std::fun
 }
 
 } // namespace win16::user::script
-

@@ -156,7 +156,8 @@ struct ScriptOutcome {
     std::string report;
     std::string transcript;
 };
-ScriptOutcome run_script(System& system, std::string_view script, const std::function<int()>& program,
+ScriptOutcome run_script(System& system, std::string_view script,
+                         const std::function<int()>& program,
                          std::chrono::milliseconds budget = std::chrono::milliseconds(5000),
                          std::map<std::string, StepHandler> calls = {});
 

@@ -8,8 +8,8 @@ namespace win16::user::script {
 namespace {
 
 std::string rect_text(const Rect& r) {
-    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
 }
 
 void add_window(System& s, const Window& w, int depth, std::string& out) {
