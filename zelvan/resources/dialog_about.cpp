@@ -2,6 +2,9 @@
    the application's icon and the publisher's logo. */
 #include "zelvan/resources/resources.h"
 
+// Resource tables keep the layout of the data they describe.
+// clang-format off
+
 static const DLGITEMRESOURCE AboutItems[] = {
     {"static", "Zelvan", -1, 38, 4, 60, 9, WS_CHILD | WS_VISIBLE | SS_CENTER | WS_GROUP},
     {"static", "Version 1.1", -1, 33, 14, 73, 8, WS_CHILD | WS_VISIBLE | SS_CENTER | WS_GROUP},
@@ -14,15 +17,7 @@ static const DLGITEMRESOURCE AboutItems[] = {
     {"static", ICON_KESTAL, ID_ABOUT_KESTAL_ICON, 13, 27, 16, 16, WS_CHILD | WS_VISIBLE | SS_ICON},
 };
 
-const DLGRESOURCE AboutBox = {DLG_ABOUT,
-                              WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                              25,
-                              18,
-                              144,
-                              75,
-                              "About Zelvan",
-                              nullptr,
-                              nullptr,
-                              nullptr,
-                              0,
-                              AboutItems};
+const DLGRESOURCE AboutBox = {
+    DLG_ABOUT, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 25, 18, 144, 75,
+    "About Zelvan", nullptr, nullptr, nullptr, 0, AboutItems};
+// clang-format on

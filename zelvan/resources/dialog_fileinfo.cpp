@@ -2,6 +2,9 @@
    their lines, CONTINUE below. There is no control 604. */
 #include "zelvan/resources/resources.h"
 
+// Resource tables keep the layout of the data they describe.
+// clang-format off
+
 static const DLGITEMRESOURCE FileInfoItems[] = {
     {"button", "CONTINUE", IDOK, 48, 61, 102, 14,
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
@@ -16,15 +19,7 @@ static const DLGITEMRESOURCE FileInfoItems[] = {
 };
 
 /* The system font, no menu, the dialog class; no system menu, not system-modal. */
-const DLGRESOURCE FileInfo = {DLG_FILEINFO,
-                              WS_POPUP | WS_CAPTION | DS_MODALFRAME,
-                              11,
-                              18,
-                              198,
-                              84,
-                              "File Information",
-                              nullptr,
-                              nullptr,
-                              nullptr,
-                              0,
-                              FileInfoItems};
+const DLGRESOURCE FileInfo = {
+    DLG_FILEINFO, WS_POPUP | WS_CAPTION | DS_MODALFRAME, 11, 18, 198, 84, "File Information",
+    nullptr, nullptr, nullptr, 0, FileInfoItems};
+// clang-format on

@@ -3,6 +3,9 @@
    neither button is the default, and OK, the first tab stop, has the focus at the start. */
 #include "zelvan/resources/resources.h"
 
+// Resource tables keep the layout of the data they describe.
+// clang-format off
+
 static const DLGITEMRESOURCE RenameFileItems[] = {
     {"static", "New name for this file.", IDD_RENAMEPROMPT, 16, 0, 83, 12,
      WS_CHILD | WS_VISIBLE | SS_LEFT},
@@ -17,13 +20,8 @@ static const DLGITEMRESOURCE RenameFileItems[] = {
 const DLGRESOURCE RenameFileDialog = {DLG_RENAMEFILE,
                                       WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME |
                                           DS_SYSMODAL,
-                                      11,
-                                      28,
-                                      107,
-                                      64,
+                                      11, 28, 107, 64,
                                       "Rename File",
-                                      nullptr,
-                                      nullptr,
-                                      nullptr,
-                                      0,
+                                      nullptr, nullptr, nullptr, 0,
                                       RenameFileItems};
+// clang-format on
