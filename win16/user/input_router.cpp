@@ -49,17 +49,16 @@ UINT nonclient(UINT client_message) {
 
 } // namespace
 
-void System::inject(const InputEvent& event) { raw_input_.push_back(event); }
+void System::inject(const InputEvent& event) { queue_.inject(event); }
 
 bool System::pull_input(MSG& msg) {
-    while (input_messages_.empty() && !raw_input_.empty()) {
-        InputEvent event = raw_input_.front();
-        raw_input_.pop_front();
-        route_input(event);
+    while (queue_.first_input() == nullptr) {
+        std::optional<InputEvent> event = queue_.take_raw_input();
+        if (!event)
+            return false;
+        route_input(*event);
     }
-    if (input_messages_.empty())
-        return false;
-    msg = input_messages_.front();
+    msg = *queue_.first_input();
     return true;
 }
 
@@ -72,7 +71,7 @@ void System::queue_input(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
     msg.lParam = lParam;
     msg.time = time;
     msg.pt = POINT{cursor_pos_.x, cursor_pos_.y};
-    input_messages_.push_back(msg);
+    queue_.queue_input(msg);
 }
 
 void System::route_input(const InputEvent& event) {
@@ -93,8 +92,7 @@ void System::route_input(const InputEvent& event) {
     else if (const auto* resize = std::get_if<ResizeEvent>(&event.what))
         route_resize(*resize);
     else if (std::holds_alternative<HangupEvent>(event.what)) {
-        hung_up_ = true;
-        post_quit(0);
+        queue_.hang_up();
     }
 }
 

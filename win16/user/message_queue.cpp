@@ -4,6 +4,7 @@
 // waits in the display for input or the next timer.
 #include <algorithm>
 
+#include "win16/user/message_queue.h"
 #include "win16/user/system.h"
 
 namespace win16::user {
@@ -29,6 +30,39 @@ private:
 };
 
 } // namespace
+
+std::optional<MSG> MessageQueue::take_posted(const std::function<bool(const MSG&)>& accept,
+                                             bool remove) {
+    auto found = std::find_if(posted_.begin(), posted_.end(), accept);
+    if (found == posted_.end())
+        return std::nullopt;
+    MSG msg = *found;
+    if (remove)
+        posted_.erase(found);
+    return msg;
+}
+
+void MessageQueue::post_quit(int exit_code) {
+    quit_pending_ = true;
+    quit_code_ = exit_code;
+}
+
+std::optional<InputEvent> MessageQueue::take_raw_input() {
+    if (raw_input_.empty())
+        return std::nullopt;
+    InputEvent event = raw_input_.front();
+    raw_input_.pop_front();
+    return event;
+}
+
+const MSG* MessageQueue::first_input() const {
+    return input_messages_.empty() ? nullptr : &input_messages_.front();
+}
+
+void MessageQueue::drop_first_input() {
+    if (!input_messages_.empty())
+        input_messages_.pop_front();
+}
 
 std::uint32_t System::now() const {
     return static_cast<std::uint32_t>(
@@ -63,45 +97,42 @@ bool System::post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     msg.lParam = lParam;
     msg.time = now();
     msg.pt = POINT{cursor_pos_.x, cursor_pos_.y};
-    posted_.push_back(msg);
+    queue_.post(msg);
     return true;
 }
 
-void System::post_quit(int exit_code) {
-    quit_pending_ = true;
-    quit_code_ = exit_code;
-}
+void System::post_quit(int exit_code) { queue_.post_quit(exit_code); }
 
 bool System::next_message(MSG& msg, HWND filter, UINT first, UINT last, bool remove, bool wait) {
     for (;;) {
         if (send_depth_ == 0)
             graveyard_.clear();
-        if (hung_up_) {
+        if (queue_.hung_up()) {
             msg = MSG{};
             msg.message = WM_QUIT;
             msg.time = now();
             return true;
         }
 
-        auto posted = std::find_if(posted_.begin(), posted_.end(), [&](const MSG& m) {
-            bool window_ok = filter == 0 || m.hwnd == filter ||
-                             (window(m.hwnd) && is_descendant(window(filter), window(m.hwnd)));
-            return window_ok && in_range(m.message, first, last);
-        });
-        if (posted != posted_.end()) {
+        std::optional<MSG> posted = queue_.take_posted(
+            [&](const MSG& m) {
+                bool window_ok = filter == 0 || m.hwnd == filter ||
+                                 (window(m.hwnd) && is_descendant(window(filter), window(m.hwnd)));
+                return window_ok && in_range(m.message, first, last);
+            },
+            remove);
+        if (posted) {
             msg = *posted;
-            if (remove)
-                posted_.erase(posted);
-            message_time_ = msg.time;
+            queue_.set_message_time(msg.time);
             return true;
         }
-        if (quit_pending_) {
+        if (queue_.quitting()) {
             msg = MSG{};
             msg.message = WM_QUIT;
-            msg.wParam = static_cast<WPARAM>(quit_code_);
+            msg.wParam = static_cast<WPARAM>(queue_.quit_code());
             msg.time = now();
             if (remove)
-                quit_pending_ = false;
+                queue_.take_quit();
             return true;
         }
         if (pull_input(msg)) {
@@ -109,9 +140,9 @@ bool System::next_message(MSG& msg, HWND filter, UINT first, UINT last, bool rem
                              (window(msg.hwnd) && is_descendant(window(filter), window(msg.hwnd)));
             if (window_ok && in_range(msg.message, first, last)) {
                 if (remove)
-                    input_messages_.pop_front();
-                message_time_ = msg.time;
-                message_pos_ = Point{msg.pt.x, msg.pt.y};
+                    queue_.drop_first_input();
+                queue_.set_message_time(msg.time);
+                queue_.set_message_pos(Point{msg.pt.x, msg.pt.y});
                 return true;
             }
         }
@@ -166,7 +197,7 @@ void System::idle_wait() {
     std::vector<InputEvent> events;
     driver_.wait_input(timeout, events);
     for (const InputEvent& e : events)
-        raw_input_.push_back(e);
+        queue_.inject(e);
 }
 
 UINT System::set_timer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc) {

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +18,7 @@
 #include "win16/gdi/geometry.h"
 #include "win16/gdi/icon.h"
 #include "win16/user/driver.h"
+#include "win16/user/message_queue.h"
 #include "win16/user/timers.h"
 #include "win16/user/window.h"
 #include "win16/user/window_class.h"
@@ -119,12 +119,12 @@ public:
     LRESULT send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     bool post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void post_quit(int exit_code);
-    bool quitting() const { return quit_pending_; }
+    bool quitting() const { return queue_.quitting(); }
     // GetMessage and PeekMessage. With wait false it returns false at once when there is
     // nothing; with wait true it idles until something comes (or WM_QUIT).
     bool next_message(MSG& msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
-    DWORD message_time() const { return message_time_; }
-    Point message_pos() const { return message_pos_; }
+    DWORD message_time() const { return queue_.message_time(); }
+    Point message_pos() const { return queue_.message_pos(); }
     // The environment's clock, in milliseconds since the window system started: message
     // times and timers read it. A test may put a clock of its own in its place (it should
     // not go back); the time goes on from where it was.
@@ -164,15 +164,12 @@ public:
     bool kill_timer(HWND hwnd, UINT id);
     bool timers_pending() const;
     // Input that has come in but has not yet been handed out as messages.
-    bool input_pending() const { return !raw_input_.empty() || !input_messages_.empty(); }
-    bool posted_pending() const { return !posted_.empty() || quit_pending_; }
+    bool input_pending() const { return queue_.input_pending(); }
+    bool posted_pending() const { return queue_.posted_pending(); }
     // The display went away: every message loop ends.
-    bool hung_up() const { return hung_up_; }
+    bool hung_up() const { return queue_.hung_up(); }
     // Ends every message loop, the innermost first, as when the display goes away.
-    void end_all_loops() {
-        hung_up_ = true;
-        post_quit(0);
-    }
+    void end_all_loops() { queue_.hang_up(); }
 
     // Painting.
     void invalidate(Window& w, const Rect* client_rect, bool erase);
@@ -256,14 +253,7 @@ private:
     mutable std::unordered_set<HWND> paint_pending_;
     int send_depth_ = 0;
 
-    std::deque<MSG> posted_;
-    std::deque<InputEvent> raw_input_;
-    std::deque<MSG> input_messages_; // routed input waiting to be returned
-    bool quit_pending_ = false;
-    bool hung_up_ = false;
-    int quit_code_ = 0;
-    DWORD message_time_ = 0;
-    Point message_pos_;
+    MessageQueue queue_;
 
     Window* focus_ = nullptr;
     Window* active_ = nullptr;
