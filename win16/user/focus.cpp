@@ -1,4 +1,5 @@
 // Focus, activation of top-level windows, mouse capture, enabling, cursors and beeps.
+#include "win16/user/focus.h"
 #include "win16/gdi/objects.h"
 #include "win16/user/environment.h"
 #include "win16/user/nonclient.h"
@@ -6,92 +7,101 @@
 
 namespace win16::user {
 
-HWND System::set_focus(HWND hwnd) {
-    Window* w = window(hwnd);
+HWND Focus::set_focus(HWND hwnd) {
+    Window* w = system_.window(hwnd);
     if (hwnd != 0 && w == nullptr)
         return 0;
-    HWND old = focus();
+    HWND old = focus_ ? focus_->handle : 0;
     if (w == focus_)
         return old;
     if (w != nullptr) {
-        Window* top = top_level_of(w);
+        Window* top = system_.top_level_of(w);
         if (top != nullptr && top != active_) {
-            set_active(top->handle);
-            if (focus_ == window(hwnd))
+            set_active(top->handle, false);
+            if (focus_ == system_.window(hwnd))
                 return old;
         }
     }
     if (focus_ != nullptr)
-        send(focus_->handle, WM_KILLFOCUS, hwnd, 0);
-    focus_ = window(hwnd);
+        system_.send(focus_->handle, WM_KILLFOCUS, hwnd, 0);
+    focus_ = system_.window(hwnd);
     if (focus_ != nullptr)
-        send(hwnd, WM_SETFOCUS, old, 0);
+        system_.send(hwnd, WM_SETFOCUS, old, 0);
     return old;
 }
 
-HWND System::set_active(HWND hwnd, bool by_click) {
-    Window* w = window(hwnd);
+void Focus::drop_focus() {
+    if (focus_ == nullptr)
+        return;
+    HWND lost = focus_->handle;
+    focus_ = nullptr;
+    system_.send(lost, WM_KILLFOCUS, 0, 0);
+}
+
+HWND Focus::set_active(HWND hwnd, bool by_click) {
+    Window* w = system_.window(hwnd);
     if (w != nullptr && w->is_child())
-        w = top_level_of(w);
-    HWND old = active();
+        w = system_.top_level_of(w);
+    HWND old = active_ ? active_->handle : 0;
     if (w == active_)
         return old;
     HWND target = w ? w->handle : 0;
     if (active_ != nullptr) {
         HWND old_handle = active_->handle;
-        send(old_handle, WM_NCACTIVATE, FALSE, 0);
-        send(old_handle, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(target, 0));
+        system_.send(old_handle, WM_NCACTIVATE, FALSE, 0);
+        system_.send(old_handle, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(target, 0));
     }
-    active_ = window(target);
+    active_ = system_.window(target);
     if (active_ == nullptr)
         return old;
-    bring_to_top(*active_);
+    system_.bring_to_top(*active_);
     // What the active window owns stays above it.
-    for (Window* top : top_level_windows()) {
+    for (Window* top : system_.top_level_windows()) {
         if (top->owner == active_ && top->visible())
-            bring_to_top(*top);
+            system_.bring_to_top(*top);
     }
-    send(target, WM_NCACTIVATE, TRUE, 0);
-    if (Window* again = window(target))
-        send(target, WM_ACTIVATE, by_click ? WA_CLICKACTIVE : WA_ACTIVE,
-             MAKELPARAM(old, again->minimized() ? 1 : 0));
+    system_.send(target, WM_NCACTIVATE, TRUE, 0);
+    if (Window* again = system_.window(target))
+        system_.send(target, WM_ACTIVATE, by_click ? WA_CLICKACTIVE : WA_ACTIVE,
+                     MAKELPARAM(old, again->minimized() ? 1 : 0));
     // A focus left behind in the window that lost activation goes.
-    if (focus_ != nullptr && active_ != nullptr && !is_descendant(active_, focus_)) {
-        HWND lost = focus_->handle;
-        focus_ = nullptr;
-        send(lost, WM_KILLFOCUS, 0, 0);
-    }
+    if (focus_ != nullptr && active_ != nullptr && !system_.is_descendant(active_, focus_))
+        drop_focus();
     return old;
 }
 
-void System::activate_another(const Window* except) {
+void Focus::activate_another(const Window* except) {
     Window* candidate = nullptr;
-    for (Window* top : top_level_windows()) {
+    for (Window* top : system_.top_level_windows()) {
         if (top == except || !top->visible() || !top->enabled())
             continue;
         candidate = top;
         break;
     }
+    active_ = nullptr;
     if (candidate == nullptr) {
-        active_ = nullptr;
-        if (focus_ != nullptr) {
-            HWND lost = focus_->handle;
-            focus_ = nullptr;
-            send(lost, WM_KILLFOCUS, 0, 0);
-        }
+        drop_focus();
         return;
     }
-    active_ = nullptr;
-    set_active(candidate->handle);
+    set_active(candidate->handle, false);
 }
 
-HWND System::set_capture(HWND hwnd) {
-    HWND old = capture();
-    capture_ = window(hwnd);
+HWND Focus::set_capture(HWND hwnd) {
+    HWND old = capture_ ? capture_->handle : 0;
+    capture_ = system_.window(hwnd);
     return old;
 }
 
-void System::release_capture() { capture_ = nullptr; }
+void Focus::forget(const Window& w) {
+    if (focus_ == &w)
+        focus_ = nullptr;
+    if (capture_ == &w)
+        capture_ = nullptr;
+    if (active_ == &w)
+        active_ = nullptr;
+    if (system_modal_ == w.handle)
+        system_modal_ = 0;
+}
 
 bool System::enable_window(Window& w, bool enable) {
     bool was_disabled = !w.enabled();
@@ -102,13 +112,10 @@ bool System::enable_window(Window& w, bool enable) {
         w.style &= ~static_cast<DWORD>(WS_DISABLED);
     else
         w.style |= WS_DISABLED;
-    if (!enable && focus_ != nullptr && is_descendant(&w, focus_)) {
-        HWND lost = focus_->handle;
-        focus_ = nullptr;
-        send(lost, WM_KILLFOCUS, 0, 0);
-    }
-    if (!enable && capture_ == &w)
-        capture_ = nullptr;
+    if (!enable && focus_.focus() != nullptr && is_descendant(&w, focus_.focus()))
+        focus_.drop_focus();
+    if (!enable && focus_.capture() == &w)
+        focus_.release_capture();
     send(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
     if (Window* again = window(hwnd)) {
         invalidate(*again, nullptr, true);
@@ -133,7 +140,9 @@ HCURSOR System::set_cursor(HCURSOR cursor) {
 Rect System::busy_caption() {
     // The window the user waits on holds the capture (a copy's directory window), or else
     // the focus; its caption, or the nearest one above it (a maximized child has none).
-    Window* w = capture_ != nullptr ? capture_ : focus_ != nullptr ? focus_ : active_;
+    Window* w = focus_.capture() != nullptr ? focus_.capture()
+                : focus_.focus() != nullptr ? focus_.focus()
+                                            : focus_.active();
     for (; w != nullptr && w != desktop_; w = w->parent) {
         if (!really_visible(w) || w->minimized())
             continue;

@@ -98,8 +98,8 @@ void System::route_input(const InputEvent& event) {
 
 Window* System::mouse_target(const MouseEvent& e, int& hit) {
     hit = HTCLIENT;
-    if (capture_ != nullptr)
-        return capture_;
+    if (focus_.capture() != nullptr)
+        return focus_.capture();
     Window* target = window_from_point(e.at);
     if (target == nullptr)
         return nullptr;
@@ -136,7 +136,7 @@ bool System::second_press(const Window& target, int hit, const MouseEvent& e, st
 bool System::tell_of_press(HWND hwnd, int hit, UINT down, const MouseEvent& e) {
     bool eat = false;
     Window* top = top_level_of(window(hwnd));
-    if (top != nullptr && top != active_) {
+    if (top != nullptr && top != focus_.active()) {
         LRESULT r = send(hwnd, WM_MOUSEACTIVATE, top->handle, MAKELONG(hit, down));
         if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT) {
             if (window(top->handle) != nullptr)
@@ -176,7 +176,7 @@ void System::route_mouse(const MouseEvent& e, std::uint32_t time) {
     bool pressed = e.action == MouseEvent::Action::press;
 
     // While a system-modal window is up, and over a disabled window, the mouse does nothing.
-    Window* modal = window(system_modal_);
+    Window* modal = window(focus_.system_modal());
     if ((modal != nullptr && !is_descendant(modal, target)) || !really_enabled(target)) {
         if (pressed)
             driver_.beep();
@@ -189,7 +189,7 @@ void System::route_mouse(const MouseEvent& e, std::uint32_t time) {
 
     switch (e.action) {
     case MouseEvent::Action::move:
-        if (capture_ == nullptr)
+        if (focus_.capture() == nullptr)
             send(hwnd, WM_SETCURSOR, hwnd, MAKELONG(hit, WM_MOUSEMOVE));
         if (window(hwnd) == nullptr)
             return;
@@ -220,7 +220,7 @@ void System::route_mouse(const MouseEvent& e, std::uint32_t time) {
 
     UINT down = down_message(e.button);
     bool double_click = second_press(*target, hit, e, time);
-    bool eat = capture_ == nullptr && tell_of_press(hwnd, hit, down, e);
+    bool eat = focus_.capture() == nullptr && tell_of_press(hwnd, hit, down, e);
     if (eat || window(hwnd) == nullptr)
         return;
     target = window(hwnd);
@@ -235,14 +235,14 @@ void System::route_mouse(const MouseEvent& e, std::uint32_t time) {
 
 void System::route_key(const KeyEvent& k, std::uint32_t time) {
     modifiers_ = k.mods;
-    Window* target = focus_ != nullptr ? focus_ : active_;
-    Window* modal = window(system_modal_);
+    Window* target = focus_.focus() != nullptr ? focus_.focus() : focus_.active();
+    Window* modal = window(focus_.system_modal());
     if (modal != nullptr && (target == nullptr || !is_descendant(modal, target)))
         target = modal;
     if (target == nullptr)
         return;
     // F10 and Alt combinations are system keys; so is any key while nothing has the focus.
-    bool system_key = k.mods.alt || k.vk == VK_F10 || focus_ == nullptr;
+    bool system_key = k.mods.alt || k.vk == VK_F10 || focus_.focus() == nullptr;
     // The scan-code byte carries the character the key types, for TranslateMessage.
     LPARAM lParam = 1 | (static_cast<LPARAM>(static_cast<unsigned char>(k.ch)) << 16);
     if (k.mods.alt)

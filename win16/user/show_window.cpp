@@ -75,13 +75,10 @@ bool System::show_window(Window& w, int command) {
             return true;
         again->style &= ~static_cast<DWORD>(WS_VISIBLE);
         invalidate_screen(area);
-        if (focus_ != nullptr && is_descendant(again, focus_)) {
-            HWND lost = focus_->handle;
-            focus_ = nullptr;
-            send(lost, WM_KILLFOCUS, 0, 0);
-        }
-        if (active_ == again)
-            activate_another(again);
+        if (focus_.focus() != nullptr && is_descendant(again, focus_.focus()))
+            focus_.drop_focus();
+        if (focus_.active() == again)
+            focus_.activate_another(again);
         return true;
     }
     case SW_SHOWMAXIMIZED: {
@@ -103,19 +100,17 @@ bool System::show_window(Window& w, int command) {
         if (Window* again = window(hwnd))
             set_window_rect(*again, minimized_slot(*this, *again), true);
         if (Window* again = window(hwnd)) {
-            if (focus_ != nullptr && is_descendant(again, focus_) && focus_ != again) {
-                HWND lost = focus_->handle;
-                focus_ = nullptr;
-                send(lost, WM_KILLFOCUS, 0, 0);
-            }
+            Window* focus = focus_.focus();
+            if (focus != nullptr && is_descendant(again, focus) && focus != again)
+                focus_.drop_focus();
             // Activation moves on to another window; a window alone stays active as an
             // icon, so the keyboard still reaches it (Alt+Space, Alt+F4).
             auto others = top_level_windows();
             bool another = std::any_of(others.begin(), others.end(), [&](const Window* top) {
                 return top != again && top->visible() && top->enabled();
             });
-            if (command == SW_MINIMIZE && active_ == again && another)
-                activate_another(again);
+            if (command == SW_MINIMIZE && focus_.active() == again && another)
+                focus_.activate_another(again);
         }
         break;
     }

@@ -372,14 +372,7 @@ void System::forget_window(Window& w) {
     }
     for (Window* child : w.children)
         child->parent = nullptr;
-    if (focus_ == &w)
-        focus_ = nullptr;
-    if (capture_ == &w)
-        capture_ = nullptr;
-    if (active_ == &w)
-        active_ = nullptr;
-    if (system_modal_ == w.handle)
-        system_modal_ = 0;
+    focus_.forget(w);
     for (auto& [handle, other] : windows_) {
         if (other->owner == &w)
             other->owner = nullptr;
@@ -410,8 +403,8 @@ bool System::destroy_window(HWND hwnd) {
         if (w == nullptr)
             return true;
     }
-    bool was_active = (active_ == w);
-    bool had_focus = focus_ != nullptr && is_descendant(w, focus_);
+    bool was_active = (focus_.active() == w);
+    bool had_focus = focus_.focus() != nullptr && is_descendant(w, focus_.focus());
     Window* parent = w->parent;
     HWND parent_handle = parent ? parent->handle : 0;
     if (w->visible()) {
@@ -423,18 +416,19 @@ bool System::destroy_window(HWND hwnd) {
     if (w->is_child() && !(w->ex_style & WS_EX_NOPARENTNOTIFY) && parent != nullptr)
         send(parent_handle, WM_PARENTNOTIFY, WM_DESTROY, MAKELPARAM(hwnd, w->id));
     if (Window* again = window(hwnd)) {
-        if (capture_ != nullptr && is_descendant(again, capture_))
-            capture_ = nullptr;
+        if (focus_.capture() != nullptr && is_descendant(again, focus_.capture()))
+            focus_.release_capture();
         destroy_tree(*again);
     }
     if (had_focus) {
         Window* p = window(parent_handle);
-        focus_ = nullptr;
-        if (p != nullptr && p != desktop_ && active_ != nullptr && is_descendant(active_, p))
+        focus_.forget_focus();
+        if (p != nullptr && p != desktop_ && focus_.active() != nullptr &&
+            is_descendant(focus_.active(), p))
             set_focus(p->handle);
     }
     if (was_active)
-        activate_another(nullptr);
+        focus_.activate_another(nullptr);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "win16/gdi/geometry.h"
 #include "win16/gdi/icon.h"
 #include "win16/user/driver.h"
+#include "win16/user/focus.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/timers.h"
 #include "win16/user/window.h"
@@ -141,17 +142,17 @@ public:
     int key_state(int virtual_key) const;
 
     // Focus, activation, capture.
-    HWND set_focus(HWND hwnd);
-    HWND focus() const { return focus_ ? focus_->handle : 0; }
-    HWND set_active(HWND hwnd, bool by_click = false);
-    HWND active() const { return active_ ? active_->handle : 0; }
-    HWND set_capture(HWND hwnd);
-    void release_capture();
-    HWND capture() const { return capture_ ? capture_->handle : 0; }
+    HWND set_focus(HWND hwnd) { return focus_.set_focus(hwnd); }
+    HWND focus() const { return focus_.focus() ? focus_.focus()->handle : 0; }
+    HWND set_active(HWND hwnd, bool by_click = false) { return focus_.set_active(hwnd, by_click); }
+    HWND active() const { return focus_.active() ? focus_.active()->handle : 0; }
+    HWND set_capture(HWND hwnd) { return focus_.set_capture(hwnd); }
+    void release_capture() { focus_.release_capture(); }
+    HWND capture() const { return focus_.capture() ? focus_.capture()->handle : 0; }
     bool enable_window(Window& w, bool enable);
     // While a system-modal window is up, no other window takes input.
-    void set_system_modal(HWND hwnd) { system_modal_ = hwnd; }
-    HWND system_modal() const { return system_modal_; }
+    void set_system_modal(HWND hwnd) { focus_.set_system_modal(hwnd); }
+    HWND system_modal() const { return focus_.system_modal(); }
 
     // Cursors.
     HCURSOR set_cursor(HCURSOR cursor);
@@ -238,7 +239,6 @@ private:
     void forget_window(Window& w);
     void destroy_tree(Window& w);
     void place_default(Window& w, const CreateParams& params, Rect& rect);
-    void activate_another(const Window* except);
 
     Environment& environment_;
     Driver& driver_;
@@ -255,10 +255,7 @@ private:
 
     MessageQueue queue_;
 
-    Window* focus_ = nullptr;
-    Window* active_ = nullptr;
-    Window* capture_ = nullptr;
-    HWND system_modal_ = 0;
+    Focus focus_{*this};
     Point cursor_pos_;
     Modifiers modifiers_;
     unsigned buttons_ = 0; // MK_LBUTTON, MK_RBUTTON, MK_MBUTTON held
