@@ -1,4 +1,5 @@
-// The steps about dialogs and message boxes: answer, expect box, expect dialog.
+// The step that answers message boxes, and the lookups of boxes and dialogs it shares with
+// expect box and expect dialog.
 #include <strings.h>
 
 #include "win16/user/dialogs/dialog_data.h"
@@ -7,15 +8,6 @@
 #include "win16/user/script/step_registry.h"
 
 namespace win16::user::script {
-
-namespace {
-
-// A button named as scripts name it: by #ID, or by its text with or without its '&'.
-bool names_button(const Window& button, const Token& name) {
-    if (name.kind == Token::Kind::id)
-        return static_cast<std::int16_t>(button.id) == name.id;
-    return button.text == name.text || without_mnemonic(button.text) == without_mnemonic(name.text);
-}
 
 // The message box that is up: the innermost modal window, when it is a box.
 HWND box_up(ScriptedUser& user) {
@@ -46,6 +38,15 @@ std::string describe_input(ScriptedUser& user) {
     return "the input is with " + quote(w->text) + ", no dialog is up";
 }
 
+namespace {
+
+// A button named as scripts name it: by #ID, or by its text with or without its '&'.
+bool names_button(const Window& button, const Token& name) {
+    if (name.kind == Token::Kind::id)
+        return static_cast<std::int16_t>(button.id) == name.id;
+    return button.text == name.text || without_mnemonic(button.text) == without_mnemonic(name.text);
+}
+
 StepResult answer(ScriptedUser& user, const Step& step) {
     if (step.tokens.size() < 2)
         return StepResult::fail("answer with which button?");
@@ -71,40 +72,8 @@ StepResult answer(ScriptedUser& user, const Step& step) {
     return StepResult::ok();
 }
 
-StepResult expect_box(ScriptedUser& user, const Step& step) {
-    if (step.tokens.size() < 4)
-        return StepResult::fail("expect which box? (text and caption)");
-    std::optional<UINT> style;
-    if (step.tokens.size() >= 5) {
-        style = parse_message_box_style(step.tokens[4].text);
-        if (!style)
-            return StepResult::fail("not a message box style: " + step.tokens[4].text);
-    }
-    HWND box = box_up(user);
-    if (box == 0)
-        return StepResult::wait("no message box is up; " + describe_input(user));
-    const auto* d = user.system().window(box)->data_as<MessageBoxData>();
-    bool holds = d->text == step.tokens[2].text && d->caption == step.tokens[3].text &&
-                 (!style || d->style == *style);
-    return StepResult::check(holds, describe_box(*d));
-}
-
-StepResult expect_dialog(ScriptedUser& user, const Step& step) {
-    if (step.tokens.size() < 3)
-        return StepResult::fail("expect which dialog?");
-    System& s = user.system();
-    Window* w = s.window(s.input_window());
-    bool holds = w != nullptr && w->data_as<DialogData>() != nullptr &&
-                 w->data_as<MessageBoxData>() == nullptr && w->text == step.tokens[2].text;
-    return StepResult::check(holds, describe_input(user));
-}
-
 } // namespace
 
-void register_dialog_steps(StepRegistry& r) {
-    r.add("answer", answer);
-    r.add("expect box", expect_box);
-    r.add("expect dialog", expect_dialog);
-}
+void register_dialog_steps(StepRegistry& r) { r.add("answer", answer); }
 
 } // namespace win16::user::script

@@ -1,5 +1,6 @@
-// The menu steps: menu (a bar pop-up's item, with the mouse), choose (an item of the open
-// pop-up menu), expect grey and expect enabled (an item's state as it shows on opening).
+// The menu steps: menu (a bar pop-up's item, with the mouse) and choose (an item of the open
+// pop-up menu), and the lookups of titles and items they share with expect grey and expect
+// enabled.
 //
 // `menu` works in two goes, as a person does: it presses the title where it shows and waits;
 // at the next idle, inside the menu loop, the pop-up is open and it presses the item. A
@@ -16,8 +17,6 @@
 #include "win16/user/script/step_registry.h"
 
 namespace win16::user::script {
-
-namespace {
 
 std::string describe_items(const Menu& menu) {
     std::string out;
@@ -42,6 +41,8 @@ int find_item(const Menu& menu, std::string_view text) {
     return -1;
 }
 
+namespace {
+
 // The frame whose bar a step works: the one being worked, while a menu is open; else the
 // top-level window of the step's target.
 Window* step_frame(ScriptedUser& user, const Step& step) {
@@ -55,13 +56,8 @@ Window* step_frame(ScriptedUser& user, const Step& step) {
     return s.top_level_of(s.window(user.target(step)));
 }
 
-struct BarMenu {
-    Window* frame = nullptr;
-    Menu* bar = nullptr;
-    int position = -1; // the title's place on the bar
-};
+} // namespace
 
-// The frame's bar and the title on it; a failure or wait when either is missing.
 std::optional<StepResult> find_title(ScriptedUser& user, const Step& step, std::string_view title,
                                      BarMenu& out) {
     out.frame = step_frame(user, step);
@@ -76,6 +72,8 @@ std::optional<StepResult> find_title(ScriptedUser& user, const Step& step, std::
                                 quote(out.frame->text) + ": " + describe_items(*out.bar));
     return std::nullopt;
 }
+
+namespace {
 
 StepResult press_item(ScriptedUser& user, const OpenPopup& popup, int index) {
     std::vector<Rect> rects = popup_item_rects(user.system(), popup.window);
@@ -175,59 +173,11 @@ StepResult choose_step(ScriptedUser& user, const Step& step) {
     return press_item(user, *popup, index);
 }
 
-// The state of an item as the user would see it on opening its menu: while that pop-up is
-// open, what it shows; else what the owner makes of it in WM_INITMENU and WM_INITMENUPOPUP,
-// sent exactly as opening the menu sends them.
-StepResult expect_state(ScriptedUser& user, const Step& step, bool want_grey) {
-    if (step.tokens.size() < 4)
-        return StepResult::fail("expect the state of which menu item?");
-    System& s = user.system();
-    const std::string& title = step.tokens[2].text;
-    BarMenu bar;
-    if (auto problem = find_title(user, step, title, bar))
-        return problem->outcome == StepResult::Outcome::failed ? StepResult::wait(problem->found)
-                                                               : *problem;
-    const MenuSession* session = s.menus().session();
-    if (session == nullptr) {
-        HWND frame = bar.frame->handle;
-        HMENU bar_menu = bar.frame->menu;
-        s.send(frame, WM_INITMENU, bar_menu, 0);
-        HMENU popup = GetSubMenu(bar_menu, bar.position);
-        if (popup != 0)
-            s.send(frame, WM_INITMENUPOPUP, popup, MAKELPARAM(bar.position, 0));
-        if (s.window(frame) == nullptr || s.menus().find(bar_menu) == nullptr)
-            return StepResult::wait("the window has gone");
-    }
-    HMENU current = GetSubMenu(bar.frame->menu, bar.position);
-    std::string where = quote(title);
-    const MenuItem* item = nullptr;
-    for (std::size_t k = 3; k < step.tokens.size(); ++k) {
-        const Menu* menu = s.menus().find(current);
-        if (menu == nullptr)
-            return StepResult::wait(where + " opens no pop-up");
-        int index = find_item(*menu, step.tokens[k].text);
-        if (index < 0)
-            return StepResult::wait("no item " + quote(step.tokens[k].text) + " in " + where +
-                                    ": " + describe_items(*menu));
-        item = &menu->items[static_cast<std::size_t>(index)];
-        current = item->popup;
-        where = quote(step.tokens[k].text);
-    }
-    bool grey = item != nullptr && item->grayed();
-    bool enabled = item != nullptr && !item->inactive();
-    std::string found = where + " is " + (grey ? "greyed" : enabled ? "enabled" : "disabled");
-    return StepResult::check(want_grey ? grey : enabled, found);
-}
-
 } // namespace
 
 void register_menu_steps(StepRegistry& r) {
     r.add("menu", menu_step);
     r.add("choose", choose_step);
-    r.add("expect grey",
-          [](ScriptedUser& user, const Step& step) { return expect_state(user, step, true); });
-    r.add("expect enabled",
-          [](ScriptedUser& user, const Step& step) { return expect_state(user, step, false); });
 }
 
 } // namespace win16::user::script

@@ -33,16 +33,26 @@ StepResult as_asked(const Step& step, StepResult result) {
 
 } // namespace
 
-const StepHandler* StepRegistry::find(const Step& step) const {
+const StepRegistry::Entry* StepRegistry::entry(const Step& step) const {
     if (step.tokens.empty())
         return nullptr;
     if (step.tokens.size() >= 2 && step.tokens[1].kind == Token::Kind::word) {
-        auto it = handlers_.find(step.tokens[0].text + " " + step.tokens[1].text);
-        if (it != handlers_.end())
+        auto it = entries_.find(step.tokens[0].text + " " + step.tokens[1].text);
+        if (it != entries_.end())
             return &it->second;
     }
-    auto it = handlers_.find(step.tokens[0].text);
-    return it == handlers_.end() ? nullptr : &it->second;
+    auto it = entries_.find(step.tokens[0].text);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+const StepHandler* StepRegistry::find(const Step& step) const {
+    const Entry* e = entry(step);
+    return e != nullptr ? &e->handler : nullptr;
+}
+
+bool StepRegistry::is_final(const Step& step) const {
+    const Entry* e = entry(step);
+    return e != nullptr && e->final;
 }
 
 ScriptedUser::ScriptedUser(System& system, std::vector<Step> steps)
@@ -87,9 +97,8 @@ bool ScriptedUser::on_idle() {
         return false;
     const Step& step = steps_[index_];
     const std::size_t at = index_;
-    // `expect exit` can only hold once the program has ended.
-    if (step.tokens.size() >= 2 && step.tokens[0].is_word("expect") &&
-        step.tokens[1].is_word("exit")) {
+    // A step that can only hold once the program has ended closes it.
+    if (all_steps().is_final(step)) {
         if (!closing_) {
             close_program();
             return true;
@@ -167,21 +176,18 @@ void ScriptedUser::finish(int exit_code) {
         return;
     for (; index_ < steps_.size(); ++index_) {
         const Step& step = steps_[index_];
-        bool expect_exit = step.tokens.size() >= 3 && step.tokens[0].is_word("expect") &&
-                           step.tokens[1].is_word("exit");
-        if (!expect_exit) {
+        if (!all_steps().is_final(step)) {
             failed_ = true;
             report_ += "script step failed at line " + std::to_string(step.line) + ": " +
                        step.source + "\n  found: the program had ended with code " +
                        std::to_string(exit_code) + "\n";
             return;
         }
-        int wanted = std::atoi(step.tokens[2].text.c_str());
-        if (as_asked(step, StepResult::check(wanted == exit_code, {})).outcome !=
-            StepResult::Outcome::done) {
+        StepResult result = as_asked(step, (*all_steps().find(step))(*this, step));
+        if (result.outcome != StepResult::Outcome::done) {
             failed_ = true;
             report_ += "script step failed at line " + std::to_string(step.line) + ": " +
-                       step.source + "\n  found: exit code " + std::to_string(exit_code) + "\n";
+                       step.source + "\n  found: " + result.found + "\n";
             return;
         }
     }

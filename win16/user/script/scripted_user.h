@@ -40,11 +40,26 @@ using StepHandler = std::function<StepResult(ScriptedUser&, const Step&)>;
 // ("expect window").
 class StepRegistry {
 public:
-    void add(const std::string& key, StepHandler handler) { handlers_[key] = std::move(handler); }
+    void add(const std::string& key, StepHandler handler) { add(key, std::move(handler), false); }
+    // A step that can hold only once the program has ended ("expect exit"): reaching it
+    // closes the program, it is played again after the end, and only such steps may follow.
+    void add_final(const std::string& key, StepHandler handler) {
+        add(key, std::move(handler), true);
+    }
     const StepHandler* find(const Step& step) const;
+    bool is_final(const Step& step) const;
 
 private:
-    std::map<std::string, StepHandler> handlers_;
+    struct Entry {
+        StepHandler handler;
+        bool final = false;
+    };
+    void add(const std::string& key, StepHandler handler, bool final) {
+        entries_[key] = Entry{std::move(handler), final};
+    }
+    const Entry* entry(const Step& step) const;
+
+    std::map<std::string, Entry> entries_;
 };
 
 // Every step of every part of the window system.

@@ -6,10 +6,9 @@ const StepRegistry& all_steps() {
     static const StepRegistry registry = [] {
         StepRegistry r;
         register_input_steps(r);
-        register_window_steps(r);
         register_menu_steps(r);
         register_dialog_steps(r);
-        register_launch_steps(r);
+        register_expect_steps(r);
         r.add("call", [](ScriptedUser& user, const Step& step) { return user.play_call(step); });
         return r;
     }();

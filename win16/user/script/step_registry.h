@@ -4,13 +4,17 @@
 
 #include "win16/user/script/scripted_user.h"
 
+namespace win16::user {
+struct Menu;
+struct MessageBoxData;
+} // namespace win16::user
+
 namespace win16::user::script {
 
 void register_input_steps(StepRegistry& registry);
-void register_window_steps(StepRegistry& registry);
 void register_menu_steps(StepRegistry& registry);
 void register_dialog_steps(StepRegistry& registry);
-void register_launch_steps(StepRegistry& registry);
+void register_expect_steps(StepRegistry& registry);
 
 // Helpers for steps.
 // The list entry's index, or -1.
@@ -23,5 +27,27 @@ std::optional<Rect> control_rect(ScriptedUser& user, HWND control);
 std::optional<Rect> list_entry_rect(ScriptedUser& user, HWND list, int index);
 // The strings of a step from a given token on (its arguments).
 std::vector<std::string> strings_from(const Step& step, std::size_t first);
+
+// Menus, for the menu steps and the expectations of menu items' states.
+struct BarMenu {
+    Window* frame = nullptr;
+    Menu* bar = nullptr;
+    int position = -1; // the title's place on the bar
+};
+// The items' texts as a report writes them.
+std::string describe_items(const Menu& menu);
+// The index of the item with this text (with or without '&'), or -1.
+int find_item(const Menu& menu, std::string_view text);
+// The bar of the frame a step works and the title on it; a failure or wait when either is
+// missing.
+std::optional<StepResult> find_title(ScriptedUser& user, const Step& step, std::string_view title,
+                                     BarMenu& out);
+
+// Message boxes and dialogs, for answer and the expectations of boxes and dialogs.
+// The message box that is up: the innermost modal window, when it is a box.
+HWND box_up(ScriptedUser& user);
+std::string describe_box(const MessageBoxData& box);
+// What has the input, for the report of a step that waited for something else.
+std::string describe_input(ScriptedUser& user);
 
 } // namespace win16::user::script

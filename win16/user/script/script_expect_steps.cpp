@@ -1,0 +1,211 @@
+// The waiting steps, each an `expect` (or, turned round, `expect-not`): expect box,
+// dialog, window, active, list, list-has, selected, text, grey, enabled, launch and exit.
+#include <algorithm>
+#include <cstdlib>
+
+#include "win16/user/dialogs/dialog_data.h"
+#include "win16/user/menus/menu.h"
+#include "win16/user/menus/menu_session.h"
+#include "win16/user/msgbox/message_box.h"
+#include "win16/user/script/step_registry.h"
+
+namespace win16::user::script {
+
+namespace {
+
+StepResult expect_box(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 4)
+        return StepResult::fail("expect which box? (text and caption)");
+    std::optional<UINT> style;
+    if (step.tokens.size() >= 5) {
+        style = parse_message_box_style(step.tokens[4].text);
+        if (!style)
+            return StepResult::fail("not a message box style: " + step.tokens[4].text);
+    }
+    HWND box = box_up(user);
+    if (box == 0)
+        return StepResult::wait("no message box is up; " + describe_input(user));
+    const auto* d = user.system().window(box)->data_as<MessageBoxData>();
+    bool holds = d->text == step.tokens[2].text && d->caption == step.tokens[3].text &&
+                 (!style || d->style == *style);
+    return StepResult::check(holds, describe_box(*d));
+}
+
+StepResult expect_dialog(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 3)
+        return StepResult::fail("expect which dialog?");
+    System& s = user.system();
+    Window* w = s.window(s.input_window());
+    bool holds = w != nullptr && w->data_as<DialogData>() != nullptr &&
+                 w->data_as<MessageBoxData>() == nullptr && w->text == step.tokens[2].text;
+    return StepResult::check(holds, describe_input(user));
+}
+
+StepResult expect_window(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 3)
+        return StepResult::fail("expect which window?");
+    const std::string& title = step.tokens[2].text;
+    return StepResult::check(user.find_window(title) != 0, "no window " + quote(title));
+}
+
+StepResult expect_active(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 3)
+        return StepResult::fail("expect which window?");
+    const std::string& title = step.tokens[2].text;
+    HWND top = user.system().active();
+    HWND active = user.active_mdi_child(top).value_or(top);
+    std::string found = active != 0 ? "the active window is " + quote(window_text(active))
+                                    : std::string("no window is active");
+    return StepResult::check(active != 0 && window_text(active) == title, found);
+}
+
+// The list named by the step's third token, in the step's target window.
+HWND step_list(ScriptedUser& user, const Step& step, std::string& missing) {
+    HWND parent = user.target(step);
+    if (parent == 0) {
+        missing = "no window to look in";
+        return 0;
+    }
+    HWND list = user.find_control(parent, step.tokens[2]);
+    if (list == 0)
+        missing = "no control " + step.tokens[2].text + " in " + quote(window_text(parent));
+    return list;
+}
+
+// A step about a control named by its third token: too few tokens fail it, a control not
+// there yet makes it wait, and otherwise the check runs on the control.
+using ControlCheck = StepResult (*)(ScriptedUser& user, const Step& step, HWND control);
+
+StepHandler control_step(std::size_t tokens, const char* question, ControlCheck check) {
+    return [tokens, question, check](ScriptedUser& user, const Step& step) {
+        if (step.tokens.size() < tokens)
+            return StepResult::fail(question);
+        std::string missing;
+        HWND control = step_list(user, step, missing);
+        if (control == 0)
+            return StepResult::wait(missing);
+        return check(user, step, control);
+    };
+}
+
+StepResult expect_list(ScriptedUser&, const Step& step, HWND list) {
+    std::vector<std::string> entries = list_entries(list);
+    return StepResult::check(entries == strings_from(step, 3), describe_list(entries));
+}
+
+StepResult expect_list_has(ScriptedUser&, const Step& step, HWND list) {
+    std::vector<std::string> entries = list_entries(list);
+    bool has = std::find(entries.begin(), entries.end(), step.tokens[3].text) != entries.end();
+    return StepResult::check(has, describe_list(entries));
+}
+
+StepResult expect_selected(ScriptedUser& user, const Step& step, HWND list) {
+    std::vector<std::string> entries = list_entries(list);
+    std::vector<std::string> selected;
+    Window* w = user.system().window(list);
+    if (w != nullptr && (w->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (user.system().send(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0)
+                selected.push_back(entries[i]);
+        }
+    } else {
+        LRESULT current = user.system().send(list, LB_GETCURSEL, 0, 0);
+        if (current >= 0 && static_cast<std::size_t>(current) < entries.size())
+            selected.push_back(entries[static_cast<std::size_t>(current)]);
+    }
+    return StepResult::check(selected == strings_from(step, 3),
+                             "selected " + describe_list(selected));
+}
+
+StepResult expect_text(ScriptedUser&, const Step& step, HWND control) {
+    std::string text = window_text(control);
+    return StepResult::check(text == step.tokens[3].text, "the text is " + quote(text));
+}
+
+// The state of an item as the user would see it on opening its menu: while that pop-up is
+// open, what it shows; else what the owner makes of it in WM_INITMENU and WM_INITMENUPOPUP,
+// sent exactly as opening the menu sends them.
+StepResult expect_state(ScriptedUser& user, const Step& step, bool want_grey) {
+    if (step.tokens.size() < 4)
+        return StepResult::fail("expect the state of which menu item?");
+    System& s = user.system();
+    const std::string& title = step.tokens[2].text;
+    BarMenu bar;
+    if (auto problem = find_title(user, step, title, bar))
+        return problem->outcome == StepResult::Outcome::failed ? StepResult::wait(problem->found)
+                                                               : *problem;
+    const MenuSession* session = s.menus().session();
+    if (session == nullptr) {
+        HWND frame = bar.frame->handle;
+        HMENU bar_menu = bar.frame->menu;
+        s.send(frame, WM_INITMENU, bar_menu, 0);
+        HMENU popup = GetSubMenu(bar_menu, bar.position);
+        if (popup != 0)
+            s.send(frame, WM_INITMENUPOPUP, popup, MAKELPARAM(bar.position, 0));
+        if (s.window(frame) == nullptr || s.menus().find(bar_menu) == nullptr)
+            return StepResult::wait("the window has gone");
+    }
+    HMENU current = GetSubMenu(bar.frame->menu, bar.position);
+    std::string where = quote(title);
+    const MenuItem* item = nullptr;
+    for (std::size_t k = 3; k < step.tokens.size(); ++k) {
+        const Menu* menu = s.menus().find(current);
+        if (menu == nullptr)
+            return StepResult::wait(where + " opens no pop-up");
+        int index = find_item(*menu, step.tokens[k].text);
+        if (index < 0)
+            return StepResult::wait("no item " + quote(step.tokens[k].text) + " in " + where +
+                                    ": " + describe_items(*menu));
+        item = &menu->items[static_cast<std::size_t>(index)];
+        current = item->popup;
+        where = quote(step.tokens[k].text);
+    }
+    bool grey = item != nullptr && item->grayed();
+    bool enabled = item != nullptr && !item->inactive();
+    std::string found = where + " is " + (grey ? "greyed" : enabled ? "enabled" : "disabled");
+    return StepResult::check(want_grey ? grey : enabled, found);
+}
+
+// The last call of WinExec, whatever became of it, had this command line.
+StepResult expect_launch(ScriptedUser& user, const Step& step) {
+    if (step.tokens.size() < 3)
+        return StepResult::fail("expect which command line?");
+    const std::string& wanted = step.tokens[2].text;
+    const std::optional<std::string>& last = user.last_launch();
+    std::string found =
+        last ? "the last launch was " + quote(*last) : std::string("nothing was launched");
+    return StepResult::check(last && *last == wanted, found);
+}
+
+// The program has ended with this code. The scripted user closes the program on reaching
+// the step and plays it once more after the end.
+StepResult expect_exit(ScriptedUser& user, const Step& step) {
+    const std::optional<int>& code = user.exit_code();
+    if (!code)
+        return StepResult::wait("the program is still running");
+    if (step.tokens.size() < 3)
+        return StepResult::fail("expect which exit code?");
+    int wanted = std::atoi(step.tokens[2].text.c_str());
+    return StepResult::check(wanted == *code, "exit code " + std::to_string(*code));
+}
+
+} // namespace
+
+void register_expect_steps(StepRegistry& r) {
+    r.add("expect box", expect_box);
+    r.add("expect dialog", expect_dialog);
+    r.add("expect window", expect_window);
+    r.add("expect active", expect_active);
+    r.add("expect list", control_step(3, "expect which list?", expect_list));
+    r.add("expect list-has", control_step(4, "expect which entry?", expect_list_has));
+    r.add("expect selected", control_step(3, "expect which list?", expect_selected));
+    r.add("expect text", control_step(4, "expect which text?", expect_text));
+    r.add("expect grey",
+          [](ScriptedUser& user, const Step& step) { return expect_state(user, step, true); });
+    r.add("expect enabled",
+          [](ScriptedUser& user, const Step& step) { return expect_state(user, step, false); });
+    r.add("expect launch", expect_launch);
+    r.add_final("expect exit", expect_exit);
+}
+
+} // namespace win16::user::script
