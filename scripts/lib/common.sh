@@ -111,8 +111,9 @@ run_fuzz_targets() {
     done
     for name in "${names[@]}"; do
         if wait "${pids[$name]}"; then
+            # A log may hold an input's bytes: read it as text all the same.
             local runs
-            runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$name.log" | grep -o '[0-9]*$')
+            runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$name.log" | grep -o '[0-9]*$' || true)
             echo "fuzz $name: ${runs:-?} inputs, no failure" >&2
         else
             failed=1
