@@ -6,6 +6,7 @@
 
 #include "win16/user/controls/tip.h"
 #include "win16/user/icon_arrange.h"
+#include "win16/user/input_router.h"
 #include "win16/user/screen_follow.h"
 #include "win16/user/style.h"
 #include "win16/user/system.h"
@@ -56,14 +57,14 @@ bool System::pull_input(MSG& msg) {
         std::optional<InputEvent> event = queue_.take_raw_input();
         if (!event)
             return false;
-        route_input(*event);
+        input_.route(*event);
     }
     msg = *queue_.first_input();
     return true;
 }
 
-void System::queue_input(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                         std::uint32_t time) {
+void InputRouter::queue_input(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                              std::uint32_t time) {
     MSG msg{};
     msg.hwnd = hwnd;
     msg.message = message;
@@ -71,19 +72,19 @@ void System::queue_input(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
     msg.lParam = lParam;
     msg.time = time;
     msg.pt = POINT{cursor_pos_.x, cursor_pos_.y};
-    queue_.queue_input(msg);
+    system_.queue().queue_input(msg);
 }
 
-void System::route_input(const InputEvent& event) {
+void InputRouter::route(const InputEvent& event) {
     // A tip lasts until the next input; the pointer moving on over the list that it speaks
     // for leaves it to the list, which knows whether it left the entry.
-    if (HWND list = tip_list(*this)) {
+    if (HWND list = tip_list(system_)) {
         const auto* mouse = std::get_if<MouseEvent>(&event.what);
-        Window* under = mouse != nullptr ? window_from_point(mouse->at) : nullptr;
+        Window* under = mouse != nullptr ? system_.window_from_point(mouse->at) : nullptr;
         bool over_list = mouse != nullptr && mouse->action == MouseEvent::Action::move &&
-                         under != nullptr && (under == window(list) || is_tip(*under));
+                         under != nullptr && (under == system_.window(list) || is_tip(*under));
         if (!over_list)
-            hide_tips(*this);
+            hide_tips(system_);
     }
     if (const auto* mouse = std::get_if<MouseEvent>(&event.what))
         route_mouse(*mouse, event.time);
@@ -92,21 +93,22 @@ void System::route_input(const InputEvent& event) {
     else if (const auto* resize = std::get_if<ResizeEvent>(&event.what))
         route_resize(*resize);
     else if (std::holds_alternative<HangupEvent>(event.what)) {
-        queue_.hang_up();
+        system_.queue().hang_up();
     }
 }
 
-Window* System::mouse_target(const MouseEvent& e, int& hit) {
+Window* InputRouter::mouse_target(const MouseEvent& e, int& hit) {
     hit = HTCLIENT;
-    if (focus_.capture() != nullptr)
-        return focus_.capture();
-    Window* target = window_from_point(e.at);
+    if (system_.focus_state().capture() != nullptr)
+        return system_.focus_state().capture();
+    Window* target = system_.window_from_point(e.at);
     if (target == nullptr)
         return nullptr;
     for (;;) {
         HWND handle = target->handle;
-        hit = static_cast<std::int16_t>(send(handle, WM_NCHITTEST, 0, MAKELPARAM(e.at.x, e.at.y)));
-        target = window(handle);
+        hit = static_cast<std::int16_t>(
+            system_.send(handle, WM_NCHITTEST, 0, MAKELPARAM(e.at.x, e.at.y)));
+        target = system_.window(handle);
         if (target == nullptr)
             return nullptr;
         if (hit == HTTRANSPARENT && target->is_child() && target->parent != nullptr) {
@@ -117,8 +119,9 @@ Window* System::mouse_target(const MouseEvent& e, int& hit) {
     }
 }
 
-bool System::second_press(const Window& target, int hit, const MouseEvent& e, std::uint32_t time) {
-    const Metrics& m = metrics();
+bool InputRouter::second_press(const Window& target, int hit, const MouseEvent& e,
+                               std::uint32_t time) {
+    const Metrics& m = system_.metrics();
     bool double_click = last_press_.valid && last_press_.window == target.handle &&
                         last_press_.button == e.button &&
                         time - last_press_.time <= m.double_click_ms &&
@@ -133,34 +136,34 @@ bool System::second_press(const Window& target, int hit, const MouseEvent& e, st
     return double_click;
 }
 
-bool System::tell_of_press(HWND hwnd, int hit, UINT down, const MouseEvent& e) {
+bool InputRouter::tell_of_press(HWND hwnd, int hit, UINT down, const MouseEvent& e) {
     bool eat = false;
-    Window* top = top_level_of(window(hwnd));
-    if (top != nullptr && top != focus_.active()) {
-        LRESULT r = send(hwnd, WM_MOUSEACTIVATE, top->handle, MAKELONG(hit, down));
+    Window* top = system_.top_level_of(system_.window(hwnd));
+    if (top != nullptr && top != system_.focus_state().active()) {
+        LRESULT r = system_.send(hwnd, WM_MOUSEACTIVATE, top->handle, MAKELONG(hit, down));
         if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT) {
-            if (window(top->handle) != nullptr)
-                set_active(top->handle, true);
+            if (system_.window(top->handle) != nullptr)
+                system_.set_active(top->handle, true);
         }
         eat = (r == MA_ACTIVATEANDEAT || r == 4 /* MA_NOACTIVATEANDEAT */);
     }
-    if (Window* again = window(hwnd)) {
+    if (Window* again = system_.window(hwnd)) {
         for (const PressHook& hook : press_hooks_)
             hook(*again, e);
     }
     // Every parent up the chain hears of a press in a child, in its own coordinates.
-    for (Window* c = window(hwnd); c != nullptr && c->is_child() && c->parent != nullptr &&
-                                   !(c->ex_style & WS_EX_NOPARENTNOTIFY);) {
+    for (Window* c = system_.window(hwnd); c != nullptr && c->is_child() && c->parent != nullptr &&
+                                           !(c->ex_style & WS_EX_NOPARENTNOTIFY);) {
         Window* parent = c->parent;
         HWND parent_handle = parent->handle;
-        Point at = e.at - client_origin(parent);
-        send(parent_handle, WM_PARENTNOTIFY, down, MAKELPARAM(at.x, at.y));
-        c = window(parent_handle);
+        Point at = e.at - system_.client_origin(parent);
+        system_.send(parent_handle, WM_PARENTNOTIFY, down, MAKELPARAM(at.x, at.y));
+        c = system_.window(parent_handle);
     }
     return eat;
 }
 
-void System::route_mouse(const MouseEvent& e, std::uint32_t time) {
+void InputRouter::route_mouse(const MouseEvent& e, std::uint32_t time) {
     cursor_pos_ = e.at;
     modifiers_ = e.mods;
     if (e.action == MouseEvent::Action::press)
@@ -176,22 +179,23 @@ void System::route_mouse(const MouseEvent& e, std::uint32_t time) {
     bool pressed = e.action == MouseEvent::Action::press;
 
     // While a system-modal window is up, and over a disabled window, the mouse does nothing.
-    Window* modal = window(focus_.system_modal());
-    if ((modal != nullptr && !is_descendant(modal, target)) || !really_enabled(target)) {
+    Window* modal = system_.window(system_.focus_state().system_modal());
+    if ((modal != nullptr && !system_.is_descendant(modal, target)) ||
+        !system_.really_enabled(target)) {
         if (pressed)
-            driver_.beep();
+            system_.driver().beep();
         return;
     }
 
-    Point client = e.at - client_origin(target);
+    Point client = e.at - system_.client_origin(target);
     LPARAM client_pos = MAKELPARAM(client.x, client.y);
     LPARAM screen_pos = MAKELPARAM(e.at.x, e.at.y);
 
     switch (e.action) {
     case MouseEvent::Action::move:
-        if (focus_.capture() == nullptr)
-            send(hwnd, WM_SETCURSOR, hwnd, MAKELONG(hit, WM_MOUSEMOVE));
-        if (window(hwnd) == nullptr)
+        if (system_.focus_state().capture() == nullptr)
+            system_.send(hwnd, WM_SETCURSOR, hwnd, MAKELONG(hit, WM_MOUSEMOVE));
+        if (system_.window(hwnd) == nullptr)
             return;
         if (hit == HTCLIENT)
             queue_input(hwnd, WM_MOUSEMOVE, key_flags(modifiers_, buttons_), client_pos, time);
@@ -200,7 +204,7 @@ void System::route_mouse(const MouseEvent& e, std::uint32_t time) {
         return;
     case MouseEvent::Action::wheel: {
         // The wheel scrolls what is under the pointer, not what has the focus.
-        Window* under = window_from_point(e.at);
+        Window* under = system_.window_from_point(e.at);
         if (under == nullptr)
             return;
         WPARAM distance = static_cast<WPARAM>(static_cast<std::int16_t>(e.wheel * 120));
@@ -220,11 +224,11 @@ void System::route_mouse(const MouseEvent& e, std::uint32_t time) {
 
     UINT down = down_message(e.button);
     bool double_click = second_press(*target, hit, e, time);
-    bool eat = focus_.capture() == nullptr && tell_of_press(hwnd, hit, down, e);
-    if (eat || window(hwnd) == nullptr)
+    bool eat = system_.focus_state().capture() == nullptr && tell_of_press(hwnd, hit, down, e);
+    if (eat || system_.window(hwnd) == nullptr)
         return;
-    target = window(hwnd);
-    client = e.at - client_origin(target);
+    target = system_.window(hwnd);
+    client = e.at - system_.client_origin(target);
     client_pos = MAKELPARAM(client.x, client.y);
     UINT message = double_click ? static_cast<UINT>(down + 2) : down;
     if (hit == HTCLIENT)
@@ -233,16 +237,17 @@ void System::route_mouse(const MouseEvent& e, std::uint32_t time) {
         queue_input(hwnd, nonclient(message), static_cast<WPARAM>(hit), screen_pos, time);
 }
 
-void System::route_key(const KeyEvent& k, std::uint32_t time) {
+void InputRouter::route_key(const KeyEvent& k, std::uint32_t time) {
     modifiers_ = k.mods;
-    Window* target = focus_.focus() != nullptr ? focus_.focus() : focus_.active();
-    Window* modal = window(focus_.system_modal());
-    if (modal != nullptr && (target == nullptr || !is_descendant(modal, target)))
+    Window* target = system_.focus_state().focus() != nullptr ? system_.focus_state().focus()
+                                                              : system_.focus_state().active();
+    Window* modal = system_.window(system_.focus_state().system_modal());
+    if (modal != nullptr && (target == nullptr || !system_.is_descendant(modal, target)))
         target = modal;
     if (target == nullptr)
         return;
     // F10 and Alt combinations are system keys; so is any key while nothing has the focus.
-    bool system_key = k.mods.alt || k.vk == VK_F10 || focus_.focus() == nullptr;
+    bool system_key = k.mods.alt || k.vk == VK_F10 || system_.focus_state().focus() == nullptr;
     // The scan-code byte carries the character the key types, for TranslateMessage.
     LPARAM lParam = 1 | (static_cast<LPARAM>(static_cast<unsigned char>(k.ch)) << 16);
     if (k.mods.alt)
@@ -252,39 +257,39 @@ void System::route_key(const KeyEvent& k, std::uint32_t time) {
     queue_input(target->handle, static_cast<UINT>(down + 1), k.vk, lParam | (3L << 30), time);
 }
 
-void System::route_resize(const ResizeEvent& r) {
-    Rect old_screen = desktop_->rect;
+void InputRouter::route_resize(const ResizeEvent& r) {
+    Rect old_screen = system_.desktop().rect;
     Rect screen{0, 0, r.size.width, r.size.height};
     if (screen == old_screen)
         return;
-    desktop_->rect = screen;
-    desktop_->client = screen;
-    invalidate_screen(screen);
+    system_.desktop().rect = screen;
+    system_.desktop().client = screen;
+    system_.invalidate_screen(screen);
     // A window that filled the screen follows it; each gets WM_SIZE as its client changes,
     // and passes the change on to its own children.
     std::vector<HWND> tops;
-    for (Window* top : top_level_windows())
+    for (Window* top : system_.top_level_windows())
         tops.push_back(top->handle);
     for (HWND handle : tops) {
-        Window* top = window(handle);
+        Window* top = system_.window(handle);
         if (top == nullptr)
             continue;
         if (top->maximized())
-            set_window_rect(*top, maximized_rect(*this, *top), true);
+            system_.set_window_rect(*top, maximized_rect(system_, *top), true);
         else if (top->rect == old_screen)
-            set_window_rect(*top, screen, true);
+            system_.set_window_rect(*top, screen, true);
         else if (!top->minimized() && old_screen.contains(top->rect))
-            set_window_rect(
-                *top,
-                follow_screen(top->rect, old_screen, screen,
-                              Size{metrics().min_track_width, metrics().min_track_height},
-                              style().grid()),
-                true);
+            system_.set_window_rect(*top,
+                                    follow_screen(top->rect, old_screen, screen,
+                                                  Size{system_.metrics().min_track_width,
+                                                       system_.metrics().min_track_height},
+                                                  system_.style().grid()),
+                                    true);
     }
-    keep_icons_in_view(*this, *desktop_);
+    keep_icons_in_view(system_, system_.desktop());
 }
 
-int System::key_state(int virtual_key) const {
+int InputRouter::key_state(int virtual_key) const {
     // The high bit tells that the key is down.
     auto down = [](bool is_down) { return is_down ? static_cast<int>(0x8000) : 0; };
     switch (virtual_key) {

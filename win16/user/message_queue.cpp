@@ -96,7 +96,7 @@ bool System::post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     msg.wParam = wParam;
     msg.lParam = lParam;
     msg.time = now();
-    msg.pt = POINT{cursor_pos_.x, cursor_pos_.y};
+    msg.pt = POINT{cursor_pos().x, cursor_pos().y};
     queue_.post(msg);
     return true;
 }

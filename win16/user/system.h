@@ -19,6 +19,7 @@
 #include "win16/gdi/icon.h"
 #include "win16/user/driver.h"
 #include "win16/user/focus.h"
+#include "win16/user/input_router.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/timers.h"
 #include "win16/user/window.h"
@@ -137,9 +138,9 @@ public:
     void inject(const InputEvent& event);
     void set_automation(Automation* automation) { automation_ = automation; }
     Automation* automation() const { return automation_; }
-    Point cursor_pos() const { return cursor_pos_; }
-    void set_cursor_pos(Point p) { cursor_pos_ = p; }
-    int key_state(int virtual_key) const;
+    Point cursor_pos() const { return input_.cursor_pos(); }
+    void set_cursor_pos(Point p) { input_.set_cursor_pos(p); }
+    int key_state(int virtual_key) const { return input_.key_state(virtual_key); }
 
     // Focus, activation, capture.
     HWND set_focus(HWND hwnd) { return focus_.set_focus(hwnd); }
@@ -201,8 +202,12 @@ public:
 
     // Observers that other parts of the window system hang on the input path: menus track
     // the mouse and keys while open, the MDI client activates its children on a click.
-    using PressHook = std::function<void(Window& target, const MouseEvent& event)>;
-    void add_press_hook(PressHook hook) { press_hooks_.push_back(std::move(hook)); }
+    using PressHook = InputRouter::PressHook;
+    void add_press_hook(PressHook hook) { input_.add_press_hook(std::move(hook)); }
+
+    // The parts the window system is made of, for one another.
+    MessageQueue& queue() { return queue_; }
+    Focus& focus_state() { return focus_; }
 
 private:
     void register_system_classes();
@@ -220,19 +225,6 @@ private:
     };
     bool mark_shown(Window& level, const Rect& clip, std::vector<Rect>& open, const Exposure& how);
     bool pull_input(MSG& msg);
-    void route_input(const InputEvent& event);
-    void route_mouse(const MouseEvent& event, std::uint32_t time);
-    // The window a mouse event goes to (the capture, else the one the hit test names, past
-    // transparent children), and the hit test's answer; null when none.
-    Window* mouse_target(const MouseEvent& event, int& hit);
-    // Whether a press makes a double click with the one before; remembers it otherwise.
-    bool second_press(const Window& target, int hit, const MouseEvent& event, std::uint32_t time);
-    // What a press tells before it is queued: activation (true when it is to be eaten),
-    // the press hooks, and WM_PARENTNOTIFY up the chain.
-    bool tell_of_press(HWND hwnd, int hit, UINT down, const MouseEvent& event);
-    void route_key(const KeyEvent& event, std::uint32_t time);
-    void route_resize(const ResizeEvent& event);
-    void queue_input(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::uint32_t time);
     bool pull_timer(MSG& msg);
     bool pull_paint(MSG& msg, HWND filter);
     void idle_wait();
@@ -256,24 +248,12 @@ private:
     MessageQueue queue_;
 
     Focus focus_{*this};
-    Point cursor_pos_;
-    Modifiers modifiers_;
-    unsigned buttons_ = 0; // MK_LBUTTON, MK_RBUTTON, MK_MBUTTON held
     HCURSOR cursor_ = 0;
-
-    struct LastPress {
-        HWND window = 0;
-        MouseButton button = MouseButton::left;
-        std::uint32_t time = 0;
-        Point at;
-        bool valid = false;
-    } last_press_;
-
+    InputRouter input_{*this};
     Timers timers_;
 
     std::vector<std::unique_ptr<ModalLoop>> modal_;
     Automation* automation_ = nullptr;
-    std::vector<PressHook> press_hooks_;
     Clock clock_ = [] { return std::chrono::steady_clock::now(); };
     std::chrono::steady_clock::time_point start_ = clock_();
 };
