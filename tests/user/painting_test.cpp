@@ -33,20 +33,61 @@ protected:
     win16::test::Headless env;
 };
 
+// A window that fills its client with the first letter of its title, so the screen shows
+// whose painting lies where.
+LRESULT CALLBACK marked_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    char title[8] = {};
+    GetWindowText(hwnd, title, sizeof title);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    // A mark on every pixel row, whatever the font's size.
+    const std::string line(static_cast<std::size_t>(client.right), title[0]);
+    for (int y = 0; y < client.bottom; ++y)
+        TextOut(dc, 0, y, line.c_str(), static_cast<int>(line.size()));
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
 // The window on top shows whole where it overlaps the other, after any order of painting.
 TEST_F(Painting, TheWindowOnTopCoversTheOneBelow) {
-    HWND first = make("First", 0, 0);
-    HWND second = make("Second", 80, 32);
+    WNDCLASS wc{};
+    wc.lpfnWndProc = marked_proc;
+    wc.hInstance = env.instance();
+    wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = "Marked";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    auto make_marked = [&](const char* title, int x, int y) {
+        return CreateWindow("Marked", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, 240, 160, 0, 0,
+                            env.instance(), nullptr);
+    };
+    HWND first = make_marked("First", 0, 0);
+    HWND second = make_marked("Second", 80, 32);
     EXPECT_EQ(GetActiveWindow(), second);
+    // A place inside both clients, as a row and column of the screen's text.
+    RECT client;
+    GetClientRect(second, &client);
+    POINT inside{client.right / 4, client.bottom / 2};
+    ClientToScreen(second, &inside);
+    const int text_row = inside.y / 16;
+    const auto column = static_cast<std::size_t>(inside.x / 8);
+    ASSERT_EQ(WindowFromPoint(inside), second);
+    auto shown_there = [&] { return row(text_row).at(column); };
+
+    EXPECT_EQ(shown_there(), 'S') << env.screen();
     EXPECT_NE(row(2).find("Second"), std::string::npos) << env.screen();
     InvalidateRect(first, nullptr, TRUE);
+    EXPECT_EQ(shown_there(), 'S') << "painting the lower window must not cover the upper\n"
+                                  << env.screen();
     EXPECT_NE(row(2).find("Second"), std::string::npos)
         << "painting the lower window must not cover the upper";
     SetActiveWindow(first);
     std::string screen = env.screen();
     EXPECT_EQ(row(2).find("Second"), std::string::npos) << screen;
-    EXPECT_NE(row(2).find("║"), std::string::npos)
-        << "the first window's border now runs over the second" << screen;
+    EXPECT_EQ(shown_there(), 'F') << "the first window now lies over the second\n" << screen;
 }
 
 // Whatever a change uncovers or covers, the screen comes out as painting every window

@@ -1,6 +1,6 @@
 // Menus as objects: a menu resource loaded into a bar, the functions that read and change
 // items, and how the bar and a pop-up show on the screen.
-#include <sstream>
+#include <map>
 
 #include "tests/user/menus/menu_fixture.h"
 
@@ -13,12 +13,27 @@ std::string item_string(HMENU menu, int position) {
     return text;
 }
 
-std::vector<std::string> rows_of(const std::string& screen) {
-    std::vector<std::string> rows;
-    std::istringstream in(screen);
-    for (std::string line; std::getline(in, line);)
-        rows.push_back(line);
-    return rows;
+using win16::user::Rect;
+
+// Where a window's bar titles show, in the bar's order, and where its client lies, on the
+// screen.
+struct BarLayout {
+    std::vector<Rect> titles;
+    Rect client;
+};
+
+BarLayout bar_layout(win16::user::System& s, HWND frame) {
+    BarLayout out;
+    for (const auto& e : win16::user::menu_bar_entries(s, *s.window(frame))) {
+        if (e.kind == win16::user::BarEntry::Kind::item)
+            out.titles.push_back(e.rect);
+    }
+    RECT client;
+    GetClientRect(frame, &client);
+    POINT origin{0, 0};
+    ClientToScreen(frame, &origin);
+    out.client = Rect{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    return out;
 }
 
 TEST_F(MenuTest, ResourceLoadsItsPopupsTextsAndSeparators) {
@@ -127,19 +142,20 @@ TEST_F(MenuTest, BarShowsTitlesWithHelpAtTheRightEnd) {
     HWND w = make_host();
     ASSERT_NE(w, 0);
     EXPECT_NE(GetMenu(w), 0);
-    std::vector<std::string> rows = rows_of(env.screen());
-    ASSERT_GT(rows.size(), 2u);
-    const std::string& bar = rows[1];
-    EXPECT_EQ(bar.rfind("║ File  Disk  ", 0), 0u) << bar;
-    // "Help" at the right end, just inside the frame's border.
-    EXPECT_NE(bar.find("  Help ║"), std::string::npos) << bar;
-    EXPECT_EQ(bar.find("\b"), std::string::npos);
+    BarLayout bar = bar_layout(system(), w);
+    ASSERT_EQ(bar.titles.size(), 3u);
+    // In the bar's order from the client's left edge, on one row; "Help" at the right end.
+    EXPECT_EQ(bar.titles[0].left, bar.client.left);
+    EXPECT_LT(bar.titles[0].left, bar.titles[0].right);
+    EXPECT_LE(bar.titles[0].right, bar.titles[1].left);
+    EXPECT_GT(bar.titles[2].left, bar.titles[1].right) << "\"Help\" stands apart";
+    EXPECT_EQ(bar.titles[2].right, bar.client.right);
+    for (const Rect& t : bar.titles)
+        EXPECT_EQ(t.top, bar.titles[0].top);
+    // The mark that moves "Help" right never shows.
+    EXPECT_EQ(env.screen().find('\b'), std::string::npos);
     // The client lies under the bar.
-    RECT client;
-    GetClientRect(w, &client);
-    POINT origin{0, 0};
-    ClientToScreen(w, &origin);
-    EXPECT_EQ(origin.y, 2 * 16);
+    EXPECT_EQ(bar.client.top, bar.titles[0].bottom);
 }
 
 TEST_F(MenuTest, ItemsAfterARightAlignedOneFollowItToTheRight) {
@@ -151,9 +167,17 @@ TEST_F(MenuTest, ItemsAfterARightAlignedOneFollowItToTheRight) {
     ASSERT_TRUE(
         InsertMenu(bar, 1, MF_BYPOSITION | MF_POPUP | MF_HELP, CreatePopupMenu(), "&Tools"));
     DrawMenuBar(w);
-    std::vector<std::string> rows = rows_of(env.screen());
-    EXPECT_EQ(rows[1].rfind("║ File ", 0), 0u) << rows[1];
-    EXPECT_NE(rows[1].find(" Tools  Disk  Help  Extra ║"), std::string::npos) << rows[1];
+    // File, then Tools (right-aligned), Disk, Help, Extra packed against the right end.
+    BarLayout layout = bar_layout(system(), w);
+    ASSERT_EQ(layout.titles.size(), 5u);
+    const std::vector<Rect>& t = layout.titles;
+    EXPECT_EQ(t[0].left, layout.client.left);
+    EXPECT_EQ(t[4].right, layout.client.right);
+    const int gap = t[2].left - t[1].right;
+    EXPECT_GE(gap, 0);
+    for (std::size_t i = 2; i < t.size(); ++i)
+        EXPECT_EQ(t[i].left - t[i - 1].right, gap) << i;
+    EXPECT_GT(t[1].left - t[0].right, gap) << "Tools and what follows it sit at the right end";
 }
 
 TEST_F(MenuTest, BarWrapsOntoAnotherRowWhenNarrow) {
@@ -166,38 +190,57 @@ TEST_F(MenuTest, BarWrapsOntoAnotherRowWhenNarrow) {
     ASSERT_NE(RegisterClass(&wc), 0);
     HWND w = CreateWindow("Plain", "P", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 16 * 8, 10 * 16, 0,
                           LoadMenu(inst, "TestMenu"), inst, nullptr);
-    std::vector<std::string> rows = rows_of(narrow.screen());
-    ASSERT_GT(rows.size(), 3u);
-    EXPECT_NE(rows[1].find("File"), std::string::npos) << narrow.screen();
-    EXPECT_NE(rows[2].find("Help"), std::string::npos) << narrow.screen();
-    POINT origin{0, 0};
-    ClientToScreen(w, &origin);
-    EXPECT_EQ(origin.y, 3 * 16);
+    BarLayout bar = bar_layout(narrow.environment().user(), w);
+    ASSERT_EQ(bar.titles.size(), 3u);
+    // "Help" does not fit beside the others: it goes onto a row of its own, under "File",
+    // and the client lies under both rows.
+    const Rect& file = bar.titles[0];
+    const Rect& help = bar.titles[2];
+    EXPECT_EQ(help.top, file.bottom);
+    EXPECT_EQ(bar.client.top, help.bottom);
     // Taking the bar away gives the rows back to the client.
     ASSERT_TRUE(SetMenu(w, 0));
-    origin = POINT{0, 0};
+    POINT origin{0, 0};
     ClientToScreen(w, &origin);
-    EXPECT_EQ(origin.y, 16);
+    EXPECT_EQ(origin.y, file.top);
 }
 
 TEST_F(MenuTest, PopupShowsItsItemsAndSeparatorsUnderItsTitle) {
-    auto r = run(R"(
-        key Alt+F
-        dump
-        key Escape
-        key Escape
-    )");
+    std::vector<Rect> items;
+    Rect popup_rect{};
+    Rect title{};
+    std::map<std::string, win16::user::script::StepHandler> calls = {
+        {"look", [&](win16::user::script::ScriptedUser&, const win16::user::script::Step&) {
+             const auto* popup = open_popup();
+             if (popup == nullptr)
+                 return win16::user::script::StepResult::fail("no pop-up is open");
+             items = win16::user::popup_item_rects(system(), popup->window);
+             RECT shown;
+             GetWindowRect(popup->window, &shown);
+             popup_rect = Rect::from(shown);
+             title = bar_layout(system(), host).titles[0];
+             return win16::user::script::StepResult::ok();
+         }}};
+    auto r = win16::user::script::run_script(
+        system(), "key Alt+F\ncall look\nkey Escape\nkey Escape\n", [this] { return program(); },
+        std::chrono::milliseconds(1000), calls);
     ASSERT_EQ(r.status, 0) << r.report;
-    std::vector<std::string> rows = rows_of(r.transcript);
-    // The transcript: the pop-up's line, then the screen.
-    ASSERT_GT(rows.size(), 10u) << r.transcript;
-    EXPECT_EQ(rows[0], "menu \"&File\"");
-    // Under the title, which starts at the bar's left end, inside the active frame.
-    const std::vector<std::string> expected = {"║┌──────────┐", "║│  Window  │", "║├──────────┤",
-                                               "║│  Copy    │", "║│  Delete  │", "║├──────────┤",
-                                               "║│  Exit    │", "║└──────────┘"};
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(rows[3 + i].rfind(expected[i], 0), 0u) << r.transcript;
+    EXPECT_EQ(r.transcript.rfind("menu \"&File\"", 0), 0u) << r.transcript;
+    // Under the title, which starts at the bar's left end.
+    EXPECT_EQ(popup_rect.left, title.left);
+    EXPECT_EQ(popup_rect.top, title.bottom);
+    // Every item and separator of "&File", one under another, inside the pop-up.
+    ASSERT_EQ(items.size(), 6u);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_GE(items[i].left, popup_rect.left) << i;
+        EXPECT_LE(items[i].right, popup_rect.right) << i;
+        EXPECT_GT(items[i].bottom, items[i].top) << i;
+        if (i > 0) {
+            EXPECT_EQ(items[i].top, items[i - 1].bottom) << i;
+        }
+    }
+    EXPECT_GT(items.front().top, popup_rect.top);
+    EXPECT_LT(items.back().bottom, popup_rect.bottom);
 }
 
 } // namespace

@@ -163,11 +163,27 @@ TEST_F(DocumentMenus, DocumentSystemMenuClosesWithCtrlF4AndHasNext) {
 TEST_F(DocumentMenus, MaximizedDocumentLendsTheBarItsBoxes) {
     g_maximized = true;
     make_windows();
-    std::string screen = env.screen();
-    std::string bar = screen.substr(screen.find('\n') + 1);
-    bar = bar.substr(0, bar.find('\n'));
-    EXPECT_EQ(bar.rfind("║ ▬  File  Disk ", 0), 0u) << screen;
-    EXPECT_NE(bar.find("Help  ↕ ║"), std::string::npos) << screen;
+    // The document's system-menu box before the titles, its restore box after them; both
+    // work the document.
+    std::vector<BarEntry> entries = menu_bar_entries(system(), *system().window(host));
+    ASSERT_GE(entries.size(), 5u);
+    const BarEntry& first = entries.front();
+    const BarEntry& last = entries.back();
+    EXPECT_EQ(first.kind, BarEntry::Kind::child_menu);
+    EXPECT_EQ(first.window, g_document);
+    EXPECT_EQ(last.kind, BarEntry::Kind::child_restore);
+    EXPECT_EQ(last.window, g_document);
+    for (std::size_t i = 1; i + 1 < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].kind, BarEntry::Kind::item) << i;
+        EXPECT_GE(entries[i].rect.left, first.rect.right) << i;
+        EXPECT_LE(entries[i].rect.right, last.rect.left) << i;
+    }
+    // The restore box at the bar's right end.
+    RECT client;
+    GetClientRect(host, &client);
+    POINT corner{client.right, 0};
+    ClientToScreen(host, &corner);
+    EXPECT_EQ(last.rect.right, corner.x);
 }
 
 TEST_F(DocumentMenus, RestoreBoxAndSystemMenuBoxWorkTheDocument) {
