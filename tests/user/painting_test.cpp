@@ -2,36 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "tests/support/headless.h"
 #include "win16/user/system.h"
 
 namespace {
-
-class Painting : public ::testing::Test {
-protected:
-    void SetUp() override {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = DefWindowProc;
-        wc.hInstance = env.instance();
-        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = "Plain";
-        ASSERT_NE(RegisterClass(&wc), 0);
-    }
-    HWND make(const char* title, int x, int y) {
-        HWND hwnd = CreateWindow("Plain", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, 240, 160,
-                                 0, 0, env.instance(), nullptr);
-        return hwnd;
-    }
-    std::string row(int r) {
-        std::string screen = env.screen();
-        std::size_t start = 0;
-        for (int i = 0; i < r; ++i)
-            start = screen.find('\n', start) + 1;
-        return screen.substr(start, screen.find('\n', start) - start);
-    }
-    win16::test::Headless env;
-};
 
 // A window that fills its client with the first letter of its title, so the screen shows
 // whose painting lies where.
@@ -52,20 +28,39 @@ LRESULT CALLBACK marked_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     return 0;
 }
 
+class Painting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (auto [name, proc] :
+             {std::pair{"Plain", &DefWindowProc}, std::pair{"Marked", &marked_proc}}) {
+            WNDCLASS wc{};
+            wc.lpfnWndProc = proc;
+            wc.hInstance = env.instance();
+            wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
+            wc.lpszClassName = name;
+            ASSERT_NE(RegisterClass(&wc), 0);
+        }
+    }
+    // A window of the class "Plain", or of another one.
+    HWND make(const char* title, int x, int y, const char* cls = "Plain") {
+        HWND hwnd = CreateWindow(cls, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, 240, 160, 0, 0,
+                                 env.instance(), nullptr);
+        return hwnd;
+    }
+    std::string row(int r) {
+        std::string screen = env.screen();
+        std::size_t start = 0;
+        for (int i = 0; i < r; ++i)
+            start = screen.find('\n', start) + 1;
+        return screen.substr(start, screen.find('\n', start) - start);
+    }
+    win16::test::Headless env;
+};
+
 // The window on top shows whole where it overlaps the other, after any order of painting.
 TEST_F(Painting, TheWindowOnTopCoversTheOneBelow) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = marked_proc;
-    wc.hInstance = env.instance();
-    wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = "Marked";
-    ASSERT_NE(RegisterClass(&wc), 0);
-    auto make_marked = [&](const char* title, int x, int y) {
-        return CreateWindow("Marked", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, 240, 160, 0, 0,
-                            env.instance(), nullptr);
-    };
-    HWND first = make_marked("First", 0, 0);
-    HWND second = make_marked("Second", 80, 32);
+    HWND first = make("First", 0, 0, "Marked");
+    HWND second = make("Second", 80, 32, "Marked");
     EXPECT_EQ(GetActiveWindow(), second);
     // A place inside both clients, as a row and column of the screen's text.
     RECT client;
