@@ -171,7 +171,7 @@ bool System::pull_timer(MSG& msg) {
 
 bool System::pull_paint(MSG& msg, HWND filter) {
     for (;;) {
-        Window* w = find_paint_target();
+        Window* w = painter_.next_target();
         if (w == nullptr)
             return false;
         if (w->frame_dirty) {

@@ -6,6 +6,7 @@
 
 #include "win16/gdi/objects.h"
 #include "win16/user/nonclient.h"
+#include "win16/user/painter.h"
 #include "win16/user/system.h"
 
 namespace win16::user {
@@ -57,7 +58,7 @@ std::vector<Rect> cut_out(const std::vector<Rect>& pieces, const Rect& cut) {
 
 } // namespace
 
-void System::invalidate(Window& w, const Rect* client_rect, bool erase) {
+void Painter::invalidate(Window& w, const Rect* client_rect, bool erase) {
     Rect full{0, 0, w.client.width(), w.client.height()};
     Rect r = client_rect != nullptr ? client_rect->intersect(full) : full;
     if (r.empty())
@@ -65,13 +66,13 @@ void System::invalidate(Window& w, const Rect* client_rect, bool erase) {
     w.update = w.update.unite(r);
     if (erase)
         w.erase_pending = true;
-    paint_pending_.insert(w.handle);
+    pending_.insert(w.handle);
 }
 
-void System::invalidate_frame(Window& w) {
+void Painter::invalidate_frame(Window& w) {
     if (!(w.rect == w.client)) {
         w.frame_dirty = true;
-        paint_pending_.insert(w.handle);
+        pending_.insert(w.handle);
     }
 }
 
@@ -86,16 +87,16 @@ Rect open_part(const std::vector<Rect>& open, const Rect& r) {
 
 } // namespace
 
-bool System::mark_shown(Window& level, const Rect& clip, std::vector<Rect>& open,
-                        const Exposure& how) {
+bool Painter::mark_shown(Window& level, const Rect& clip, std::vector<Rect>& open,
+                         const Exposure& how) {
     for (Window* child : level.children) { // the top first
         if (open.empty())
             return true;
-        bool holds_stop = how.stop != nullptr && is_descendant(child, how.stop);
+        bool holds_stop = how.stop != nullptr && system_.is_descendant(child, how.stop);
         if (child == how.stop && !how.with_descendants)
             return true;
-        Rect seen = screen_rect(child).intersect(clip);
-        Rect inner = client_screen_rect(child).intersect(clip);
+        Rect seen = system_.screen_rect(child).intersect(clip);
+        Rect inner = system_.client_screen_rect(child).intersect(clip);
         if (!child->visible() ||
             (open_part(open, seen).empty() && open_part(open, inner).empty())) {
             if (holds_stop)
@@ -110,37 +111,38 @@ bool System::mark_shown(Window& level, const Rect& clip, std::vector<Rect>& open
         Rect shown = open_part(open, seen);
         if (shown.empty())
             continue;
-        mark_invalid(*this, *child, shown);
+        mark_invalid(system_, *child, shown);
         if (hides_below(*child))
             open = cut_out(open, seen);
     }
     return open.empty();
 }
 
-void System::invalidate_screen(const Rect& area, const Window* after) {
-    Rect screen = area.intersect(desktop_->rect);
+void Painter::invalidate_screen(const Rect& area, const Window* after) {
+    Rect screen = area.intersect(system_.desktop().rect);
     if (screen.empty())
         return;
     // From the top down, each window where it shows in what is still open of the area;
     // below a window that hides what lies under it, nothing more shows there.
     std::vector<Rect> open{screen};
-    if (mark_shown(*desktop_, desktop_->rect, open, Exposure{after, true}) || after != nullptr)
+    if (mark_shown(system_.desktop(), system_.desktop().rect, open, Exposure{after, true}) ||
+        after != nullptr)
         return;
-    mark_invalid(*this, *desktop_, open_part(open, screen));
+    mark_invalid(system_, system_.desktop(), open_part(open, screen));
 }
 
-void System::before_drawing(const Window& w, const Rect& screen_area) {
+void Painter::before_drawing(const Window& w, const Rect& screen_area) {
     invalidate_screen(screen_area, &w);
 }
 
-void System::validate(Window& w, const Rect* client_rect) {
+void Painter::validate(Window& w, const Rect* client_rect) {
     if (client_rect == nullptr || client_rect->contains(w.update)) {
         w.update = Rect{};
         w.erase_pending = false;
     }
 }
 
-bool System::paints_before(const Window& a, const Window& b) const {
+bool Painter::paints_before(const Window& a, const Window& b) const {
     auto depth = [](const Window* w) {
         int d = 0;
         for (; w->parent != nullptr; w = w->parent)
@@ -173,13 +175,13 @@ bool System::paints_before(const Window& a, const Window& b) const {
     return false;
 }
 
-Window* System::find_paint_target() const {
+Window* Painter::next_target() const {
     Window* first = nullptr;
-    for (auto it = paint_pending_.begin(); it != paint_pending_.end();) {
-        Window* w = window(*it);
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        Window* w = system_.window(*it);
         // A hidden window leaves the list; showing it, or an ancestor, marks it again.
-        if (w == nullptr || (!w->frame_dirty && w->update.empty()) || !really_visible(w)) {
-            it = paint_pending_.erase(it);
+        if (w == nullptr || (!w->frame_dirty && w->update.empty()) || !system_.really_visible(w)) {
+            it = pending_.erase(it);
             continue;
         }
         if (first == nullptr || paints_before(*w, *first))
@@ -189,33 +191,31 @@ Window* System::find_paint_target() const {
     return first;
 }
 
-bool System::has_pending_paint() const { return find_paint_target() != nullptr; }
-
-void System::paint_frame(Window& w) {
+void Painter::paint_frame(Window& w) {
     w.frame_dirty = false;
     if (w.rect == w.client)
         return;
     // The frame never lies under the window's own children, which keep to its client.
-    std::vector<Rect> open{visible_rect(&w).intersect(desktop_->rect)};
+    std::vector<Rect> open{system_.visible_rect(&w).intersect(system_.desktop().rect)};
     if (!open.front().empty())
-        mark_shown(*desktop_, desktop_->rect, open, Exposure{&w, false});
-    send(w.handle, WM_NCPAINT, 0, 0);
+        mark_shown(system_.desktop(), system_.desktop().rect, open, Exposure{&w, false});
+    system_.send(w.handle, WM_NCPAINT, 0, 0);
 }
 
-void System::update_window(Window& w) {
+void Painter::update_window(Window& w) {
     HWND hwnd = w.handle;
-    if (w.frame_dirty && really_visible(&w))
+    if (w.frame_dirty && system_.really_visible(&w))
         paint_frame(w);
-    Window* again = window(hwnd);
-    if (again != nullptr && !again->update.empty() && really_visible(again))
-        send(hwnd, WM_PAINT, 0, 0);
+    Window* again = system_.window(hwnd);
+    if (again != nullptr && !again->update.empty() && system_.really_visible(again))
+        system_.send(hwnd, WM_PAINT, 0, 0);
 }
 
-void System::paint_all_pending() {
+void Painter::paint_all_pending() {
     // Each round paints one window; a window that never validates is validated here so
     // painting cannot loop forever.
     for (int rounds = 0; rounds < 10000; ++rounds) {
-        Window* w = find_paint_target();
+        Window* w = next_target();
         if (w == nullptr)
             return;
         HWND hwnd = w->handle;
@@ -223,8 +223,8 @@ void System::paint_all_pending() {
             paint_frame(*w);
             continue;
         }
-        send(hwnd, WM_PAINT, 0, 0);
-        if (Window* again = window(hwnd); again != nullptr && !again->update.empty())
+        system_.send(hwnd, WM_PAINT, 0, 0);
+        if (Window* again = system_.window(hwnd); again != nullptr && !again->update.empty())
             validate(*again, nullptr);
     }
 }

@@ -35,7 +35,7 @@ System::System(Environment& environment)
     desktop->update = Rect{0, 0, screen.width, screen.height};
     desktop->erase_pending = true;
     desktop_ = desktop.get();
-    paint_pending_.insert(desktop->handle);
+    painter_.note_pending(*desktop);
     windows_.emplace(desktop->handle, std::move(desktop));
 }
 

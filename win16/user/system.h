@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include <windows.h>
@@ -21,6 +20,7 @@
 #include "win16/user/focus.h"
 #include "win16/user/input_router.h"
 #include "win16/user/message_queue.h"
+#include "win16/user/painter.h"
 #include "win16/user/timers.h"
 #include "win16/user/window.h"
 #include "win16/user/window_class.h"
@@ -174,20 +174,26 @@ public:
     void end_all_loops() { queue_.hang_up(); }
 
     // Painting.
-    void invalidate(Window& w, const Rect* client_rect, bool erase);
-    void invalidate_frame(Window& w);
+    void invalidate(Window& w, const Rect* client_rect, bool erase) {
+        painter_.invalidate(w, client_rect, erase);
+    }
+    void invalidate_frame(Window& w) { painter_.invalidate_frame(w); }
     // Marks every window whose area meets the screen rectangle, from the window after
     // `after` in painting order on (all windows when null).
-    void invalidate_screen(const Rect& screen, const Window* after = nullptr);
-    void validate(Window& w, const Rect* client_rect);
+    void invalidate_screen(const Rect& screen, const Window* after = nullptr) {
+        painter_.invalidate_screen(screen, after);
+    }
+    void validate(Window& w, const Rect* client_rect) { painter_.validate(w, client_rect); }
     // Paints what is pending right now (frames, and WM_PAINT sent to each window needing it).
-    void update_window(Window& w);
-    void paint_all_pending();
-    bool has_pending_paint() const;
+    void update_window(Window& w) { painter_.update_window(w); }
+    void paint_all_pending() { painter_.paint_all_pending(); }
+    bool has_pending_paint() const { return painter_.has_pending_paint(); }
     // Called by BeginPaint before a window draws over an area: everything above it that
     // meets the area will be painted again afterwards.
-    void before_drawing(const Window& w, const Rect& screen_area);
-    void paint_frame(Window& w);
+    void before_drawing(const Window& w, const Rect& screen_area) {
+        painter_.before_drawing(w, screen_area);
+    }
+    void paint_frame(Window& w) { painter_.paint_frame(w); }
 
     // Modal loops: the innermost is on top. next_message serves them all.
     ModalLoop& push_modal(HWND window);
@@ -211,19 +217,6 @@ public:
 
 private:
     void register_system_classes();
-    Window* find_paint_target() const;
-    // Whether a paints before b: an ancestor before its descendants, a lower sibling's
-    // tree before a higher one's.
-    bool paints_before(const Window& a, const Window& b) const;
-    // Marks invalid, from the top down, the children of `level` (and theirs) where they
-    // show in what is still open of an area, cutting out of it what each window that hides
-    // the ones below it covers. A stop window ends the walk: the windows that paint after
-    // it are the ones marked, its children among them or not. True once the walk is over.
-    struct Exposure {
-        const Window* stop = nullptr;
-        bool with_descendants = true;
-    };
-    bool mark_shown(Window& level, const Rect& clip, std::vector<Rect>& open, const Exposure& how);
     bool pull_input(MSG& msg);
     bool pull_timer(MSG& msg);
     bool pull_paint(MSG& msg, HWND filter);
@@ -240,14 +233,12 @@ private:
     std::vector<std::unique_ptr<Window>> graveyard_; // destroyed, freed when no call uses them
     Window* desktop_ = nullptr;
     std::uint64_t departures_ = 0;
-    // The windows that may have something to paint (an invalid area or a dirty frame);
-    // kept so that finding the next one to paint does not walk every window.
-    mutable std::unordered_set<HWND> paint_pending_;
     int send_depth_ = 0;
 
     MessageQueue queue_;
 
     Focus focus_{*this};
+    Painter painter_{*this};
     HCURSOR cursor_ = 0;
     InputRouter input_{*this};
     Timers timers_;
