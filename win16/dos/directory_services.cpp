@@ -1,4 +1,5 @@
 // Making and removing directories.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,27 +21,22 @@ DosError Disk::make_directory(std::string_view text) {
     // A directory that could never be current could never be entered either.
     if (!fits_as_current_directory(*path))
         return DosError::path_not_found;
-    std::string host = path->host_path();
-    if (::mkdir(host.c_str(), 0777) != 0)
+    if (::mkdirat(path->folder_fd(), path->final->create_as.c_str(), 0777) != 0)
         return from_errno(errno);
-    cache_.added(path->folder_host(), HostEntry{path->final->create_as, EntryKind::directory},
-                 path->final->dos_name);
+    cache_.added(path->folder_host(), path->folder_fd(),
+                 HostEntry{path->final->create_as, EntryKind::directory}, path->final->dos_name);
     return DosError::none;
 }
 
-bool Disk::is_current_directory_of_any_drive(const std::string& host_path) {
-    struct stat target;
-    if (::stat(host_path.c_str(), &target) != 0)
-        return false;
+bool Disk::is_current_directory_of_any_drive(const HostId& directory) {
     for (int drive = 0; drive < drive_count_max; ++drive) {
         if (!map_.mapped(drive))
             continue;
         Expected<ResolvedPath, DosError> current = resolve(current_directory(drive));
         if (!current || !current->exists())
             continue;
-        struct stat st;
-        if (::stat(current->host_path().c_str(), &st) == 0 && st.st_dev == target.st_dev &&
-            st.st_ino == target.st_ino)
+        UniqueFd current_fd = open_directory(*current);
+        if (current_fd.valid() && host_id(current_fd.get()) == directory)
             return true;
     }
     return false;
@@ -55,19 +51,26 @@ DosError Disk::remove_directory(std::string_view text) {
         return DosError::access_denied;
     if (!path->exists())
         return DosError::path_not_found;
-    std::string host = path->host_path();
-    if (!is_directory(host, path->final->entry->kind))
+    if (!names_directory(*path))
         return DosError::path_not_found;
-    if (is_current_directory_of_any_drive(host))
+    const std::string& host_name = path->final->entry->host_name;
+    // A link to a directory is no directory to remove.
+    if (path->final->through)
+        return DosError::path_not_found;
+    UniqueFd directory = open_directory(*path);
+    std::optional<HostId> id = directory.valid() ? host_id(directory.get()) : std::nullopt;
+    if (!id)
+        return DosError::path_not_found;
+    if (is_current_directory_of_any_drive(*id))
         return DosError::current_directory;
     // A read-only directory is not removed, even where the host would let the user.
     struct stat st;
-    if (::stat(host.c_str(), &st) != 0 || (st.st_mode & S_IWUSR) == 0)
+    if (::fstat(directory.get(), &st) != 0 || (st.st_mode & S_IWUSR) == 0)
         return DosError::access_denied;
-    if (::rmdir(host.c_str()) != 0)
+    if (::unlinkat(path->folder_fd(), host_name.c_str(), AT_REMOVEDIR) != 0)
         return from_errno(errno);
-    cache_.removed(path->folder_host(), path->final->entry->host_name);
-    cache_.forget(host);
+    cache_.removed(path->folder_host(), path->folder_fd(), host_name);
+    cache_.forget(path->host_path());
     return DosError::none;
 }
 

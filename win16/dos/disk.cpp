@@ -1,10 +1,13 @@
 #include "win16/dos/disk.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "win16/dos/dos_path.h"
 #include "win16/dos/names83.h"
@@ -95,8 +98,17 @@ std::string_view ResolvedPath::host_name() const {
 
 Disk::Disk(DriveMap map) : map_(std::move(map)) {
     for (int drive = 0; drive < drive_count_max; ++drive) {
-        if (map_.mapped(drive) && *map_.folder(drive) == "/")
+        if (!map_.mapped(drive))
+            continue;
+        if (*map_.folder(drive) == "/")
             follows_every_link_ = true;
+        roots_[drive] = open_drive_folder(*map_.folder(drive));
+        if (!roots_[drive].valid())
+            throw std::runtime_error("drive " + std::string(1, static_cast<char>('A' + drive)) +
+                                     ": folder " + *map_.folder(drive) + ": " +
+                                     std::strerror(errno));
+        if (std::optional<HostId> id = host_id(roots_[drive].get()))
+            root_ids_.push_back(*id);
     }
 }
 
@@ -143,8 +155,11 @@ void Disk::start_in(const std::string& host_cwd) {
     // Each host name in turn, as the DOS name its folder shows for it.
     std::vector<std::string> components;
     std::string folder = *map_.folder(best);
+    UniqueFd folder_fd(::fcntl(root_fd(best), F_DUPFD_CLOEXEC, 0));
     for (const std::string& host_name : best_names) {
-        Expected<FolderNames, DosError> listing = names(folder);
+        if (!folder_fd.valid())
+            return;
+        Expected<FolderNames, DosError> listing = cache_.names(folder, folder_fd.get());
         if (!listing)
             return;
         const FolderEntry* entry = (*listing)->find_host(host_name);
@@ -152,6 +167,7 @@ void Disk::start_in(const std::string& host_cwd) {
             return;
         components.push_back(std::string(entry->dos_name));
         folder = join_host(folder, host_name);
+        folder_fd = open_subfolder(folder_fd.get(), host_name);
     }
     if (dos_text(best, components).size() > max_current_directory)
         return;
@@ -180,37 +196,70 @@ std::string Disk::current_directory(int drive) const {
     return dos_text(drive, current_dirs_[drive]);
 }
 
-bool Disk::is_directory(const std::string& host_path, EntryKind kind) const {
-    if (kind == EntryKind::directory)
-        return true;
-    if (kind != EntryKind::symlink && kind != EntryKind::unknown)
-        return false;
+int Disk::root_fd(int drive) {
+    UniqueFd& root = roots_[drive];
     struct stat st;
-    return ::stat(host_path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (root.valid() && ::fstat(root.get(), &st) == 0 && st.st_nlink > 0)
+        return root.get();
+    // The folder was removed: a folder made again at its path is the drive again, but
+    // never one that a link there leads to.
+    UniqueFd again = open_drive_folder(*map_.folder(drive));
+    if (!again.valid())
+        return -1;
+    std::optional<HostId> old_id = root.valid() ? host_id(root.get()) : std::nullopt;
+    std::optional<HostId> new_id = host_id(again.get());
+    if (old_id)
+        std::erase(root_ids_, *old_id);
+    if (new_id)
+        root_ids_.push_back(*new_id);
+    root = std::move(again);
+    return root.get();
 }
 
-bool Disk::leads_outside(const std::string& host_path) const {
-    if (follows_every_link_)
-        return false;
-    struct stat st;
-    if (::lstat(host_path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return false;
-    char* resolved = realpath(host_path.c_str(), nullptr);
-    if (resolved == nullptr)
-        return true;
-    std::string target = resolved;
-    std::free(resolved);
-    for (int drive = 0; drive < drive_count_max; ++drive) {
-        if (map_.mapped(drive) && below(*map_.folder(drive), target))
-            return false;
-    }
-    return true;
+std::optional<LinkTarget> Disk::followed_link(int folder_fd, const std::string& host_name) const {
+    std::optional<LinkTarget> target = follow_link(folder_fd, host_name);
+    if (!target || follows_every_link_ || lies_within(*target, root_ids_))
+        return target;
+    return std::nullopt;
 }
 
-bool Disk::is_refused_link(const std::string& host_folder, const FolderEntry& entry) const {
-    if (entry.kind != EntryKind::symlink && entry.kind != EntryKind::unknown)
+bool Disk::is_refused_link(int folder_fd, const FolderEntry& entry) const {
+    if (follows_every_link_ ||
+        (entry.kind != EntryKind::symlink && entry.kind != EntryKind::unknown))
         return false;
-    return leads_outside(join_host(host_folder, entry.host_name));
+    struct stat st;
+    if (::fstatat(folder_fd, entry.host_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISLNK(st.st_mode))
+        return false;
+    return !followed_link(folder_fd, entry.host_name);
+}
+
+bool Disk::names_directory(const ResolvedPath& path) {
+    if (!path.final)
+        return true;
+    if (!path.final->entry)
+        return false;
+    if (path.final->through)
+        return path.final->through->is_folder();
+    EntryKind kind = path.final->entry->kind;
+    if (kind != EntryKind::unknown)
+        return kind == EntryKind::directory;
+    struct stat st;
+    return ::fstatat(path.folder_fd(), path.final->entry->host_name.c_str(), &st,
+                     AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISDIR(st.st_mode);
+}
+
+UniqueFd Disk::open_directory(const ResolvedPath& path) {
+    if (!path.final)
+        return UniqueFd(::fcntl(path.folder_fd(), F_DUPFD_CLOEXEC, 0));
+    if (!path.final->entry)
+        return UniqueFd();
+    if (path.final->through)
+        return path.final->through->is_folder()
+                   ? UniqueFd(::fcntl(path.final->through->folder.get(), F_DUPFD_CLOEXEC, 0))
+                   : UniqueFd();
+    return open_subfolder(path.folder_fd(), path.final->entry->host_name);
 }
 
 Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
@@ -222,6 +271,9 @@ Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
     if (!map_.mapped(path.drive))
         return failure(DosError::invalid_drive);
     path.root = *map_.folder(path.drive);
+    int root = root_fd(path.drive);
+    if (root < 0)
+        return failure(DosError::drive_not_ready);
 
     // A relative path walks the drive's current directory first, so it fails, as on DOS,
     // when that directory has gone.
@@ -233,6 +285,12 @@ Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
     std::size_t own_start = components.size();
     components.insert(components.end(), parsed->components.begin(), parsed->components.end());
 
+    // The folders walked so far, each opened from the one above it, the drive's folder
+    // first; ".." goes back to the one above without asking the host.
+    std::vector<UniqueFd> folders;
+    folders.emplace_back(::fcntl(root, F_DUPFD_CLOEXEC, 0));
+    if (!folders.back().valid())
+        return failure(DosError::too_many_open_files);
     for (std::size_t i = 0; i < components.size(); ++i) {
         std::string_view component = components[i];
         bool last = i + 1 == components.size() && !parsed->trailing_separator;
@@ -241,6 +299,7 @@ Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
                 if (path.steps.empty())
                     return failure(DosError::path_not_found); // above the drive's root
                 path.steps.pop_back();
+                folders.pop_back();
             }
             path.ends_in_dots = i + 1 == components.size() && i >= own_start;
             continue;
@@ -249,17 +308,26 @@ Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
         if (!name)
             return failure(last ? DosError::file_not_found : DosError::path_not_found);
         const std::string& folder = path.folder_host();
-        Expected<FolderNames, DosError> listing = names(folder);
+        int folder_fd = folders.back().get();
+        Expected<FolderNames, DosError> listing = cache_.names(folder, folder_fd);
         if (!listing)
             return failure(path.steps.empty() && drive_folder_gone(path.drive)
                                ? DosError::drive_not_ready
                                : DosError::path_not_found);
         const FolderEntry* entry = (*listing)->find(*name);
-        if (entry != nullptr && is_refused_link(folder, *entry))
-            return failure(DosError::access_denied);
         if (last) {
-            path.final = ResolvedPath::Final{*name, std::string(component), std::nullopt, {}};
+            path.final = ResolvedPath::Final{*name, std::string(component), std::nullopt, {}, {}};
             if (entry != nullptr) {
+                if (entry->kind == EntryKind::symlink || entry->kind == EntryKind::unknown) {
+                    struct stat st;
+                    if (::fstatat(folder_fd, entry->host_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) ==
+                            0 &&
+                        S_ISLNK(st.st_mode)) {
+                        path.final->through = followed_link(folder_fd, entry->host_name);
+                        if (!path.final->through && !follows_every_link_)
+                            return failure(DosError::access_denied);
+                    }
+                }
                 path.final->entry = *entry;
                 cache_.remember(*entry);
             } else {
@@ -275,11 +343,29 @@ Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
         }
         if (entry == nullptr)
             return failure(DosError::path_not_found);
-        std::string host = join_host(folder, entry->host_name);
-        if (!is_directory(host, entry->kind))
-            return failure(DosError::path_not_found);
-        path.steps.push_back(ResolvedPath::Step{*name, entry->host_name, std::move(host)});
+        // A directory is entered only as what it is; a link there, even one that took its
+        // place since the folder was read, only where it leads into a mapped folder.
+        UniqueFd next = open_subfolder(folder_fd, entry->host_name);
+        if (!next.valid() && (errno == ELOOP || errno == ENOTDIR)) {
+            struct stat st;
+            if (::fstatat(folder_fd, entry->host_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISLNK(st.st_mode)) {
+                std::optional<LinkTarget> target = followed_link(folder_fd, entry->host_name);
+                if (!target)
+                    return failure(follows_every_link_ ? DosError::path_not_found
+                                                       : DosError::access_denied);
+                if (target->is_folder())
+                    next = std::move(target->folder);
+            }
+        }
+        if (!next.valid())
+            return failure(errno == EMFILE || errno == ENFILE ? DosError::too_many_open_files
+                                                              : DosError::path_not_found);
+        path.steps.push_back(
+            ResolvedPath::Step{*name, entry->host_name, join_host(folder, entry->host_name)});
+        folders.push_back(std::move(next));
     }
+    path.folder = std::move(folders.back());
     return path;
 }
 
@@ -296,27 +382,20 @@ bool Disk::fits_as_current_directory(const ResolvedPath& path) {
     return dos_text(path.drive, path.dos_components()).size() <= max_current_directory;
 }
 
-bool Disk::drive_folder_gone(int drive) const {
-    struct stat st;
-    return ::stat(map_.folder(drive)->c_str(), &st) != 0 || !S_ISDIR(st.st_mode);
-}
+bool Disk::drive_folder_gone(int drive) { return root_fd(drive) < 0; }
 
 DosError Disk::change_directory(std::string_view text) {
     Expected<ResolvedPath, DosError> path = resolve(text);
     if (!path)
         return path.error() == DosError::file_not_found ? DosError::path_not_found : path.error();
-    std::string host = path->host_path();
-    if (path->final) {
-        if (!path->final->entry)
-            return DosError::path_not_found;
-        if (!is_directory(host, path->final->entry->kind))
-            return DosError::path_not_found;
-    }
+    if (!names_directory(*path))
+        return DosError::path_not_found;
     if (!fits_as_current_directory(*path))
         return DosError::path_not_found;
     // A directory the host will not list would be a dead end, without even the way back:
     // it is not entered. A drive whose folder has gone is a drive that is not ready.
-    if (!names(host))
+    UniqueFd directory = open_directory(*path);
+    if (!directory.valid() || !cache_.names(path->host_path(), directory.get()))
         return path->is_root() && drive_folder_gone(path->drive) ? DosError::drive_not_ready
                                                                  : DosError::path_not_found;
     current_dirs_[path->drive] = path->dos_components();

@@ -21,6 +21,7 @@
 #include "win16/dos/drive_map.h"
 #include "win16/dos/expected.h"
 #include "win16/dos/folder_cache.h"
+#include "win16/dos/host_walk.h"
 #include "win16/dos/unique_fd.h"
 
 namespace win16::dos {
@@ -47,7 +48,9 @@ enum class ListDetail { names_and_kinds, full };
 
 // A DOS path resolved against the disk: the directories it walks (each exists) and, when
 // it ends in a name rather than at a directory, that final name and the entry it names
-// if there is one.
+// if there is one. The walk holds the folder it ended in open: every service acts
+// through that descriptor, so what the walk checked is what the service changes. The
+// host paths are names for the user and for the folder cache, never for the host.
 struct ResolvedPath {
     struct Step {
         std::string dos_name;
@@ -62,6 +65,8 @@ struct ResolvedPath {
         // this session gave that alias to, when the folder has no entry of that long name,
         // or else the name as written.
         std::string create_as;
+        // For an entry that is a link into a mapped folder, what it leads to.
+        std::optional<LinkTarget> through;
     };
 
     int drive = 0;
@@ -69,7 +74,9 @@ struct ResolvedPath {
     std::vector<Step> steps; // from the root down
     std::optional<Final> final;
     bool ends_in_dots = false; // the path ended in "." or ".."
+    UniqueFd folder;           // the folder of folder_host(), as the walk opened it
 
+    int folder_fd() const { return folder.get(); }
     const std::string& folder_host() const { return steps.empty() ? root : steps.back().host_path; }
     bool is_root() const { return !final && steps.empty(); }
     bool exists() const { return !final || final->entry.has_value(); }
@@ -151,23 +158,28 @@ private:
     explicit Disk(DriveMap map);
     void start_in(const std::string& host_cwd);
 
-    Expected<FolderNames, DosError> names(const std::string& host_folder) {
-        return cache_.names(host_folder);
-    }
-    bool is_directory(const std::string& host_path, EntryKind kind) const;
+    // The drive's folder as mapped at start-up, or, once that has been removed, a folder
+    // that stands at its path again; an invalid descriptor while there is none.
+    int root_fd(int drive);
     // A symbolic link is followed only where what it leads to lies in a mapped folder; a
     // link that leads elsewhere, or nowhere, is listed but no service goes through it.
-    bool leads_outside(const std::string& host_path) const;
-    bool is_refused_link(const std::string& host_folder, const FolderEntry& entry) const;
-    bool is_current_directory_of_any_drive(const std::string& host_path);
+    std::optional<LinkTarget> followed_link(int folder_fd, const std::string& host_name) const;
+    bool is_refused_link(int folder_fd, const FolderEntry& entry) const;
+    // Whether the final entry of a path is a directory (through a link, what it leads to).
+    static bool names_directory(const ResolvedPath& path);
+    // The directory a path names, opened; invalid where it names no directory.
+    static UniqueFd open_directory(const ResolvedPath& path);
+    bool is_current_directory_of_any_drive(const HostId& directory);
     // Whether the directory a path names is short enough to be a current directory.
     static bool fits_as_current_directory(const ResolvedPath& path);
     // Whether a drive's host folder is no longer there (removed, or a file now).
-    bool drive_folder_gone(int drive) const;
+    bool drive_folder_gone(int drive);
     Expected<Search, DosError> start_search(std::string_view pattern, std::uint16_t attribute_mask);
     std::optional<DirEntry> next_match(Search& search, ListDetail detail);
 
     DriveMap map_;
+    std::array<UniqueFd, drive_count_max> roots_;
+    std::vector<HostId> root_ids_;    // of every drive's folder, for where links lead
     bool follows_every_link_ = false; // a drive maps the host's root
     std::array<std::vector<std::string>, drive_count_max> current_dirs_;
     int current_ = 0;
@@ -179,6 +191,7 @@ private:
     // for a new file its host and DOS names (empty when it replaces a file).
     struct NewName {
         std::string folder;
+        UniqueFd folder_fd;
         std::string host_name;
         std::string dos_name;
     };

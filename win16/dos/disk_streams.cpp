@@ -21,20 +21,6 @@ namespace {
 
 constexpr std::size_t max_open_streams = 255;
 
-// The folder and the name of a host path ("/a/b" and "c" of "/a/b/c").
-std::pair<std::string, std::string> split_host_path(const std::string& host) {
-    std::size_t slash = host.find_last_of('/');
-    if (slash == std::string::npos)
-        return {".", host};
-    return {slash == 0 ? std::string("/") : host.substr(0, slash), host.substr(slash + 1)};
-}
-
-// The host path with every link on its way followed; empty when it leads nowhere.
-std::string real_host_path(const std::string& host) {
-    std::unique_ptr<char, decltype(&std::free)> real(::realpath(host.c_str(), nullptr), &std::free);
-    return real ? std::string(real.get()) : std::string();
-}
-
 bool blocking_again(int fd) {
     int flags = ::fcntl(fd, F_GETFL);
     return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
@@ -60,16 +46,14 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
         return failure(path.error());
     if (!path->final || path->ends_in_dots)
         return failure(DosError::access_denied);
-    std::string host = path->host_path();
     bool writing = mode == Stream::Mode::write_binary;
 
     // What is written goes into a pending file of the target's folder, and takes the
     // target's name only when the stream closes with every byte written.
     UniqueFd fd;
     std::optional<PendingFile> target;
-    auto start_pending = [&](const std::string& target_host, bool replace,
+    auto start_pending = [&](int folder, const std::string& name, bool replace,
                              mode_t permissions) -> DosError {
-        auto [folder, name] = split_host_path(target_host);
         auto created = PendingFile::create(folder, name, replace, permissions);
         if (!created)
             return from_errno(created.error(), DosError::path_not_found);
@@ -78,13 +62,26 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
         return DosError::none;
     };
     if (path->exists()) {
+        // Through a link, the file the link leads to is the one read or replaced; the file
+        // is opened in the folder the walk checked, and never through a link that stands
+        // there now.
+        int folder = path->folder_fd();
+        std::string name = path->final->entry->host_name;
+        if (const std::optional<LinkTarget>& through = path->final->through) {
+            if (through->is_folder())
+                return failure(DosError::access_denied);
+            folder = through->folder.get();
+            name = through->name;
+        }
         // Opened without waiting, so that a pipe or device cannot hang the program; only
         // regular files make streams. A target is opened for writing only to ask the host
         // whether the user may write it; it is not touched.
-        fd = UniqueFd(::open(host.c_str(),
-                             (writing ? O_WRONLY : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+        fd = UniqueFd(::openat(folder, name.c_str(),
+                               (writing ? O_WRONLY : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY |
+                                   O_NOFOLLOW));
         if (!fd.valid())
-            return failure(from_errno(errno, DosError::file_not_found));
+            return failure(errno == ELOOP ? DosError::access_denied
+                                          : from_errno(errno, DosError::file_not_found));
         struct stat st;
         if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
             return failure(DosError::access_denied);
@@ -97,12 +94,8 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
                 if (open_stream->device() == st.st_dev && open_stream->inode() == st.st_ino)
                     return failure(DosError::access_denied);
             }
-            // Through a link, the file the link leads to is the one replaced.
-            std::string real = real_host_path(host);
-            if (real.empty())
-                return failure(DosError::access_denied);
             fd = UniqueFd();
-            if (DosError error = start_pending(real, true, st.st_mode & 0777);
+            if (DosError error = start_pending(folder, name, true, st.st_mode & 0777);
                 error != DosError::none)
                 return failure(error);
             // The replacement keeps the owner and group too, where the host lets the user
@@ -115,7 +108,8 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
     } else {
         if (!writing)
             return failure(DosError::file_not_found);
-        if (DosError error = start_pending(host, false, 0666); error != DosError::none)
+        if (DosError error = start_pending(path->folder_fd(), path->final->create_as, false, 0666);
+            error != DosError::none)
             return failure(error);
     }
     if (!writing)
@@ -130,7 +124,7 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
     DOSFILE* result = stream.get();
     streams_.emplace(handle, std::move(stream));
     if (writing) {
-        NewName name{path->folder_host(), {}, {}};
+        NewName name{path->folder_host(), std::move(path->folder), {}, {}};
         if (!path->exists()) {
             name.host_name = path->final->create_as;
             name.dos_name = path->final->dos_name;
@@ -164,10 +158,11 @@ DosError Disk::close(DOSFILE* file) {
     // under the name the program gave it.
     if (auto name = new_names_.find(handle); name != new_names_.end()) {
         if (ok && !name->second.host_name.empty())
-            cache_.added(name->second.folder, HostEntry{name->second.host_name, EntryKind::regular},
+            cache_.added(name->second.folder, name->second.folder_fd.get(),
+                         HostEntry{name->second.host_name, EntryKind::regular},
                          name->second.dos_name);
         else if (ok)
-            cache_.touched(name->second.folder);
+            cache_.touched(name->second.folder, name->second.folder_fd.get());
         new_names_.erase(name);
     }
     return ok ? DosError::none : DosError::access_denied;

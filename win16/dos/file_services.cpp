@@ -16,25 +16,41 @@ namespace win16::dos {
 
 namespace {
 
-// Renames without ever replacing what is at the target, atomically where the host file
-// system can; elsewhere a target that appeared since the check is the only race left.
-int rename_no_replace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+// Renames within or between two folders without ever replacing what is at the target,
+// atomically where the host file system can; elsewhere a target that appeared since the
+// check is the only race left.
+int rename_no_replace(int from_folder, const std::string& from, int to_folder,
+                      const std::string& to) {
+    if (::renameat2(from_folder, from.c_str(), to_folder, to.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return -1;
     struct stat st;
-    if (::lstat(to.c_str(), &st) == 0) {
+    if (::fstatat(to_folder, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         errno = EEXIST;
         return -1;
     }
-    return std::rename(from.c_str(), to.c_str());
+    return ::renameat(from_folder, from.c_str(), to_folder, to.c_str());
 }
 
-// The mode of what a host path leads to; a link that leads nowhere is the link itself.
-bool host_mode(const std::string& host, mode_t& mode) {
+// The mode of what a path names: through a link into a mapped folder, what it leads to;
+// a link that leads nowhere is the link itself.
+bool host_mode(const ResolvedPath& path, mode_t& mode) {
     struct stat st;
-    if (::stat(host.c_str(), &st) != 0 && ::lstat(host.c_str(), &st) != 0)
+    if (!path.final) {
+        if (::fstat(path.folder_fd(), &st) != 0)
+            return false;
+        mode = st.st_mode;
+        return true;
+    }
+    const std::string& name = path.final->entry->host_name;
+    bool known = false;
+    if (const std::optional<LinkTarget>& through = path.final->through) {
+        known = through->is_folder() ? ::fstat(through->folder.get(), &st) == 0
+                                     : ::fstatat(through->folder.get(), through->name.c_str(), &st,
+                                                 AT_SYMLINK_NOFOLLOW) == 0;
+    }
+    if (!known && ::fstatat(path.folder_fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     mode = st.st_mode;
     return true;
@@ -59,12 +75,13 @@ DosError Disk::rename(std::string_view old_text, std::string_view new_text) {
         return DosError::access_denied;
     // A directory renamed to a path that could never be current could never be entered.
     const FolderEntry& moved = *from->final->entry;
-    if (is_directory(from->host_path(), moved.kind) && !fits_as_current_directory(*to))
+    if (names_directory(*from) && !fits_as_current_directory(*to))
         return DosError::path_not_found;
-    if (rename_no_replace(from->host_path(), to->host_path()) != 0)
+    if (rename_no_replace(from->folder_fd(), moved.host_name, to->folder_fd(),
+                          to->final->create_as) != 0)
         return from_errno(errno, DosError::access_denied);
-    cache_.removed(from->folder_host(), moved.host_name);
-    cache_.added(to->folder_host(), HostEntry{to->final->create_as, moved.kind},
+    cache_.removed(from->folder_host(), from->folder_fd(), moved.host_name);
+    cache_.added(to->folder_host(), to->folder_fd(), HostEntry{to->final->create_as, moved.kind},
                  to->final->dos_name);
     cache_.forget(from->host_path()); // a folder renamed: its map is no longer at that path
     return DosError::none;
@@ -78,15 +95,15 @@ DosError Disk::remove_file(std::string_view text) {
         return DosError::access_denied;
     if (!path->exists())
         return DosError::file_not_found;
-    std::string host = path->host_path();
     mode_t mode = 0;
-    if (!host_mode(host, mode))
+    if (!host_mode(*path, mode))
         return DosError::file_not_found;
     if (S_ISDIR(mode) || (mode & S_IWUSR) == 0)
         return DosError::access_denied;
-    if (::unlink(host.c_str()) != 0)
+    const std::string& host_name = path->final->entry->host_name;
+    if (::unlinkat(path->folder_fd(), host_name.c_str(), 0) != 0)
         return from_errno(errno, DosError::file_not_found);
-    cache_.removed(path->folder_host(), path->final->entry->host_name);
+    cache_.removed(path->folder_host(), path->folder_fd(), host_name);
     return DosError::none;
 }
 
@@ -97,7 +114,7 @@ Expected<std::uint8_t, DosError> Disk::attributes(std::string_view text) {
     if (!path->exists())
         return failure(DosError::file_not_found);
     mode_t mode = 0;
-    if (!host_mode(path->host_path(), mode))
+    if (!host_mode(*path, mode))
         return failure(DosError::file_not_found);
     return attributes_of(mode, path->host_name());
 }

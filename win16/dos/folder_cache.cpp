@@ -45,8 +45,8 @@ bool FolderCache::Stamp::operator==(const Stamp& other) const {
            size == other.size;
 }
 
-Expected<std::vector<HostEntry>, DosError> read_host_folder(const std::string& host_folder) {
-    int fd = ::open(host_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+Expected<std::vector<HostEntry>, DosError> read_host_folder(int folder_fd) {
+    int fd = ::openat(folder_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return failure(from_errno(errno));
     std::unique_ptr<DIR, DirCloser> dir(fdopendir(fd));
@@ -80,10 +80,10 @@ long long now_ns() {
 
 // The slot of a folder whose map can be used as it is, or else nothing, with result set
 // when the folder cannot be used at all.
-FolderCache::Slot* FolderCache::current_slot(const std::string& host_folder,
+FolderCache::Slot* FolderCache::current_slot(const std::string& host_folder, int folder_fd,
                                              Expected<FolderNames, DosError>& result) {
     struct stat st;
-    if (::stat(host_folder.c_str(), &st) != 0) {
+    if (::fstat(folder_fd, &st) != 0) {
         result = failure(from_errno(errno));
         return nullptr;
     }
@@ -105,7 +105,7 @@ FolderCache::Slot* FolderCache::current_slot(const std::string& host_folder,
     }
 
     long long read_at = now_ns();
-    Expected<std::vector<HostEntry>, DosError> entries = read_host_folder(host_folder);
+    Expected<std::vector<HostEntry>, DosError> entries = read_host_folder(folder_fd);
     if (!entries) {
         result = failure(entries.error());
         return nullptr;
@@ -132,17 +132,18 @@ FolderCache::Slot* FolderCache::current_slot(const std::string& host_folder,
     return slot;
 }
 
-Expected<FolderNames, DosError> FolderCache::names(const std::string& host_folder) {
+Expected<FolderNames, DosError> FolderCache::names(const std::string& host_folder, int folder_fd) {
     Expected<FolderNames, DosError> result = FolderNames();
-    Slot* slot = current_slot(host_folder, result);
+    Slot* slot = current_slot(host_folder, folder_fd, result);
     if (slot == nullptr)
         return result;
     return FolderNames(slot->names);
 }
 
-Expected<FolderNames, DosError> FolderCache::listing(const std::string& host_folder) {
+Expected<FolderNames, DosError> FolderCache::listing(const std::string& host_folder,
+                                                     int folder_fd) {
     Expected<FolderNames, DosError> result = FolderNames();
-    Slot* slot = current_slot(host_folder, result);
+    Slot* slot = current_slot(host_folder, folder_fd, result);
     if (slot == nullptr)
         return result;
     if (!slot->names->compacted())
@@ -157,9 +158,9 @@ AliasMap& FolderCache::own(Slot& slot) {
     return *slot.names;
 }
 
-void FolderCache::restamp(const std::string& host_folder, Slot& slot) {
+void FolderCache::restamp(const std::string& host_folder, int folder_fd, Slot& slot) {
     struct stat st;
-    if (::stat(host_folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (::fstat(folder_fd, &st) != 0 || !S_ISDIR(st.st_mode)) {
         slots_.erase(host_folder);
         return;
     }
@@ -168,7 +169,7 @@ void FolderCache::restamp(const std::string& host_folder, Slot& slot) {
     slot.window_end = nanoseconds(st.st_mtim) + racy_window_ns;
 }
 
-void FolderCache::added(const std::string& host_folder, HostEntry entry,
+void FolderCache::added(const std::string& host_folder, int folder_fd, HostEntry entry,
                         std::string_view dos_name) {
     auto found = slots_.find(host_folder);
     if (found == slots_.end())
@@ -176,20 +177,21 @@ void FolderCache::added(const std::string& host_folder, HostEntry entry,
     const FolderEntry& named = own(found->second).insert(std::move(entry), dos_name);
     if (is_aliased(named))
         reached_[std::string(named.dos_name)] = named.host_name;
-    restamp(host_folder, found->second);
+    restamp(host_folder, folder_fd, found->second);
 }
 
-void FolderCache::removed(const std::string& host_folder, std::string_view host_name) {
+void FolderCache::removed(const std::string& host_folder, int folder_fd,
+                          std::string_view host_name) {
     auto found = slots_.find(host_folder);
     if (found == slots_.end())
         return;
     own(found->second).erase(host_name);
-    restamp(host_folder, found->second);
+    restamp(host_folder, folder_fd, found->second);
 }
 
-void FolderCache::touched(const std::string& host_folder) {
+void FolderCache::touched(const std::string& host_folder, int folder_fd) {
     if (auto found = slots_.find(host_folder); found != slots_.end())
-        restamp(host_folder, found->second);
+        restamp(host_folder, folder_fd, found->second);
 }
 
 void FolderCache::forget(const std::string& host_folder) { slots_.erase(host_folder); }

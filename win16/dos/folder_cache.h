@@ -31,26 +31,29 @@ namespace win16::dos {
 
 using FolderNames = std::shared_ptr<const AliasMap>;
 
-// Reads the entries of a host folder (without "." and ".."), with the kind each entry's
-// directory record tells.
-Expected<std::vector<HostEntry>, DosError> read_host_folder(const std::string& host_folder);
+// Reads the entries of a host folder, given by a descriptor (without "." and ".."), with
+// the kind each entry's directory record tells.
+Expected<std::vector<HostEntry>, DosError> read_host_folder(int folder_fd);
 
 class FolderCache {
 public:
     explicit FolderCache(std::size_t capacity = 256) : capacity_(capacity) {}
 
-    // The DOS names of a host folder, for lookups; the host resolves the path.
-    Expected<FolderNames, DosError> names(const std::string& host_folder);
+    // The DOS names of a host folder, for lookups. A folder is known by its host path, but
+    // stamped and read only through its descriptor, which the disk's walk opened: what
+    // stands at the path now plays no part.
+    Expected<FolderNames, DosError> names(const std::string& host_folder, int folder_fd);
     // The same with the entries in host order, for a listing.
-    Expected<FolderNames, DosError> listing(const std::string& host_folder);
+    Expected<FolderNames, DosError> listing(const std::string& host_folder, int folder_fd);
 
     // After a change made through the disk, with the folder's stamp moved by it: an entry
     // that now stands in the folder (under the DOS name a program gave it when free), or
     // one that has gone.
-    void added(const std::string& host_folder, HostEntry entry, std::string_view dos_name = {});
-    void removed(const std::string& host_folder, std::string_view host_name);
+    void added(const std::string& host_folder, int folder_fd, HostEntry entry,
+               std::string_view dos_name = {});
+    void removed(const std::string& host_folder, int folder_fd, std::string_view host_name);
     // After a change of our own that leaves the same names (a file replaced).
-    void touched(const std::string& host_folder);
+    void touched(const std::string& host_folder, int folder_fd);
     // Drops a folder's map; the next use reads it again, giving aliases afresh.
     void forget(const std::string& host_folder);
     void clear() { slots_.clear(); }
@@ -78,9 +81,10 @@ private:
         std::shared_ptr<AliasMap> names;
     };
 
-    Slot* current_slot(const std::string& host_folder, Expected<FolderNames, DosError>& result);
+    Slot* current_slot(const std::string& host_folder, int folder_fd,
+                       Expected<FolderNames, DosError>& result);
     AliasMap& own(Slot& slot);
-    void restamp(const std::string& host_folder, Slot& slot);
+    void restamp(const std::string& host_folder, int folder_fd, Slot& slot);
 
     std::size_t capacity_;
     std::unordered_map<std::string, Slot> slots_;

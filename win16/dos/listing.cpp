@@ -88,17 +88,16 @@ Expected<Disk::Search, DosError> Disk::start_search(std::string_view text,
         return failure(DosError::path_not_found);
     if (!path->exists())
         return failure(DosError::path_not_found);
-    std::string folder = path->host_path();
-    if (path->final && !is_directory(folder, path->final->entry->kind))
+    if (!names_directory(*path))
         return failure(DosError::path_not_found);
-
-    Expected<FolderNames, DosError> listing = cache_.listing(folder);
-    if (!listing)
-        return failure(listing.error());
+    std::string folder = path->host_path();
     Search search;
-    search.folder_fd = UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    search.folder_fd = open_directory(*path);
     if (!search.folder_fd.valid())
         return failure(DosError::path_not_found);
+    Expected<FolderNames, DosError> listing = cache_.listing(folder, search.folder_fd.get());
+    if (!listing)
+        return failure(listing.error());
     search.folder = std::move(folder);
     search.names = std::move(*listing);
     search.pattern = *pattern;
@@ -140,7 +139,7 @@ std::optional<DirEntry> Disk::next_match(Search& search, ListDetail detail) {
             continue;
         // A link that no service follows is shown as what it is, a link: a system file, with
         // nothing told of what it leads to.
-        bool refused = is_refused_link(search.folder, entry);
+        bool refused = is_refused_link(search.folder_fd.get(), entry);
         EntryKind kind = refused ? EntryKind::other : resolved_kind(search.folder_fd.get(), entry);
         std::uint8_t attributes = attributes_of_kind(kind, entry.host_name);
         if ((attributes & needs_mask_bit & ~search.mask) != 0)

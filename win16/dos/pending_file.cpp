@@ -73,6 +73,14 @@ Expected<PendingFile::Created, int> PendingFile::create(const std::string& folde
     UniqueFd folder_fd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder_fd.valid())
         return failure(errno);
+    return create(folder_fd.get(), std::move(name), replace, mode, naming);
+}
+
+Expected<PendingFile::Created, int> PendingFile::create(int folder, std::string name, bool replace,
+                                                        mode_t mode, Naming naming) {
+    UniqueFd folder_fd(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    if (!folder_fd.valid())
+        return failure(errno);
     PendingFile pending(std::move(folder_fd), std::move(name), replace);
     // A replacement keeps the permissions of what it replaces, exactly.
     auto finish = [&](UniqueFd file) -> Expected<Created, int> {

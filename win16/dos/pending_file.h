@@ -29,6 +29,9 @@ public:
     static Expected<Created, int> create(const std::string& folder, std::string name, bool replace,
                                          mode_t mode,
                                          Naming naming = Naming::unnamed_where_possible);
+    // The same in a folder given by a descriptor (O_PATH will do), which it keeps a copy of.
+    static Expected<Created, int> create(int folder, std::string name, bool replace, mode_t mode,
+                                         Naming naming = Naming::unnamed_where_possible);
 
     PendingFile(PendingFile&&) noexcept = default;
     PendingFile& operator=(PendingFile&&) = delete;
