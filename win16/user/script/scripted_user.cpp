@@ -138,7 +138,9 @@ bool ScriptedUser::on_idle() {
             fail(step, result.found);
             return true;
         }
-        return false;
+        // Input or messages already waiting can change things at once; only a timer needs
+        // time to pass, so only then may the window system sleep.
+        return system_.input_pending() || system_.posted_pending();
     }
     }
     return false;
