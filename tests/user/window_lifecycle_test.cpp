@@ -65,6 +65,23 @@ TEST_F(WindowLifecycle, DestroyReachesParentThenChildrenAndFreesLast) {
     EXPECT_FALSE(IsWindow(b));
 }
 
+TEST_F(WindowLifecycle, OwnedWindowsGoBeforeTheirOwnerAndOnlyThose) {
+    HWND owner = make("owner", WS_OVERLAPPEDWINDOW, 0);
+    HWND early = make("early", WS_POPUP, owner);
+    HWND gone = make("gone", WS_POPUP, owner);
+    HWND late = make("late", WS_POPUP, owner);
+    HWND stranger = make("stranger", WS_POPUP, 0);
+    EXPECT_TRUE(DestroyWindow(gone));
+    log.clear();
+    EXPECT_TRUE(DestroyWindow(owner));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"destroy early", "ncdestroy early", "destroy late",
+                                        "ncdestroy late", "destroy owner", "ncdestroy owner"}));
+    EXPECT_FALSE(IsWindow(early));
+    EXPECT_FALSE(IsWindow(late));
+    EXPECT_TRUE(IsWindow(stranger));
+}
+
 TEST_F(WindowLifecycle, RefusedCreateGivesNoWindow) {
     EXPECT_EQ(make("refuse", WS_OVERLAPPEDWINDOW, 0), 0);
     EXPECT_EQ(log.front(), "create refuse");

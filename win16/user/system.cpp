@@ -14,6 +14,16 @@ namespace win16::user {
 
 System& system() { return Environment::current().user(); }
 
+namespace {
+
+void unlink(std::vector<Window*>& list, const Window* w) {
+    auto it = std::find(list.begin(), list.end(), w);
+    if (it != list.end())
+        list.erase(it);
+}
+
+} // namespace
+
 System::System(Environment& environment)
     : environment_(environment), driver_(environment.driver()),
       menus_(std::make_unique<MenuRegistry>(*this, environment.handles())) {
@@ -284,6 +294,8 @@ HWND System::create_window(const CreateParams& p) {
     w.rect = rect;
     w.client = rect;
     windows_.emplace(handle, std::move(owned));
+    if (owner != nullptr)
+        owner->owned.push_back(&w);
     if (w.is_child())
         parent->children.push_back(&w);
     else
@@ -366,17 +378,18 @@ void System::forget_window(Window& w) {
     w.destroyed = true;
     ++departures_;
     timers_.forget(w.handle);
-    if (w.parent != nullptr) {
-        auto& siblings = w.parent->children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), &w), siblings.end());
-    }
+    // Only the links of this window are looked at, so that a window goes in the same time
+    // however many others there are (a parent's children usually go front first).
+    if (w.parent != nullptr)
+        unlink(w.parent->children, &w);
     for (Window* child : w.children)
         child->parent = nullptr;
     focus_.forget(w);
-    for (auto& [handle, other] : windows_) {
-        if (other->owner == &w)
-            other->owner = nullptr;
-    }
+    if (w.owner != nullptr)
+        unlink(w.owner->owned, &w);
+    for (Window* other : w.owned)
+        other->owner = nullptr;
+    w.owned.clear();
     menus_->window_gone(w.handle, w.is_child() ? 0 : w.menu);
     auto it = windows_.find(w.handle);
     environment_.handles().release(w.handle);
@@ -393,10 +406,8 @@ bool System::destroy_window(HWND hwnd) {
     // Owned windows go first.
     if (!w->is_child()) {
         std::vector<HWND> owned;
-        for (auto& [handle, other] : windows_) {
-            if (other->owner == w && !other->destroyed)
-                owned.push_back(handle);
-        }
+        for (Window* other : w->owned)
+            owned.push_back(other->handle);
         for (HWND o : owned)
             destroy_window(o);
         w = window(hwnd);

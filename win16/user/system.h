@@ -6,10 +6,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <windows.h>
@@ -229,7 +229,7 @@ private:
     Driver& driver_;
     ClassRegistry classes_;
     std::unique_ptr<MenuRegistry> menus_;
-    std::map<HWND, std::unique_ptr<Window>> windows_;
+    std::unordered_map<HWND, std::unique_ptr<Window>> windows_;
     std::vector<std::unique_ptr<Window>> graveyard_; // destroyed, freed when no call uses them
     Window* desktop_ = nullptr;
     std::uint64_t departures_ = 0;

@@ -38,6 +38,7 @@ struct Window {
     WNDPROC proc = nullptr;
     Window* parent = nullptr;      // the desktop for top-level windows
     Window* owner = nullptr;       // for top-level windows: the top-level window that owns it
+    std::vector<Window*> owned;    // the windows whose owner it is, oldest first
     std::vector<Window*> children; // the top of the z-order first
     DWORD style = 0;
     DWORD ex_style = 0;
