@@ -126,6 +126,50 @@ TEST(PixelGeometry, DirectoryWindowControlsStandAtTheirPixelsAndFollowAResize) {
               first->window.client.right - first->window.client.left);
 }
 
+TEST(PixelGeometry, ListsShowTheirScrollBarsOnlyWhileTheirEntriesOverflow) {
+    TempDir c;
+    std::filesystem::create_directories(c.path() / "WORK" / "FEW");
+    for (int i = 0; i < 40; ++i) {
+        std::filesystem::create_directory(c.path() / "WORK" / ("dir" + std::to_string(i)));
+        write_file(c.path() / "WORK" / ("f" + std::to_string(i) + ".txt"), "x");
+    }
+    write_file(c.path() / "WORK" / "FEW" / "one.txt", "1");
+    Offscreen env({800, 600}, {drive('C', c)}, (c.path() / "WORK").string());
+    auto r = run_zelvan(env.environment(), "menu \"&File\" \"&Window\"\n"
+                                           "expect active \"C:\\WORK\"\n"
+                                           "menu \"&File\" \"&Window\"\n"
+                                           "menu \"&Windows\" \"&Tile\"\n"
+                                           "dump\n"
+                                           "dblclick #11 \"[few]\"\n"
+                                           "expect active \"C:\\WORK\\FEW\"\n"
+                                           "dump\n");
+    ASSERT_FALSE(r.failed) << r.report;
+    std::size_t second = r.transcript.find("MdiFrame", r.transcript.find("MdiFrame") + 1);
+    ASSERT_NE(second, std::string::npos) << r.transcript;
+    auto many = find_node(parse_dump(r.transcript.substr(0, second)), "MdiChild", "C:\\WORK");
+    auto few = find_node(parse_dump(r.transcript.substr(second)), "MdiChild", "C:\\WORK\\FEW");
+    ASSERT_TRUE(many && few) << r.transcript;
+    auto lists = [](const Node& node) {
+        std::map<int, Shown> by_id;
+        for (const Shown& s : node.children)
+            by_id[s.id] = s;
+        return by_id;
+    };
+    // Inside a one-pixel border, less the bar's room where a bar shows.
+    auto room = [](const Shown& s) {
+        return std::pair{(s.rect.right - s.rect.left - 2) - (s.client.right - s.client.left),
+                         (s.rect.bottom - s.rect.top - 2) - (s.client.bottom - s.client.top)};
+    };
+    auto crowded = lists(*many), roomy = lists(*few);
+    EXPECT_GT(room(crowded[11]).first, 0) << "41 subdirectories: a vertical bar\n" << r.transcript;
+    EXPECT_EQ(room(crowded[11]).second, 0) << r.transcript;
+    EXPECT_EQ(room(crowded[12]).first, 0) << r.transcript;
+    EXPECT_GT(room(crowded[12]).second, 0) << "40 files in a narrow list: a horizontal bar\n"
+                                           << r.transcript;
+    EXPECT_EQ(room(roomy[11]), (std::pair{0, 0})) << "[..] alone needs no bar\n" << r.transcript;
+    EXPECT_EQ(room(roomy[12]), (std::pair{0, 0})) << "one file needs no bar\n" << r.transcript;
+}
+
 struct DialogCase {
     const char* caption;
     const DLGRESOURCE* dialog;

@@ -8,10 +8,10 @@ namespace win16::user {
 
 namespace {
 
-FrameSpec spec_for(System& system, const Window& w, const Rect& screen_window) {
+FrameSpec spec_for(System& system, const Window& w, const Rect& screen_window, DWORD style) {
     FrameSpec spec;
     spec.window = screen_window;
-    spec.style = w.style;
+    spec.style = style;
     spec.ex_style = w.ex_style;
     spec.minimized = w.minimized();
     spec.maximized = w.maximized();
@@ -24,7 +24,7 @@ FrameSpec spec_for(System& system, const Window& w, const Rect& screen_window) {
 } // namespace
 
 FrameSpec frame_spec(System& system, const Window& w) {
-    return spec_for(system, w, system.screen_rect(&w));
+    return spec_for(system, w, system.screen_rect(&w), w.style);
 }
 
 FrameParts frame_parts(System& system, const Window& w) {
@@ -32,9 +32,13 @@ FrameParts frame_parts(System& system, const Window& w) {
 }
 
 Rect client_for(System& system, const Window& w, const Rect& window_rect) {
+    return client_for(system, w, window_rect, w.style);
+}
+
+Rect client_for(System& system, const Window& w, const Rect& window_rect, DWORD style) {
     // A display may snap by absolute position, so the frame is laid out where it will show.
     Point base = w.parent ? system.client_origin(w.parent) : Point{};
-    FrameSpec spec = spec_for(system, w, window_rect.offset(base));
+    FrameSpec spec = spec_for(system, w, window_rect.offset(base), style);
     FrameParts parts = system.style().layout_frame(spec);
     return parts.client.offset(Point{} - base);
 }

@@ -15,6 +15,8 @@ FrameParts frame_parts(System& system, const Window& w);
 
 // The client rectangle for a window rectangle given in the parent's client coordinates.
 Rect client_for(System& system, const Window& w, const Rect& window_rect);
+// The same for the window as it would be with another style (other scroll bars, say).
+Rect client_for(System& system, const Window& w, const Rect& window_rect, DWORD style);
 
 void paint_nonclient(System& system, Window& w);
 int hit_test_nonclient(System& system, const Window& w, Point screen);

@@ -14,7 +14,10 @@ LRESULT listbox_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     ListData& d = list_data(*w);
     switch (message) {
-    case WM_CREATE: update_scroll_bars(s, *w); return 0;
+    case WM_CREATE:
+        d.bars = w->style & (WS_VSCROLL | WS_HSCROLL);
+        update_scroll_bars(s, *w);
+        return 0;
     case WM_PAINT: list_paint(s, hwnd, *w); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SIZE:

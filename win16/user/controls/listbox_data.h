@@ -28,6 +28,9 @@ struct ListData final : WindowData {
     int current = -1; // the selection of a single-selection list
     int anchor = 0;
     int column_width = 0; // 0: the display's default
+    // The scroll bars the list was made with (WS_VSCROLL, WS_HSCROLL): each shows only while
+    // the items need it, so the window's style no longer tells.
+    DWORD bars = 0;
     bool redraw = true;
     bool tracking = false;
     int pressed = -1; // the item under the last press: a double click must hit it again
@@ -61,7 +64,8 @@ int find_prefix(const ListData& d, int after, std::string_view prefix);
 int item_height(System& s);
 int rows_shown(System& s, const Window& w);    // whole rows in the client area, at least 1
 int columns_shown(System& s, const Window& w); // whole columns (1 unless multi-column)
-int items_shown(System& s, const Window& w);
+int items_shown(System& s, const Window& w);   // the items of the whole rows and columns
+int items_in_view(System& s, const Window& w); // with those of a column the edge cuts
 int column_width(System& s, const Window& w);
 Rect item_rect(System& s, Window& w, int index);
 int item_at(System& s, Window& w, Point client); // -1 when no item is there

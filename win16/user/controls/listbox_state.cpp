@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win16/user/controls/listbox_data.h"
+#include "win16/user/nonclient.h"
 #include "win16/user/system.h"
 
 namespace win16::user {
@@ -60,6 +61,14 @@ int columns_shown(System& s, const Window& w) {
 
 int items_shown(System& s, const Window& w) { return rows_shown(s, w) * columns_shown(s, w); }
 
+int items_in_view(System& s, const Window& w) {
+    if (!is_multicolumn(w))
+        return items_shown(s, w);
+    int cw = column_width(s, w);
+    int columns = std::max(1, (w.client.width() + cw - 1) / cw);
+    return rows_shown(s, w) * columns;
+}
+
 Rect item_rect(System& s, Window& w, int index) {
     ListData& d = list_data(w);
     int h = item_height(s);
@@ -93,22 +102,57 @@ void repaint(System& s, Window& w) {
         s.invalidate(w, nullptr, true);
 }
 
+namespace {
+
+// Whether the items overflow the client area the list would have without its scroll bars:
+// a bar that shows takes room, so deciding with it shown would keep it for good.
+bool overflows(System& s, const Window& w, int count) {
+    DWORD bare = w.style & ~static_cast<DWORD>(WS_VSCROLL | WS_HSCROLL);
+    Rect client = client_for(s, w, w.rect, bare);
+    int rows = std::max(1, client.height() / item_height(s));
+    if (!is_multicolumn(w))
+        return count > rows;
+    int columns = std::max(1, client.width() / column_width(s, w));
+    return count > rows * columns;
+}
+
+// Shows or hides one of the list's bars; the client area changes with it, and the list
+// hears of it through WM_SIZE.
+void show_bar(HWND hwnd, int bar, bool show) { ShowScrollBar(hwnd, bar, show ? TRUE : FALSE); }
+
+} // namespace
+
 void update_scroll_bars(System& s, Window& w) {
     ListData& d = list_data(w);
     HWND hwnd = w.handle;
-    if (is_multicolumn(w)) {
-        int rows = rows_shown(s, w);
+    // A bar the list was made with shows only while the items do not fit, unless the list
+    // keeps it (greyed) with LBS_DISABLENOSCROLL. A multi-column list scrolls across, a
+    // single column up and down: the other bar has nothing to do.
+    if (!(w.style & LBS_DISABLENOSCROLL)) {
+        bool needed = overflows(s, w, d.count());
+        int along = is_multicolumn(w) ? SB_HORZ : SB_VERT;
+        int across = is_multicolumn(w) ? SB_VERT : SB_HORZ;
+        if (d.bars & (across == SB_VERT ? WS_VSCROLL : WS_HSCROLL))
+            show_bar(hwnd, across, false);
+        if (d.bars & (along == SB_VERT ? WS_VSCROLL : WS_HSCROLL))
+            show_bar(hwnd, along, needed);
+    }
+    Window* again = s.window(hwnd);
+    if (again == nullptr)
+        return;
+    if (is_multicolumn(*again)) {
+        int rows = rows_shown(s, *again);
         int columns = (d.count() + rows - 1) / rows;
-        int last = std::max(0, columns - columns_shown(s, w));
+        int last = std::max(0, columns - columns_shown(s, *again));
         SetScrollRange(hwnd, SB_HORZ, 0, last, FALSE);
         SetScrollPos(hwnd, SB_HORZ, d.top / rows, FALSE);
     } else {
-        int last = std::max(0, d.count() - rows_shown(s, w));
+        int last = std::max(0, d.count() - rows_shown(s, *again));
         SetScrollRange(hwnd, SB_VERT, 0, last, FALSE);
         SetScrollPos(hwnd, SB_VERT, d.top, FALSE);
     }
-    if (Window* again = s.window(hwnd))
-        s.invalidate_frame(*again);
+    if (Window* still = s.window(hwnd))
+        s.invalidate_frame(*still);
 }
 
 void set_top(System& s, Window& w, int top) {

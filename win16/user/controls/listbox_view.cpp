@@ -14,7 +14,8 @@ void list_paint(System& s, HWND hwnd, Window& w) {
     Style& style = scope.style();
     style.paint_list_background(scope.canvas(), scope.clip(), scope.client(), w.enabled());
     bool focused = s.focus() == hwnd;
-    int shown = items_shown(s, w);
+    // A column the right edge cuts shows as far as it goes; scrolling moves by whole ones.
+    int shown = items_in_view(s, w);
     Point origin = scope.client().origin();
     for (int i = d.top; i < d.count() && i < d.top + shown; ++i) {
         Rect r = item_rect(s, w, i).offset(origin).intersect(scope.client());
