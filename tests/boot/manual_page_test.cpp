@@ -126,7 +126,7 @@ std::set<std::string> displays_of_page() {
 }
 
 bool display_accepted(const std::string& display) {
-    return !parse_options({"--display", display}).error;
+    return !parse_options({"--display", display, "--script", "s"}).error;
 }
 
 TEST(ManualPage, EveryDisplayIsDocumentedAndEveryDocumentedDisplayStarts) {

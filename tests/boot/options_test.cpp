@@ -39,7 +39,11 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         {{"--windows"}, "--windows needs"},
         {{"--windows="}, "--windows needs"},
         {{"--size", "1200x25"}, "at most 1000x1000 character cells"},
-        {{"--display", "offscreen", "--size", "100x30"}, "at least 200x150 pixels"},
+        {{"--display", "offscreen", "--size", "16385x600", "--script", "s"}, "--size takes"},
+        // Invisible screens and transcripts need a script: without one nothing would end.
+        {{"--display", "headless"}, "--display headless is an invisible screen"},
+        {{"--display=offscreen", "--size", "800x600"}, "--display offscreen is an invisible"},
+        {{"--transcript", "t.txt"}, "--transcript writes what a script saw"},
         {{"--scale", "0"}, "--scale takes"},
         {{"--scale", "9"}, "--scale takes"},
         {{"--scale", "2x"}, "--scale takes"},
@@ -57,6 +61,10 @@ TEST(Options, PixelDisplaysTakeTheirSizeInPixels) {
     EXPECT_EQ(parsed.options.display, "offscreen") << "a display given holds for a script too";
     EXPECT_EQ(parsed.options.columns, 1024);
     EXPECT_EQ(parsed.options.rows, 768);
+    // Each side from 1, as for the script's resize step.
+    auto small = parse_options({"--display", "offscreen", "--size", "1x1", "--script", "s"});
+    ASSERT_FALSE(small.error) << *small.error;
+    EXPECT_EQ(small.options.columns, 1);
     auto window = parse_options({"--display=window", "--scale=2"});
     ASSERT_FALSE(window.error) << *window.error;
     EXPECT_EQ(window.options.scale, 2);

@@ -20,7 +20,7 @@ expect 2 "unknown option: --bogus" --bogus
 expect 2 "needs a terminal" --display tty
 expect 2 "cannot read the script" --script /nonexistent-script
 expect 2 "Windows directory must be an absolute DOS path" --windows WINDOWS
-expect 2 "drive Q:, which is not mapped" --drive C:=/tmp --windows 'Q:\WIN' --display headless
+expect 2 "drive Q:, which is not mapped" --drive C:=/tmp --windows 'Q:\WIN' --script /dev/null
 expect 2 "the script /dev/zero is longer than 4 MiB" --script /dev/zero
 expect 2 "cannot write the transcript /nonexistent-folder/t.txt: No such file or directory" \
     --drive C:=/tmp --script /dev/null --transcript /nonexistent-folder/t.txt

@@ -29,7 +29,7 @@ struct Shown {
 
 std::vector<Shown> parse_dump(const std::string& transcript) {
     static const std::regex line(
-        R"re(^( *)(\S+) (\d+) "([^"]*)" (-?\d+),(-?\d+) (\d+)x(\d+) client (-?\d+),(-?\d+) (\d+)x(\d+)$)re");
+        R"re(^( *)(\S+) (-?\d+) "([^"]*)" (-?\d+),(-?\d+) (\d+)x(\d+) client (-?\d+),(-?\d+) (\d+)x(\d+)$)re");
     std::vector<Shown> out;
     std::istringstream in(transcript);
     std::string text;

@@ -146,8 +146,11 @@ int run(int argc, char** argv) {
         script = std::move(*read);
     }
     std::string script_errors;
+    user::script::ScriptLimits limits;
+    limits.pixels = pixels_display(o.display);
+    limits.largest_screen_side = limits.pixels ? user::max_screen_pixels : user::max_screen_side;
     std::vector<user::script::Step> steps =
-        user::script::ScriptedUser::parse(script, script_errors);
+        user::script::ScriptedUser::parse(script, script_errors, limits);
     if (!script_errors.empty()) {
         std::cerr << o.script << ":\n" << script_errors;
         return 1;

@@ -27,6 +27,10 @@ bool parse_size(const std::string& text, int& columns, int& rows, long most) {
 
 } // namespace
 
+bool pixels_display(const std::string& display) {
+    return display == "offscreen" || display == "window" || display == "auto";
+}
+
 ParsedOptions parse_options(const std::vector<std::string>& arguments) {
     ParsedOptions parsed;
     Options& o = parsed.options;
@@ -118,13 +122,22 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
     }
     if (o.display.empty())
         o.display = o.script.empty() ? "tty" : "headless";
-    bool pixels = o.display == "offscreen" || o.display == "window" || o.display == "auto";
-    if (!pixels && (o.columns > user::max_screen_side || o.rows > user::max_screen_side)) {
-        parsed.error = "--size takes at most 1000x1000 character cells on this display";
+    if (o.help || o.version)
+        return parsed;
+    // An invisible screen with nobody to play on it would run for ever, showing nothing.
+    if (o.script.empty() && (o.display == "headless" || o.display == "offscreen")) {
+        parsed.error = "--display " + o.display +
+                       " is an invisible screen that only a script can use: give --script FILE";
         return parsed;
     }
-    if (pixels && o.size_given && (o.columns < 200 || o.rows < 150)) {
-        parsed.error = "--size takes at least 200x150 pixels on the window and offscreen displays";
+    if (o.script.empty() && !o.transcript.empty()) {
+        parsed.error = "--transcript writes what a script saw: give --script FILE too";
+        return parsed;
+    }
+    // The same rule as the script's resize step: each side from 1 to the display's largest.
+    if (!pixels_display(o.display) &&
+        (o.columns > user::max_screen_side || o.rows > user::max_screen_side)) {
+        parsed.error = "--size takes at most 1000x1000 character cells on this display";
         return parsed;
     }
     return parsed;
@@ -156,13 +169,17 @@ std::string usage(const std::string& program) {
            "                        session is (DISPLAY or WAYLAND_DISPLAY set and a window\n"
            "                        opens) and in the terminal otherwise, or on an\n"
            "                        invisible screen of character cells (headless) or of\n"
-           "                        pixels (offscreen), for scripts.\n"
-           "  --size WxH            the screen's size: character cells for headless\n"
-           "                        (default 80x25), pixels for window and offscreen\n"
-           "                        (default 800x600, or what fits the desktop).\n"
+           "                        pixels (offscreen), which only a script can use: they\n"
+           "                        need --script.\n"
+           "  --size WxH            the screen's size, as for a script's resize step:\n"
+           "                        1 to 1000 character cells each way for headless\n"
+           "                        (default 80x25), 1 to 16384 pixels for window, auto\n"
+           "                        and offscreen (default 800x600, or what fits the\n"
+           "                        desktop). The terminal keeps its own size.\n"
            "  --scale N             show every pixel of the window display as NxN (1 to 8).\n"
            "  --script FILE         play the user steps of FILE (implies --display headless).\n"
-           "  --transcript FILE     write what the script saw and heard to FILE.\n"
+           "  --transcript FILE     write what the script saw and heard to FILE (with\n"
+           "                        --script only).\n"
            "  --help-dir DIR        look for help files in DIR first; repeatable. Then\n"
            "                        Zelvan looks in the folder help beside its binary (a\n"
            "                        build) and in ../share/zelvan from its binary (an\n"
@@ -178,9 +195,10 @@ std::string usage(const std::string& program) {
            "key like any other in the terminal: it does not end Zelvan.\n"
            "\n"
            "Exit status: 0 when Zelvan was closed; 1 when a step of a script failed or the\n"
-           "script has mistakes; 2 when Zelvan could not start; 128 plus the signal's\n"
-           "number when a SIGINT, SIGTERM or SIGHUP ended it. A script's run otherwise\n"
-           "ends with the program's own exit code.\n"
+           "script has mistakes (each one a line \"line N: what is wrong\", and nothing\n"
+           "played); 2 when Zelvan could not start; 128 plus the signal's number when a\n"
+           "SIGINT, SIGTERM or SIGHUP ended it. A script's run otherwise ends with the\n"
+           "program's own exit code.\n"
            "\n"
            "The manual page zelvan(1) tells more: the keys, drives and names, files.\n";
 }

@@ -25,6 +25,10 @@ struct Options {
     bool version = false;
 };
 
+// Whether the display's size is pixels (character cells otherwise). The auto display is
+// counted as the window it opens where it can.
+bool pixels_display(const std::string& display);
+
 // Parses argv; on a mistake the error says what was wrong, for the user.
 struct ParsedOptions {
     Options options;

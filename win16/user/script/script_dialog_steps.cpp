@@ -43,7 +43,7 @@ namespace {
 // A button named as scripts name it: by #ID, or by its text with or without its '&'.
 bool names_button(const Window& button, const Token& name) {
     if (name.kind == Token::Kind::id)
-        return static_cast<std::int16_t>(button.id) == name.id;
+        return same_control_id(button.id, name.id);
     return button.text == name.text || without_mnemonic(button.text) == without_mnemonic(name.text);
 }
 
@@ -74,6 +74,8 @@ StepResult answer(ScriptedUser& user, const Step& step) {
 
 } // namespace
 
-void register_dialog_steps(StepRegistry& r) { r.add("answer", answer); }
+void register_dialog_steps(StepRegistry& r) {
+    r.add("answer", {"answer BUTTON", {Arg::control}}, answer);
+}
 
 } // namespace win16::user::script

@@ -185,27 +185,35 @@ StepResult expect_exit(ScriptedUser& user, const Step& step) {
         return StepResult::wait("the program is still running");
     if (step.tokens.size() < 3)
         return StepResult::fail("expect which exit code?");
-    int wanted = std::atoi(step.tokens[2].text.c_str());
+    // The code is a whole number: the script's check refused any other before it played.
+    long wanted = std::strtol(step.tokens[2].text.c_str(), nullptr, 10);
     return StepResult::check(wanted == *code, "exit code " + std::to_string(*code));
 }
 
 } // namespace
 
 void register_expect_steps(StepRegistry& r) {
-    r.add("expect box", expect_box);
-    r.add("expect dialog", expect_dialog);
-    r.add("expect window", expect_window);
-    r.add("expect active", expect_active);
-    r.add("expect list", control_step(3, "expect which list?", expect_list));
-    r.add("expect list-has", control_step(4, "expect which entry?", expect_list_has));
-    r.add("expect selected", control_step(3, "expect which list?", expect_selected));
-    r.add("expect text", control_step(4, "expect which text?", expect_text));
-    r.add("expect grey",
+    const std::vector<Arg> menu_item = {Arg::text, Arg::text};
+    r.add("expect box",
+          {"expect box \"text\" \"caption\" [STYLE]", {Arg::text, Arg::text}, {Arg::style}},
+          expect_box);
+    r.add("expect dialog", {"expect dialog \"caption\"", {Arg::text}}, expect_dialog);
+    r.add("expect window", {"expect window \"title\"", {Arg::text}}, expect_window);
+    r.add("expect active", {"expect active \"title\"", {Arg::text}}, expect_active);
+    r.add("expect list", {"expect list TARGET \"entry\" ...", {Arg::control}, {}, true},
+          control_step(3, "expect which list?", expect_list));
+    r.add("expect list-has", {"expect list-has TARGET \"entry\"", {Arg::control, Arg::text}},
+          control_step(4, "expect which entry?", expect_list_has));
+    r.add("expect selected", {"expect selected TARGET \"entry\" ...", {Arg::control}, {}, true},
+          control_step(3, "expect which list?", expect_selected));
+    r.add("expect text", {"expect text TARGET \"text\"", {Arg::control, Arg::text}},
+          control_step(4, "expect which text?", expect_text));
+    r.add("expect grey", {"expect grey \"TITLE\" \"ITEM\" ...", menu_item, {}, true},
           [](ScriptedUser& user, const Step& step) { return expect_state(user, step, true); });
-    r.add("expect enabled",
+    r.add("expect enabled", {"expect enabled \"TITLE\" \"ITEM\" ...", menu_item, {}, true},
           [](ScriptedUser& user, const Step& step) { return expect_state(user, step, false); });
-    r.add("expect launch", expect_launch);
-    r.add_final("expect exit", expect_exit);
+    r.add("expect launch", {"expect launch \"command line\"", {Arg::text}}, expect_launch);
+    r.add_final("expect exit", {"expect exit CODE", {Arg::exit_code}}, expect_exit);
 }
 
 } // namespace win16::user::script

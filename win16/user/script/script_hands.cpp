@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <strings.h>
 
@@ -117,9 +118,12 @@ std::optional<KeyEvent> ScriptedUser::key_named(std::string_view name) {
             return k;
         }
     }
+    if (name.empty())
+        return std::nullopt;
     if ((name[0] == 'F' || name[0] == 'f') && name.size() >= 2 && name.size() <= 3) {
-        int n = std::atoi(std::string(name.substr(1)).c_str());
-        if (n >= 1 && n <= 12) {
+        int n = 0;
+        auto read = std::from_chars(name.data() + 1, name.data() + name.size(), n);
+        if (read.ec == std::errc() && read.ptr == name.data() + name.size() && n >= 1 && n <= 12) {
             k.vk = static_cast<UINT>(VK_F1 + n - 1);
             return k;
         }

@@ -241,10 +241,15 @@ StepResult resize_step(ScriptedUser& user, const Step& step) {
     };
     int columns = side(step.tokens[1].text);
     int rows = side(step.tokens[2].text);
-    if (columns == 0 || rows == 0)
+    // The script's check has refused any other size for the display it was started on; the
+    // auto display may have turned out a terminal, whose sides are smaller.
+    if (columns == 0 || rows == 0) {
+        bool pixels = user.system().driver().draws_pixels();
         return StepResult::fail("not a size: " + step.tokens[1].text + " " + step.tokens[2].text +
-                                " (columns and rows are each 1 to " + std::to_string(largest) +
-                                ")");
+                                " (" + (pixels ? "width and height" : "columns and rows") +
+                                " are each 1 to " + std::to_string(largest) +
+                                (pixels ? " pixels" : "") + ")");
+    }
     user.resize(columns, rows);
     return StepResult::ok();
 }
@@ -267,19 +272,25 @@ StepResult screenshot_step(ScriptedUser& user, const Step& step) {
 } // namespace
 
 void register_input_steps(StepRegistry& r) {
-    r.add("click", press_step(MouseButton::left, 1));
-    r.add("dblclick", press_step(MouseButton::left, 2));
-    r.add("rclick", press_step(MouseButton::right, 1));
-    r.add("type", type_step);
-    r.add("key", key_step);
-    r.add("set", set_step);
-    r.add("click-window", click_window_step);
-    r.add("click-at", press_at_step(MouseButton::left, 1));
-    r.add("dblclick-at", press_at_step(MouseButton::left, 2));
-    r.add("rclick-at", press_at_step(MouseButton::right, 1));
-    r.add("resize", resize_step);
-    r.add("dump", dump_step);
-    r.add("screenshot", screenshot_step);
+    auto press = [](const char* name) {
+        return Signature{std::string(name) + " TARGET [ENTRY]", {Arg::control}, {Arg::text}};
+    };
+    auto press_at = [](const char* name) {
+        return Signature{std::string(name) + " X Y", {Arg::place}};
+    };
+    r.add("click", press("click"), press_step(MouseButton::left, 1));
+    r.add("dblclick", press("dblclick"), press_step(MouseButton::left, 2));
+    r.add("rclick", press("rclick"), press_step(MouseButton::right, 1));
+    r.add("type", {"type \"text\"", {Arg::text}}, type_step);
+    r.add("key", {"key NAME", {Arg::key}}, key_step);
+    r.add("set", {"set TARGET \"text\"", {Arg::control, Arg::text}}, set_step);
+    r.add("click-window", {"click-window \"TITLE\"", {Arg::text}}, click_window_step);
+    r.add("click-at", press_at("click-at"), press_at_step(MouseButton::left, 1));
+    r.add("dblclick-at", press_at("dblclick-at"), press_at_step(MouseButton::left, 2));
+    r.add("rclick-at", press_at("rclick-at"), press_at_step(MouseButton::right, 1));
+    r.add("resize", {"resize COLS ROWS", {Arg::size}}, resize_step);
+    r.add("dump", {"dump", {}}, dump_step);
+    r.add("screenshot", {"screenshot \"FILE.png\"", {Arg::file}}, screenshot_step);
 }
 
 } // namespace win16::user::script

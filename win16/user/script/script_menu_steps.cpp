@@ -176,8 +176,8 @@ StepResult choose_step(ScriptedUser& user, const Step& step) {
 } // namespace
 
 void register_menu_steps(StepRegistry& r) {
-    r.add("menu", menu_step);
-    r.add("choose", choose_step);
+    r.add("menu", {"menu \"TITLE\" \"ITEM\" ...", {Arg::text, Arg::text}, {}, true}, menu_step);
+    r.add("choose", {"choose \"ITEM\"", {Arg::text}}, choose_step);
 }
 
 } // namespace win16::user::script

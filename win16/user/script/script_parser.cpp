@@ -1,11 +1,13 @@
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
 
 #include "win16/user/script/script_parser.h"
 
 namespace win16::user::script {
 
 namespace {
+
+bool ends_word(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 bool parse_line(std::string_view line, std::vector<Token>& tokens, std::string& error) {
     std::size_t i = 0;
@@ -67,9 +69,27 @@ bool parse_line(std::string_view line, std::vector<Token>& tokens, std::string& 
             if (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j]))) {
                 while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j])))
                     ++j;
-                std::string digits(line.substr(i + 1, j - i - 1));
-                tokens.push_back(Token{Token::Kind::id, std::string(line.substr(i, j - i)),
-                                       std::atoi(digits.c_str())});
+                std::string written(line.substr(i, j - i));
+                // "#12abc" is no identifier, and no comment either: refused, rather than
+                // read as #12 followed by a word.
+                if (j < line.size() && !ends_word(line[j])) {
+                    std::size_t end = j;
+                    while (end < line.size() && !ends_word(line[end]))
+                        ++end;
+                    error = "not a control identifier: " + std::string(line.substr(i, end - i));
+                    return false;
+                }
+                // A control identifier is a 16-bit word, written either signed (#-1) or
+                // unsigned (#65535): both name the same control.
+                long id = 0;
+                const char* first = written.data() + 1;
+                auto read = std::from_chars(first, written.data() + written.size(), id);
+                if (read.ec != std::errc() || id < -32768 || id > 65535) {
+                    error = "not a control identifier: " + written +
+                            " (identifiers are -32768 to 65535)";
+                    return false;
+                }
+                tokens.push_back(Token{Token::Kind::id, written, static_cast<int>(id)});
                 i = j;
                 continue;
             }

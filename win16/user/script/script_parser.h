@@ -1,6 +1,7 @@
 // One line of a user script, split into its words, strings and control identifiers.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@ struct Token {
     int id = 0;       // for #ID
     bool is_word(std::string_view w) const { return kind == Kind::word && text == w; }
 };
+
+// A window's control identifier is a 16-bit word: #-1 and #65535 both name the control
+// whose identifier is 0xFFFF.
+inline bool same_control_id(unsigned window_id, int written) {
+    return static_cast<std::uint16_t>(window_id) == static_cast<std::uint16_t>(written);
+}
 
 struct Step {
     int line = 0;

@@ -67,15 +67,27 @@ ScriptedUser::~ScriptedUser() {
     system_.environment().remove_observer(this);
 }
 
-std::vector<Step> ScriptedUser::parse(std::string_view text, std::string& errors) {
-    std::vector<ParseError> parse_errors;
-    std::vector<Step> steps = parse_script(text, parse_errors);
-    for (const ParseError& e : parse_errors)
-        errors += "line " + std::to_string(e.line) + ": " + e.message + "\n";
+std::vector<Step> ScriptedUser::parse(std::string_view text, std::string& errors,
+                                      const ScriptLimits& limits) {
+    std::vector<ParseError> mistakes;
+    std::vector<Step> steps = parse_script(text, mistakes);
+    const Step* final_step = nullptr;
     for (const Step& s : steps) {
-        if (all_steps().find(s) == nullptr)
-            errors += "line " + std::to_string(s.line) + ": unknown step: " + s.source + "\n";
+        if (auto problem = all_steps().check(s, limits)) {
+            mistakes.push_back(ParseError{s.line, *problem});
+        } else if (all_steps().is_final(s)) {
+            final_step = final_step != nullptr ? final_step : &s;
+        } else if (final_step != nullptr) {
+            mistakes.push_back(ParseError{s.line, "only expect exit may follow expect exit (line " +
+                                                      std::to_string(final_step->line) + ")"});
+        }
     }
+    // The reader fixes a script from the top: the mistakes of lines that make no step and
+    // of steps that cannot play come in one list, in line order.
+    std::stable_sort(mistakes.begin(), mistakes.end(),
+                     [](const ParseError& a, const ParseError& b) { return a.line < b.line; });
+    for (const ParseError& e : mistakes)
+        errors += "line " + std::to_string(e.line) + ": " + e.message + "\n";
     return steps;
 }
 
@@ -262,7 +274,7 @@ HWND ScriptedUser::find_control(HWND parent, const Token& name) {
         Window* w = stack.back();
         stack.pop_back();
         if (name.kind == Token::Kind::id) {
-            if (static_cast<int>(static_cast<std::int16_t>(w->id)) == name.id)
+            if (same_control_id(w->id, name.id))
                 return w->handle;
         } else if (w->text == name.text || without_mnemonic(w->text) == wanted) {
             return w->handle;
@@ -278,7 +290,12 @@ ScriptOutcome run_script(System& system, std::string_view script,
                          std::map<std::string, StepHandler> calls) {
     ScriptOutcome outcome;
     std::string errors;
-    std::vector<Step> steps = ScriptedUser::parse(script, errors);
+    ScriptLimits limits;
+    limits.largest_screen_side = system.driver().largest_screen_side();
+    limits.pixels = system.driver().draws_pixels();
+    for (const auto& call : calls)
+        limits.calls.push_back(call.first);
+    std::vector<Step> steps = ScriptedUser::parse(script, errors, limits);
     if (!errors.empty()) {
         outcome.status = 1;
         outcome.failed = true;

@@ -36,31 +36,77 @@ struct StepResult {
 class ScriptedUser;
 using StepHandler = std::function<StepResult(ScriptedUser&, const Step&)>;
 
+// The kinds of argument a step takes. Each is checked before the script plays, so that a
+// mistake is refused before the program has done anything.
+enum class Arg {
+    control,   // #ID, or a control's text
+    text,      // a string (or a word), not a #ID
+    file,      // a text that is not empty
+    key,       // a key name: Enter, Alt+F4
+    style,     // message box styles joined by '|'
+    place,     // two whole numbers from 0: a column and a row (x and y on a pixel display)
+    size,      // two whole numbers from 1 to the display's largest side
+    exit_code, // a whole number
+    call,      // the name of one of a C++ test's checks
+};
+
+// A step's arguments: those it needs, then those it may take, then (when more_texts) any
+// number of texts. `usage` writes them as the documents do, for the report of a mistake.
+struct Signature {
+    Signature(std::string usage_, std::vector<Arg> required_, std::vector<Arg> optional_ = {},
+              bool more_texts_ = false)
+        : usage(std::move(usage_)), required(std::move(required_)), optional(std::move(optional_)),
+          more_texts(more_texts_) {}
+    std::string usage;
+    std::vector<Arg> required;
+    std::vector<Arg> optional;
+    bool more_texts = false;
+};
+
+// What a script's steps are checked against before it plays: the display's largest side
+// for `resize`, and the checks `call` may name.
+struct ScriptLimits {
+    int largest_screen_side = max_screen_side;
+    bool pixels = false; // the sides are pixels, not character cells
+    std::vector<std::string> calls;
+};
+
 // The steps the scripted user knows, by keyword ("click") or by keyword and noun
 // ("expect window").
 class StepRegistry {
 public:
-    void add(const std::string& key, StepHandler handler) { add(key, std::move(handler), false); }
+    void add(const std::string& key, Signature signature, StepHandler handler) {
+        add(key, std::move(signature), std::move(handler), false);
+    }
     // A step that can hold only once the program has ended ("expect exit"): reaching it
     // closes the program, it is played again after the end, and only such steps may follow.
-    void add_final(const std::string& key, StepHandler handler) {
-        add(key, std::move(handler), true);
+    void add_final(const std::string& key, Signature signature, StepHandler handler) {
+        add(key, std::move(signature), std::move(handler), true);
     }
     const StepHandler* find(const Step& step) const;
     bool is_final(const Step& step) const;
+    // What is wrong with the step as written (an unknown step, a missing, surplus or bad
+    // argument), or nothing when it may play.
+    std::optional<std::string> check(const Step& step, const ScriptLimits& limits) const;
 
 private:
     struct Entry {
+        std::string key;
+        Signature signature;
         StepHandler handler;
         bool final = false;
     };
-    void add(const std::string& key, StepHandler handler, bool final) {
-        entries_[key] = Entry{std::move(handler), final};
+    void add(const std::string& key, Signature signature, StepHandler handler, bool final) {
+        entries_.insert_or_assign(key, Entry{key, std::move(signature), std::move(handler), final});
     }
     const Entry* entry(const Step& step) const;
 
     std::map<std::string, Entry> entries_;
 };
+
+// The problem with a step's arguments, from the token `first` on, or nothing.
+std::optional<std::string> check_arguments(const Step& step, std::size_t first,
+                                           const Signature& signature, const ScriptLimits& limits);
 
 // Every step of every part of the window system.
 const StepRegistry& all_steps();
@@ -72,8 +118,10 @@ public:
     ScriptedUser(const ScriptedUser&) = delete;
     ScriptedUser& operator=(const ScriptedUser&) = delete;
 
-    // Reads a script; a parse error is a failure reported before anything runs.
-    static std::vector<Step> parse(std::string_view text, std::string& errors);
+    // Reads a script and checks every step's arguments: each mistake is one
+    // "line N: what is wrong" line of `errors`, in line order, reported before anything runs.
+    static std::vector<Step> parse(std::string_view text, std::string& errors,
+                                   const ScriptLimits& limits = {});
 
     bool on_idle() override;
     // The program has ended with this code: the steps left may only expect that.

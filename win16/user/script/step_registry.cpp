@@ -9,7 +9,8 @@ const StepRegistry& all_steps() {
         register_menu_steps(r);
         register_dialog_steps(r);
         register_expect_steps(r);
-        r.add("call", [](ScriptedUser& user, const Step& step) { return user.play_call(step); });
+        r.add("call", {"call NAME", {Arg::call}},
+              [](ScriptedUser& user, const Step& step) { return user.play_call(step); });
         return r;
     }();
     return registry;

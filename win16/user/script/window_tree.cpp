@@ -1,5 +1,7 @@
 #include "win16/user/script/window_tree.h"
 
+#include <cstdint>
+
 #include "win16/user/script/script_parser.h"
 #include "win16/user/system.h"
 
@@ -18,7 +20,9 @@ void add_window(System& s, const Window& w, int depth, std::string& out) {
     out.append(static_cast<std::size_t>(2 * depth), ' ');
     out += w.cls != nullptr ? w.cls->name : std::string("?");
     out += ' ';
-    out += std::to_string(w.is_child() ? w.id : 0);
+    // As a step names it: the identifier 0xFFFF of a static text is -1, so `#-1` finds
+    // the control a dump lists.
+    out += std::to_string(w.is_child() ? static_cast<std::int16_t>(w.id) : 0);
     out += ' ';
     out += quote(w.text);
     out += ' ';
