@@ -34,7 +34,7 @@ ensure_packages() {
 }
 
 build_packages=(cmake ninja-build g++ pkg-config libncurses-dev libfreetype-dev libpng-dev libsdl2-dev
-    fonts-dejavu-core)
+    xfonts-75dpi)
 test_packages=(libgtest-dev libgmock-dev tmux xvfb xdotool)
 bench_packages=(libbenchmark-dev)
 # The fuzz build: clang, and its runtime that holds libFuzzer (ensure_fuzz_runtime).

@@ -116,10 +116,10 @@ TEST_F(PixelCanvasTest, TextInkStaysInsideItsBoxAndLeavesTheBackgroundWhenAskedT
 
 TEST(SystemFontFile, AMissingFileSaysWhichFileAndWhichPackage) {
     std::string error;
-    auto font = SystemFont::open("/nonexistent/fonts/DejaVuSans.ttf", error);
+    auto font = SystemFont::open("/nonexistent/fonts/helvB12.pcf.gz", error);
     EXPECT_EQ(font, nullptr);
-    EXPECT_NE(error.find("/nonexistent/fonts/DejaVuSans.ttf"), std::string::npos) << error;
-    EXPECT_NE(error.find("fonts-dejavu-core"), std::string::npos) << error;
+    EXPECT_NE(error.find("/nonexistent/fonts/helvB12.pcf.gz"), std::string::npos) << error;
+    EXPECT_NE(error.find("xfonts-75dpi"), std::string::npos) << error;
 }
 
 TEST(OffscreenPicture, ShowsWhatWasPresentedAndOnlyWhatChangedIsCopied) {

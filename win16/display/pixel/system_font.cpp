@@ -24,25 +24,18 @@ constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnop
 constexpr int wanted_width = 8;
 constexpr int wanted_height = 16;
 
-struct Measure {
-    double average = 0;
-    int ascent = 0;
-    int descent = 0;
-};
-
-bool measure(FT_Face face, long size_64, Measure& m) {
-    if (FT_Set_Char_Size(face, 0, size_64, 72, 72) != 0)
-        return false;
-    long total = 0;
-    for (char c : letters) {
-        if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_DEFAULT) != 0)
-            return false;
-        total += face->glyph->advance.x;
+// The ink of the character loaded into the slot, one byte a pixel.
+std::vector<std::uint8_t> solid_pixels(const FT_Bitmap& bitmap) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(bitmap.width) * bitmap.rows, 0);
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+        const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+        for (unsigned x = 0; x < bitmap.width; ++x) {
+            bool ink = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1)
+                                                               : row[x] >= 128;
+            out[y * bitmap.width + x] = ink ? 255 : 0;
+        }
     }
-    m.average = static_cast<double>(total) / 64.0 / static_cast<double>(letters.size());
-    m.ascent = static_cast<int>(face->size->metrics.ascender >> 6);
-    m.descent = static_cast<int>(-(face->size->metrics.descender >> 6));
-    return true;
+    return out;
 }
 
 } // namespace
@@ -61,35 +54,32 @@ std::unique_ptr<SystemFont> SystemFont::open(const std::string& path, std::strin
     if (FT_New_Face(library.get(), path.c_str(), 0, &raw_face) != 0)
         return missing("no readable font file there");
     Face face(raw_face);
-    if (!FT_IS_SCALABLE(face.get()))
-        return missing("not an outline font");
+    if (!FT_HAS_FIXED_SIZES(face.get()) || FT_Select_Size(face.get(), 0) != 0)
+        return missing("not a bitmap font");
 
-    // The size whose letters average 8 pixels across and whose line is 16 pixels high;
-    // of those, the largest, so the text reads as large as the units allow.
-    long chosen = 0;
-    Measure m;
-    for (long size = 10 * 64; size <= 18 * 64; size += 4) {
-        Measure at;
-        if (!measure(face.get(), size, at))
-            continue;
-        if (std::lround(at.average) == wanted_width && at.ascent + at.descent == wanted_height) {
-            chosen = size;
-            m = at;
-        }
+    long total = 0;
+    for (char c : letters) {
+        if (FT_Load_Char(face.get(), static_cast<FT_ULong>(c), FT_LOAD_DEFAULT) != 0)
+            return missing("its letters do not load");
+        total += face->glyph->advance.x;
     }
-    if (chosen == 0)
-        return missing("no size of it gives 8 by 16 pixel characters");
-    measure(face.get(), chosen, m);
+    int average = static_cast<int>(
+        std::lround(static_cast<double>(total) / 64.0 / static_cast<double>(letters.size())));
+    int ascent = static_cast<int>(face->size->metrics.ascender >> 6);
+    int descent = static_cast<int>(-(face->size->metrics.descender >> 6));
+    if (average != wanted_width || ascent + descent > wanted_height)
+        return missing("its characters are not 8 by 16 pixels");
 
     std::unique_ptr<SystemFont> font(new SystemFont());
-    font->size_64_ = chosen;
-    font->ascent_ = m.ascent;
-    font->height_ = m.ascent + m.descent;
-    font->average_width_ = static_cast<int>(std::lround(m.average));
+    // The rows the line has to spare go above the characters, as leading: descenders keep
+    // the bottom rows, and capitals stand near the middle of a 16-pixel line.
+    font->ascent_ = wanted_height - descent;
+    font->height_ = wanted_height;
+    font->average_width_ = average;
     for (int code = 0x20; code < 256; ++code) {
         char32_t ch = ansi_to_unicode(static_cast<unsigned char>(code));
         Glyph& g = font->glyphs_[static_cast<std::size_t>(code)];
-        if (FT_Load_Char(face.get(), ch, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0)
+        if (FT_Load_Char(face.get(), ch, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
             continue;
         FT_GlyphSlot slot = face->glyph;
         g.advance = static_cast<int>(slot->advance.x >> 6);
@@ -97,12 +87,7 @@ std::unique_ptr<SystemFont> SystemFont::open(const std::string& path, std::strin
         g.top = font->ascent_ - slot->bitmap_top;
         g.width = static_cast<int>(slot->bitmap.width);
         g.height = static_cast<int>(slot->bitmap.rows);
-        g.coverage.resize(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height));
-        for (int y = 0; y < g.height; ++y) {
-            const unsigned char* row = slot->bitmap.buffer + y * slot->bitmap.pitch;
-            for (int x = 0; x < g.width; ++x)
-                g.coverage[static_cast<std::size_t>(y * g.width + x)] = row[x];
-        }
+        g.coverage = solid_pixels(slot->bitmap);
     }
     // A tab or other control character shows as nothing and takes no room.
     return font;

@@ -1,6 +1,6 @@
-// The system font of the pixel displays: a proportional outline font rendered once per
-// character of the ANSI set, sized so that its average character (the dialog base units)
-// is 8 by 16 pixels.
+// The system font of the pixel displays: a bold proportional bitmap face, drawn in solid
+// pixels (every pixel of a character is ink or paper), whose average character (the dialog
+// base units) is 8 by 16 pixels.
 #pragma once
 
 #include <array>
@@ -14,7 +14,7 @@
 
 namespace win16::display {
 
-// One rendered character: its coverage (0..255) and where it stands from the pen.
+// One character: its coverage (0 for paper, 255 for ink) and where it stands from the pen.
 struct Glyph {
     int width = 0;
     int height = 0;
@@ -26,11 +26,13 @@ struct Glyph {
 
 class SystemFont {
 public:
-    // The font file of the Debian package the displays use.
-    static constexpr const char* default_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* package = "fonts-dejavu-core";
+    // Helvetica Bold at 12 points for 75 dots an inch, in Unicode, from the X11 bitmap fonts
+    // Debian packages: its letters average 7.5 pixels and its lines take 14 of the 16.
+    static constexpr const char* default_path = "/usr/share/fonts/X11/75dpi/helvB12.pcf.gz";
+    static constexpr const char* package = "xfonts-75dpi";
 
-    // Opens and renders the font; on failure, error says which file and which package.
+    // Opens the font and takes its characters of the ANSI set; on failure, error says which
+    // file and which package.
     static std::unique_ptr<SystemFont> open(const std::string& path, std::string& error);
 
     int height() const { return height_; }
@@ -40,8 +42,6 @@ public:
     const Glyph& glyph(unsigned char ch) const { return glyphs_[ch]; }
     int advance(unsigned char ch) const { return glyphs_[ch].advance; }
     int width(std::string_view text) const;
-    // The size of the characters rendered, in 1/64 pixels.
-    long size_64() const { return size_64_; }
 
 private:
     SystemFont() = default;
@@ -50,7 +50,6 @@ private:
     int height_ = 0;
     int ascent_ = 0;
     int average_width_ = 0;
-    long size_64_ = 0;
 };
 
 } // namespace win16::display
