@@ -43,10 +43,12 @@ void PixelStyle::paint_button(gdi::Canvas& canvas, const Rect& clip, const Rect&
     Rect text_area = area.intersect(inner.inset(2, 2));
     COLORREF fg = system_colour(look.enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     mnemonic_text(out, at, look.text, fg, text_area, true, !look.enabled);
+    // The focus rectangle starts a row down, in the line's leading, so that its lower edge
+    // passes under the descenders rather than through them.
     if (look.focused && look.enabled)
         out.dotted_frame(
-            Rect::from_size(at.x - 2, at.y, width + 4, height).intersect(inner.inset(2, 2)), frame,
-            area);
+            Rect::from_size(at.x - 2, at.y + 1, width + 4, height).intersect(inner.inset(2, 2)),
+            frame, area);
 }
 
 void PixelStyle::paint_static(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,

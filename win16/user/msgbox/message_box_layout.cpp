@@ -63,6 +63,9 @@ MessageBoxLayout layout_message_box(const Style& style, const gdi::Canvas& canva
         label = std::max(label, canvas.text_extent(without_mnemonic(b.text)).width);
     const int button_width = std::max(10 * cw, round_up(label, cw) + 4 * cw);
     const int button_gap = 2 * cw;
+    // 14 dialog units, as a dialog's push buttons: room for the label, its mnemonic's
+    // underline and the focus rectangle around them (one row on a display of cells).
+    const int button_height = std::max(ch, 14 * ch / 8);
     const int count = static_cast<int>(out.buttons.size());
     const int buttons_width = count * button_width + (count - 1) * button_gap;
     std::size_t default_index = 0;
@@ -95,7 +98,7 @@ MessageBoxLayout layout_message_box(const Style& style, const gdi::Canvas& canva
     int client_width =
         std::max({content_width + 2 * margin_x, buttons_width + 2 * margin_x, caption_width});
     client_width = std::min(round_up(client_width, cw), std::max(max_client_width, buttons_width));
-    out.client = Size{client_width, margin_y + content_height + ch + ch + margin_y};
+    out.client = Size{client_width, margin_y + content_height + ch + button_height + margin_y};
 
     int content_left = std::max(0, round_down((client_width - content_width) / 2, cw));
     if (out.icon != MessageBoxIcon::none)
@@ -106,7 +109,7 @@ MessageBoxLayout layout_message_box(const Style& style, const gdi::Canvas& canva
     int x = std::max(0, round_down((client_width - buttons_width) / 2, cw));
     int y = margin_y + content_height + ch;
     for (MessageBoxButton& b : out.buttons) {
-        b.rect = Rect::from_size(x, y, button_width, ch);
+        b.rect = Rect::from_size(x, y, button_width, button_height);
         x += button_width + button_gap;
     }
     return out;
