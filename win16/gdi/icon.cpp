@@ -33,52 +33,6 @@ std::optional<Icon> icon_from_resource(const ICONRESOURCE& resource) {
     return icon;
 }
 
-namespace {
-
-// A 32x32 disc of one colour with a mark of another drawn by a small 8x8 pattern scaled
-// up by four: enough for the display to tell the stock icons apart.
-Icon disc_with_mark(int disc, int mark, const char* const pattern[8]) {
-    Icon icon;
-    icon.width = 32;
-    icon.height = 32;
-    icon.pixels.assign(32 * 32, -1);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            int dx = 2 * x - 31;
-            int dy = 2 * y - 31;
-            if (dx * dx + dy * dy > 31 * 31)
-                continue;
-            bool marked = pattern[y / 4][x / 4] == '#';
-            icon.pixels[static_cast<std::size_t>(y * 32 + x)] =
-                static_cast<std::int8_t>(marked ? mark : disc);
-        }
-    }
-    return icon;
-}
-
-} // namespace
-
-Icon stock_icon(StockIcon which) {
-    static const char* const window_mark[8] = {"........", ".######.", ".#....#.", ".######.",
-                                               ".#....#.", ".#....#.", ".######.", "........"};
-    static const char* const hand_mark[8] = {"........", ".#....#.", "..#..#..", "...##...",
-                                             "...##...", "..#..#..", ".#....#.", "........"};
-    static const char* const question_mark[8] = {"........", "..####..", ".#....#.", ".....#..",
-                                                 "....#...", "........", "....#...", "........"};
-    static const char* const exclamation_mark[8] = {"........", "...##...", "...##...", "...##...",
-                                                    "...##...", "........", "...##...", "........"};
-    static const char* const asterisk_mark[8] = {"........", "...##...", "........", "..###...",
-                                                 "...##...", "...##...", "..####..", "........"};
-    switch (which) {
-    case StockIcon::application: return disc_with_mark(7, 4, window_mark);
-    case StockIcon::hand: return disc_with_mark(9, 15, hand_mark);
-    case StockIcon::question: return disc_with_mark(15, 4, question_mark);
-    case StockIcon::exclamation: return disc_with_mark(11, 0, exclamation_mark);
-    case StockIcon::asterisk: return disc_with_mark(15, 12, asterisk_mark);
-    }
-    return disc_with_mark(7, 4, window_mark);
-}
-
 std::optional<CursorShape> stock_cursor_shape(LPCSTR name) {
     if (!IS_INTRESOURCE(name))
         return std::nullopt;
