@@ -140,7 +140,8 @@ void PixelStyle::paint_frame(gdi::Canvas& canvas, const Rect& clip, const FrameS
         return;
     COLORREF frame = system_colour(COLOR_WINDOWFRAME);
     if (s.minimized) {
-        COLORREF bg = system_colour(COLOR_APPWORKSPACE);
+        // An icon stands on what is behind it: the desktop, or the workspace of an MDI client.
+        COLORREF bg = system_colour((s.style & WS_CHILD) ? COLOR_APPWORKSPACE : COLOR_BACKGROUND);
         out.fill(w, bg, clip);
         Rect icon_area = Rect::from_size(w.left, w.top, w.width(), metrics_.icon_height);
         if (look.icon != nullptr)
