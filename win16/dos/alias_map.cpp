@@ -156,12 +156,50 @@ bool by_host_name(const FolderEntry& a, const FolderEntry& b) { return a.host_na
 
 } // namespace
 
+namespace {
+
+// The first eight bytes of a name as one number that orders as the bytes do (names hold no
+// zero byte, so a shorter name's padding sorts before any byte of a longer one).
+std::uint64_t order_key(std::string_view name) {
+    std::uint64_t key = 0;
+    std::size_t n = std::min<std::size_t>(name.size(), 8);
+    for (std::size_t i = 0; i < 8; ++i)
+        key = (key << 8) | (i < n ? static_cast<unsigned char>(name[i]) : 0u);
+    return key;
+}
+
+// The entries' positions in the byte order of their names. Sorting small keys that point
+// at the names, rather than the entries themselves, keeps most comparisons to one of
+// numbers and moves no name.
+std::vector<std::uint32_t> host_order(const std::vector<HostEntry>& entries) {
+    struct Key {
+        std::uint64_t prefix;
+        std::uint32_t index;
+    };
+    std::vector<Key> keys(entries.size());
+    for (std::uint32_t i = 0; i < entries.size(); ++i)
+        keys[i] = Key{order_key(entries[i].name), i};
+    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return entries[a.index].name < entries[b.index].name;
+    });
+    std::vector<std::uint32_t> order(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        order[i] = keys[i].index;
+    return order;
+}
+
+} // namespace
+
 AliasMap::AliasMap(std::vector<HostEntry> host_entries, const AliasMap& before) {
-    std::sort(host_entries.begin(), host_entries.end(),
-              [](const HostEntry& a, const HostEntry& b) { return a.name < b.name; });
-    entries_.reserve(host_entries.size());
-    for (HostEntry& entry : host_entries)
-        entries_.push_back(FolderEntry{std::move(entry.name), {}, entry.kind});
+    {
+        std::vector<std::uint32_t> order = host_order(host_entries);
+        entries_.reserve(host_entries.size());
+        for (std::uint32_t i : order)
+            entries_.push_back(
+                FolderEntry{std::move(host_entries[i].name), {}, host_entries[i].kind});
+    }
     host_entries = {};
     sorted_ = entries_.size();
     // Sized so that the whole folder is named without the index growing on the way.

@@ -133,6 +133,10 @@ public:
     // names.
     Expected<std::vector<DirEntry>, DosError> list(std::string_view pattern,
                                                    std::uint16_t attribute_mask, ListDetail detail);
+    // The same, each entry handed on as it comes, for a caller that keeps only what it
+    // makes of them: a big folder's listing is never held twice.
+    DosError list_each(std::string_view pattern, std::uint16_t attribute_mask, ListDetail detail,
+                       const std::function<void(const DirEntry&)>& take);
     DosError find_first(std::string_view pattern, std::uint16_t attribute_mask, DOSFIND& find);
     DosError find_next(DOSFIND& find);
 

@@ -179,6 +179,16 @@ Disk::list(std::string_view pattern, std::uint16_t attribute_mask, ListDetail de
     return entries;
 }
 
+DosError Disk::list_each(std::string_view pattern, std::uint16_t attribute_mask, ListDetail detail,
+                         const std::function<void(const DirEntry&)>& take) {
+    Expected<Search, DosError> search = start_search(pattern, attribute_mask);
+    if (!search)
+        return search.error();
+    while (std::optional<DirEntry> entry = next_match(*search, detail))
+        take(*entry);
+    return DosError::none;
+}
+
 DosError Disk::find_first(std::string_view pattern, std::uint16_t attribute_mask, DOSFIND& find) {
     Expected<Search, DosError> search = start_search(pattern, attribute_mask);
     if (!search)

@@ -111,6 +111,8 @@ std::optional<NamePattern> NamePattern::parse(std::string_view text) {
     if (!fill(split->base, 0, max_base_length) ||
         !fill(split->extension, max_base_length, max_extension_length))
         return std::nullopt;
+    pattern.matches_all_ = std::all_of(pattern.fields_.begin(), pattern.fields_.end(),
+                                       [](char c) { return c == '?'; });
     return pattern;
 }
 
@@ -132,6 +134,8 @@ NamePattern::Fields NamePattern::padded(std::string_view name) {
 }
 
 bool NamePattern::matches(std::string_view name) const {
+    if (matches_all_)
+        return true;
     Fields candidate = padded(name);
     for (std::size_t i = 0; i < candidate.size(); ++i) {
         if (fields_[i] != '?' && fields_[i] != candidate[i])

@@ -68,6 +68,7 @@ private:
 
     Fields fields_{};
     bool wildcards_ = false;
+    bool matches_all_ = false; // every field wild, as "*.*": no name need be looked at
 };
 
 } // namespace win16::dos

@@ -11,13 +11,9 @@ namespace win16::user {
 namespace {
 
 // ASCII only, as the names are: no locale to consult for every character of a big listing.
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + ('a' - 'A'));
-    }
-    return out;
+void append_lower(std::string& out, std::string_view text) {
+    for (char c : text)
+        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c);
 }
 
 } // namespace
@@ -31,26 +27,22 @@ std::vector<std::string> directory_entries(std::string_view spec, UINT attribute
         attributes & (DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_DIRECTORY | DDL_ARCHIVE));
     bool files_or_directories = !exclusive || wanted != 0;
     if (files_or_directories) {
-        auto listing =
-            disk.list(spec.empty() ? "*.*" : spec, wanted, dos::ListDetail::names_and_kinds);
-        if (listing) {
-            for (const dos::DirEntry& e : *listing) {
-                if (e.name == ".")
-                    continue;
-                bool directory = (e.attributes & DDL_DIRECTORY) != 0;
-                if (exclusive && (e.attributes & wanted) == 0)
-                    continue;
-                if (directory && !(attributes & DDL_DIRECTORY))
-                    continue;
-                std::string entry;
-                if (directory)
-                    entry += '[';
-                entry.append(lower(e.name));
-                if (directory)
-                    entry += ']';
-                entries.push_back(std::move(entry));
-            }
-        }
+        disk.list_each(spec.empty() ? "*.*" : spec, wanted, dos::ListDetail::names_and_kinds,
+                       [&](const dos::DirEntry& e) {
+                           if (e.name == ".")
+                               return;
+                           bool directory = (e.attributes & DDL_DIRECTORY) != 0;
+                           if (exclusive && (e.attributes & wanted) == 0)
+                               return;
+                           if (directory && !(attributes & DDL_DIRECTORY))
+                               return;
+                           std::string& entry = entries.emplace_back();
+                           if (directory)
+                               entry += '[';
+                           append_lower(entry, e.name);
+                           if (directory)
+                               entry += ']';
+                       });
     }
     if (attributes & DDL_DRIVES) {
         for (char letter : disk.drive_letters()) {
