@@ -117,6 +117,22 @@ TEST(AliasMap, TheSameFolderGivesTheSameAliasesInAnyOrder) {
     EXPECT_EQ(dos_names_of(host_names), first);
 }
 
+TEST(AliasMap, EntriesComeInTheByteOrderOfTheirHostNames) {
+    // Names that share their first eight bytes, a name that is another's start, and bytes
+    // past ASCII, which order after every ASCII byte.
+    std::vector<std::string> host_names = {
+        "abcdefgh-z", "abcdefgh", "abcdefgh-a",  "abc",   "ab",   "\xC3\xA9t\xC3\xA9",
+        "zz",         "ABC",      "abcdefgh-aa", "a\x7F", "a\x80"};
+    AliasMap map(regular_files(host_names));
+    std::vector<std::string> listed;
+    for (const FolderEntry& entry : map.entries())
+        listed.push_back(entry.host_name);
+    std::vector<std::string> expected = host_names;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(listed.back(), "\xC3\xA9t\xC3\xA9");
+}
+
 TEST(AliasMap, LooksUpDosNamesAndHostNames) {
     AliasMap map({{"longfilename.txt", EntryKind::regular}, {"docs", EntryKind::directory}});
     const FolderEntry* entry = map.find(hashed_alias("longfilename.txt"));
