@@ -12,6 +12,7 @@
 
 #include "tests/program/zelvan_run.h"
 #include "tests/support/offscreen.h"
+#include "win16/dos/disk.h"
 #include "win16/user/system.h"
 
 namespace {
@@ -175,6 +176,53 @@ TEST(PeriodLook, TheMinimizedFrameStandsOnTheDesktopNotOnAWhiteBox) {
             EXPECT_GT(area, 0);
         },
         "key Alt+Space\nchoose \"&Restore\"\n");
+}
+
+TEST(PeriodLook, ATurningMarkShowsInTheCaptionWhileAFileIsCopiedAndGoesAfter) {
+    Scene scene;
+    {
+        std::ofstream big(scene.c.path() / "WORK" / "big.dat", std::ios::binary);
+        std::string block(64 * 1024, 'z');
+        for (int i = 0; i < 32; ++i)
+            big << block;
+    }
+    Offscreen env({800, 600}, scene.drives(), scene.work());
+    // Right of the directory window's system-menu box, where its title never reaches.
+    auto mark_area = [] {
+        RECT r;
+        GetWindowRect(directory_window("C:\\WORK"), &r);
+        const int top = r.top + GetSystemMetrics(SM_CYFRAME), bar = GetSystemMetrics(SM_CYCAPTION);
+        return RECT{r.left + GetSystemMetrics(SM_CXFRAME) + bar, top,
+                    r.left + GetSystemMetrics(SM_CXFRAME) + 2 * bar + 8, top + bar - 1};
+    };
+    auto marked = [&](const RgbaImage& image) {
+        std::map<int, int> runs = run_widths(image, mark_area(), shown(COLOR_CAPTIONTEXT));
+        int n = 0;
+        for (const auto& [width, count] : runs)
+            n += width * count;
+        return n;
+    };
+    int during = -1;
+    env.environment().disk().set_io_tick([&] {
+        if (during < 0) {
+            env.driver().present();
+            during = marked(env.driver().picture());
+        }
+    });
+    int after = -1;
+    auto r =
+        run_zelvan(env.environment(),
+                   "menu \"&File\" \"&Window\"\nclick #12 \"big.dat\"\nmenu \"&File\" \"&Copy\"\n"
+                   "expect dialog \"Copy files\"\nset #113 \"D:\\\"\nclick \"OK\"\n"
+                   "expect list #12 \"a.txt\" \"big.dat\"\ncall after\nmenu \"&File\" "
+                   "\"E&xit\"\nexpect exit 0\n",
+                   {{"after", check([&] {
+                         env.driver().present();
+                         after = marked(env.driver().picture());
+                     })}});
+    ASSERT_EQ(r.status, 0) << r.report;
+    EXPECT_GE(during, 14) << "no mark in the caption while the copy ran";
+    EXPECT_EQ(after, 0) << "the mark stays after the copy";
 }
 
 } // namespace

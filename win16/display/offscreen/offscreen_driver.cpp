@@ -45,6 +45,7 @@ void OffscreenDriver::resize_screen(int width, int height) {
 gdi::RgbaImage OffscreenDriver::picture() const {
     std::vector<std::uint32_t> pixels = shown_;
     const int width = screen_size().width, height = screen_size().height;
+    draw_busy_mark(pixels, Rect::from_size(0, 0, width, height));
     // The pointer stands where the window system last put it.
     if (!user::Environment::installed())
         return rgba_picture(screen_size(), pixels);

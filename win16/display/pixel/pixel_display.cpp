@@ -29,6 +29,30 @@ PixelDisplay::PixelDisplay(std::unique_ptr<SystemFont> font, Size size)
     : font_(std::move(font)), metrics_(metrics_for(*font_)), canvas_(size, *font_),
       style_(canvas_, metrics_) {}
 
+void PixelDisplay::set_cursor(gdi::CursorShape shape) {
+    cursor_ = shape;
+    const bool wait = shape == gdi::CursorShape::wait;
+    if (wait == busy_.visible())
+        return;
+    // Where the mark was, the next present shows the canvas again.
+    canvas_.damage().add(busy_.area());
+    if (wait)
+        busy_.show(BusyMark::Clock::now());
+    else
+        busy_.hide();
+}
+
+void PixelDisplay::set_busy_places(gdi::Point, gdi::Rect caption) {
+    canvas_.damage().add(busy_.area());
+    busy_.place_in(caption);
+    canvas_.damage().add(busy_.area());
+}
+
+void PixelDisplay::busy_tick() {
+    if (busy_.tick(BusyMark::Clock::now()))
+        canvas_.damage().add(busy_.area());
+}
+
 gdi::RgbaImage rgba_picture(Size size, std::span<const std::uint32_t> pixels) {
     gdi::RgbaImage image;
     image.width = size.width;

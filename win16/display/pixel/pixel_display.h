@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "win16/display/pixel/busy_mark.h"
 #include "win16/display/pixel/pixel_canvas.h"
 #include "win16/display/pixel/pixel_style.h"
 #include "win16/display/pixel/system_font.h"
@@ -24,7 +25,10 @@ public:
     gdi::Canvas& canvas() override { return canvas_; }
     gdi::Size screen_size() const override { return canvas_.size(); }
     bool draws_pixels() const override { return true; }
-    void set_cursor(gdi::CursorShape shape) override { cursor_ = shape; }
+    // The wait cursor also shows the busy mark in the caption the window system names.
+    void set_cursor(gdi::CursorShape shape) override;
+    void set_busy_places(gdi::Point pointer, gdi::Rect caption) override;
+    void busy_tick() override;
     void resize_screen(int width, int height) override { canvas_.resize(Size{width, height}); }
     int largest_screen_side() const override { return user::max_screen_pixels; }
     std::optional<std::string> screenshot(const std::string& path) override;
@@ -37,7 +41,14 @@ public:
     // The metrics of the classic look for a font.
     static user::Metrics metrics_for(const SystemFont& font);
 
+    const BusyMark& busy_mark() const { return busy_; }
+
 protected:
+    // Draws the busy mark over presented pixels that hold `covers`, where it shows.
+    void draw_busy_mark(std::span<std::uint32_t> pixels, const Rect& covers) const {
+        busy_.draw(pixels, covers, style_);
+    }
+
     gdi::CursorShape cursor_ = gdi::CursorShape::arrow;
 
 private:
@@ -45,6 +56,7 @@ private:
     user::Metrics metrics_;
     PixelCanvas canvas_;
     PixelStyle style_;
+    BusyMark busy_;
 };
 
 // Framebuffer pixels as an opaque RGBA picture.

@@ -176,6 +176,20 @@ void SdlWindowDriver::present() {
             static_cast<std::size_t>(r.left);
         SDL_UpdateTexture(host_->texture.get(), &area, first, width * 4);
     }
+    // The busy mark goes over what the canvas holds there, in the texture only.
+    if (busy_mark().visible() && !busy_mark().area().empty()) {
+        Rect r = busy_mark().area().intersect(Rect::from_size(0, 0, width, canvas.size().height));
+        if (!r.empty()) {
+            std::vector<std::uint32_t> patch;
+            for (int y = r.top; y < r.bottom; ++y) {
+                auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width + r.left;
+                patch.insert(patch.end(), row, row + r.width());
+            }
+            draw_busy_mark(patch, r);
+            SDL_Rect area{r.left, r.top, r.width(), r.height()};
+            SDL_UpdateTexture(host_->texture.get(), &area, patch.data(), r.width() * 4);
+        }
+    }
     canvas.damage().clear();
     SDL_RenderCopy(host_->renderer.get(), host_->texture.get(), nullptr, nullptr);
     SDL_RenderPresent(host_->renderer.get());
@@ -394,6 +408,7 @@ void SdlWindowDriver::wait_input(std::chrono::milliseconds timeout,
 }
 
 void SdlWindowDriver::busy_tick() {
+    PixelDisplay::busy_tick();
     std::uint32_t now = SDL_GetTicks();
     if (now - last_tick_ < busy_tick_ms)
         return;
