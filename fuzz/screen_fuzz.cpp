@@ -16,6 +16,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "win16/boot/environment.h"
+#include "win16/display/cells/cell_grid.h"
 #include "win16/display/headless/headless_driver.h"
 #include "win16/dos/disk.h"
 #include "win16/kernel/kernel.h"
@@ -49,8 +50,16 @@ bool printable(char32_t ch) {
 void check_screen(const win16::display::HeadlessDriver& driver) {
     const auto& grid = driver.grid();
     for (int row = 0; row < grid.rows(); ++row) {
-        for (int column = 0; column < grid.columns(); ++column)
-            FUZZ_CHECK(printable(grid.at(column, row).ch), "a control character on the screen");
+        for (int column = 0; column < grid.columns(); ++column) {
+            char32_t ch = grid.at(column, row).ch;
+            // The second cell of a wide character holds a mark of its own, never alone.
+            if (ch == win16::display::cell_wide_rest) {
+                FUZZ_CHECK(column > 0 && win16::display::is_wide(grid.at(column - 1, row).ch),
+                           "half of a wide character on the screen");
+                continue;
+            }
+            FUZZ_CHECK(printable(ch), "a control character on the screen");
+        }
     }
 }
 

@@ -51,6 +51,13 @@ TEST(AliasMap, ValidNamesShowAsThemselvesAndOthersGetTheHashedForm) {
         {"\xC3\xA9t\xC3\xA9.txt", "_T_", ".TXT"},
         {"bad\xFF\xFE.txt", "BAD", ".TXT"}, // bytes that are not UTF-8
         {"\xFF\xFE", "__", ""},
+        // A surrogate, an overlong form and a value past U+10FFFF are no UTF-8 either: one
+        // "_" a byte, as everywhere text is read.
+        {"\xED\xA0\x80x.txt", "___", ".TXT"},
+        {"\xC0\xAF"
+         "ab.txt",
+         "__A", ".TXT"},
+        {"\xF4\x90\x80\x80.txt", "___", ".TXT"},
         {"...", "_", ""},     // nothing left of it at all
         {"name.", "NAM", ""}, // a trailing dot is no name of its own
         {"ab cd", "ABC", ""},

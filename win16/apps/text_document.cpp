@@ -11,6 +11,8 @@
 
 #include "win16/dos/read_bounded.h"
 #include "win16/dos/unique_fd.h"
+#include "win16/text/ansi.h"
+#include "win16/text/utf8.h"
 
 namespace win16::apps {
 
@@ -19,85 +21,21 @@ namespace {
 constexpr char tab_width = 8;
 constexpr char control_mark = '\xB7'; // the middle dot of the ANSI code page
 constexpr char unknown_mark = '?';
-constexpr char32_t replacement_character = 0xFFFD;
-
-// The ANSI code page differs from Latin-1 only in 0x80-0x9F, where it has these
-// characters (0 where it has none).
-constexpr std::array<char32_t, 32> ansi_high = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char ansi_of(char32_t ch) {
-    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
-        return static_cast<char>(ch);
-    for (std::size_t i = 0; i < ansi_high.size(); ++i) {
-        if (ansi_high[i] == ch)
-            return static_cast<char>(0x80 + i);
-    }
-    return unknown_mark;
-}
-
-// The length of the UTF-8 sequence at the start of the bytes, or 0 when none starts
-// there (a stray byte, an overlong form, a surrogate, beyond U+10FFFF).
-std::size_t utf8_length(std::string_view bytes, char32_t& ch) {
-    auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    unsigned char lead = at(0);
-    std::size_t length;
-    char32_t minimum;
-    if (lead < 0x80) {
-        ch = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, minimum = 0x80, ch = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, minimum = 0x800, ch = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, minimum = 0x10000, ch = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((at(i) & 0xC0) != 0x80)
-            return 0;
-        ch = (ch << 6) | (at(i) & 0x3F);
-    }
-    if (ch < minimum || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF))
-        return 0;
-    return length;
-}
 
 // Whether the bytes read as UTF-8 with at least one character beyond ASCII.
 bool is_utf8_text(std::string_view bytes) {
-    bool beyond_ascii = false;
-    while (!bytes.empty()) {
-        char32_t ch;
-        std::size_t length = utf8_length(bytes, ch);
-        if (length == 0)
-            return false;
-        beyond_ascii = beyond_ascii || length > 1;
-        bytes.remove_prefix(length);
-    }
-    return beyond_ascii;
+    return text::is_utf8(bytes) && std::any_of(bytes.begin(), bytes.end(), [](char c) {
+               return static_cast<unsigned char>(c) >= 0x80;
+           });
 }
 
-// A byte that starts no UTF-8 sequence becomes one replacement character and the reading
-// goes on at the next byte, so every byte is looked at a bounded number of times.
+// A byte that is no UTF-8 reads as the replacement character, which the ANSI set lacks,
+// like every character beyond it: each shows as the unknown mark.
 std::string ansi_from_utf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    while (!bytes.empty()) {
-        char32_t ch = 0;
-        std::size_t length = utf8_length(bytes, ch);
-        if (length == 0) {
-            ch = replacement_character;
-            length = 1;
-        }
-        out.push_back(ansi_of(ch));
-        bytes.remove_prefix(length);
-    }
+    for (char32_t ch : text::decode_utf8(bytes))
+        out.push_back(text::ansi_from_unicode(ch).value_or(unknown_mark));
     return out;
 }
 

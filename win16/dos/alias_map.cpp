@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "win16/dos/names83.h"
+#include "win16/text/utf8.h"
 
 namespace win16::dos {
 
@@ -45,21 +46,6 @@ std::size_t hash_name(std::string_view name) {
     return static_cast<std::size_t>(mix(fnv(fnv_start, name)));
 }
 
-// Length of the UTF-8 sequence that starts the text, or 0 when it does not start with a
-// valid one; each such character or stray byte becomes one "_" in an alias.
-std::size_t utf8_sequence(std::string_view text) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(0);
-    std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (lead >= 0xF5 || length == 0 || text.size() < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-    }
-    return length;
-}
-
 // The parts an alias is made of: the host name with what DOS does not take replaced by
 // "_", spaces and leading dots dropped, the last dot's suffix as the extension.
 struct AliasParts {
@@ -79,9 +65,9 @@ AliasParts alias_parts(std::string_view host_name) {
                 mapped.push_back(is_name_char(c) ? upper(static_cast<char>(c)) : '_');
             ++i;
         } else {
-            std::size_t length = utf8_sequence(host_name.substr(i));
+            // Each character beyond ASCII, and each byte that is no UTF-8, is one "_".
             mapped.push_back('_');
-            i += length == 0 ? 1 : length;
+            i += text::decode_utf8_char(host_name.substr(i)).length;
         }
     }
     std::string_view rest = mapped;

@@ -1,7 +1,9 @@
 #include "win16/display/cells/cell_grid.h"
 
 #include <algorithm>
-#include <array>
+
+#include "win16/text/ansi.h"
+#include "win16/text/utf8.h"
 
 namespace win16::display {
 
@@ -53,7 +55,7 @@ std::string CellGrid::row_text(int row) const {
     std::string out;
     for (int c = 0; c < columns_; ++c) {
         if (at(c, row).ch != cell_wide_rest)
-            append_utf8(out, at(c, row).ch);
+            text::append_utf8(out, at(c, row).ch);
     }
     return out;
 }
@@ -75,37 +77,6 @@ bool is_wide(char32_t ch) {
     return false;
 }
 
-std::u32string decode_utf8(std::string_view text) {
-    std::u32string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80                   ? 1
-                             : lead >= 0xC2 && lead < 0xE0 ? 2
-                             : lead >= 0xE0 && lead < 0xF0 ? 3
-                             : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                           : 0;
-        char32_t ch = length == 1   ? lead
-                      : length == 2 ? lead & 0x1F
-                      : length == 3 ? lead & 0x0F
-                                    : lead & 0x07;
-        bool whole = length > 0 && i + length <= text.size();
-        for (std::size_t k = 1; whole && k < length; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            whole = (next & 0xC0) == 0x80;
-            ch = (ch << 6) | (next & 0x3F);
-        }
-        if (!whole || ch > 0x10FFFF) {
-            out += ansi_to_unicode(lead);
-            ++i;
-            continue;
-        }
-        out += ch;
-        i += length;
-    }
-    return out;
-}
-
 std::string CellGrid::to_text() const {
     std::string out;
     for (int r = 0; r < rows_; ++r) {
@@ -115,35 +86,10 @@ std::string CellGrid::to_text() const {
     return out;
 }
 
-void append_utf8(std::string& out, char32_t ch) {
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (ch >> 18));
-        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-}
-
 char32_t ansi_to_unicode(unsigned char byte) {
-    // Windows-1252 differs from Latin-1 only in 0x80-0x9F.
-    static constexpr std::array<char32_t, 32> high = {
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    if (byte >= 0x80 && byte < 0xA0)
-        return high[byte - 0x80];
     if (byte < 0x20)
         return U' ';
-    return byte;
+    return text::unicode_from_ansi(byte);
 }
 
 } // namespace win16::display

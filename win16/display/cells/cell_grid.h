@@ -69,13 +69,7 @@ private:
 // first; the second holds this, and shows nothing of its own.
 constexpr char32_t cell_wide_rest = 0x10FFFF + 1;
 bool is_wide(char32_t ch);
-// The characters of UTF-8 text; a byte that begins no character stands for itself as
-// an ANSI character.
-std::u32string decode_utf8(std::string_view text);
-
-// UTF-8 of one character.
-void append_utf8(std::string& out, char32_t ch);
-// The character that an ANSI (Windows-1252) byte stands for.
+// The character a cell shows for an ANSI (Windows-1252) byte: a control byte shows blank.
 char32_t ansi_to_unicode(unsigned char byte);
 
 } // namespace win16::display

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "win16/display/cells/cell_style.h"
+#include "win16/text/utf8.h"
 
 namespace win16::display {
 
@@ -218,7 +219,7 @@ void CellStyle::paint_scroll_bar(gdi::Canvas& canvas, const Rect& clip, const Re
 // apart from every window under it; a character two cells wide takes two.
 Size CellStyle::tip_size(std::string_view utf8) const {
     int cells = 2;
-    for (char32_t ch : decode_utf8(utf8))
+    for (char32_t ch : text::decode_utf8(utf8))
         cells += is_wide(ch) ? 2 : 1;
     const Size cell = geometry_.cell_size();
     return {cells * cell.width, cell.height};
@@ -233,7 +234,7 @@ void CellStyle::paint_tip(gdi::Canvas& canvas, const Rect& clip, const Rect& rec
     out.fill(rect, paper, inside);
     CellRect cells = out.cells(rect);
     int column = cells.left + 1;
-    for (char32_t ch : decode_utf8(utf8)) {
+    for (char32_t ch : text::decode_utf8(utf8)) {
         bool wide = is_wide(ch);
         if (column + (wide ? 2 : 1) > cells.right)
             break; // what does not fit is cut, never half a character

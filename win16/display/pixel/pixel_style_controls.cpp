@@ -1,8 +1,10 @@
 // Push buttons, static texts, edit fields, list boxes and scroll bars in pixels.
 #include <algorithm>
+#include <optional>
 
-#include "win16/display/cells/cell_grid.h"
 #include "win16/display/pixel/pixel_style.h"
+#include "win16/text/ansi.h"
+#include "win16/text/utf8.h"
 
 namespace win16::display {
 
@@ -276,15 +278,10 @@ namespace {
 // A host name in the ANSI set the system font shows; what it lacks shows as '?'.
 std::string shown_in_ansi(std::string_view utf8) {
     std::string out;
-    for (char32_t ch : decode_utf8(utf8)) {
-        char byte = '?';
-        for (int code = 0x20; code < 0x100; ++code) {
-            if (code != 0x7F && ansi_to_unicode(static_cast<unsigned char>(code)) == ch) {
-                byte = static_cast<char>(code);
-                break;
-            }
-        }
-        out += byte;
+    for (char32_t ch : text::decode_utf8(utf8)) {
+        std::optional<char> byte = text::ansi_from_unicode(ch);
+        bool shown = byte && static_cast<unsigned char>(*byte) >= 0x20 && *byte != 0x7F;
+        out += shown ? *byte : '?';
     }
     return out;
 }

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "win16/display/cells/cell_grid.h"
+#include "win16/text/ansi.h"
 
 namespace win16::display {
 
@@ -77,7 +77,7 @@ std::unique_ptr<SystemFont> SystemFont::open(const std::string& path, std::strin
     font->height_ = wanted_height;
     font->average_width_ = average;
     for (int code = 0x20; code < 256; ++code) {
-        char32_t ch = ansi_to_unicode(static_cast<unsigned char>(code));
+        char32_t ch = text::unicode_from_ansi(static_cast<unsigned char>(code));
         Glyph& g = font->glyphs_[static_cast<std::size_t>(code)];
         if (FT_Load_Char(face.get(), ch, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
             continue;

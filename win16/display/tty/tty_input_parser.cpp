@@ -2,8 +2,9 @@
 
 #include <cassert>
 
-#include "win16/display/cells/cell_grid.h"
 #include "win16/display/tty/tty_input_sequences.h"
+#include "win16/text/ansi.h"
+#include "win16/text/utf8.h"
 
 namespace win16::display::tty {
 
@@ -79,7 +80,7 @@ std::optional<KeyEvent> key_from_code(unsigned code, Modifiers mods) {
                                : static_cast<char>(upper - 'A' + 'a');
         key = KeyEvent{UINT(upper), typed, Modifiers{shifted, false, false}};
     } else if (code >= 0x20) {
-        std::optional<char> ansi = unicode_to_ansi(char32_t(code));
+        std::optional<char> ansi = text::ansi_from_unicode(char32_t(code));
         if (!ansi)
             return std::nullopt;
         key = text_key(*ansi);
@@ -99,36 +100,16 @@ ParseStep parse_plain(std::string_view bytes, bool at_end) {
     if (lead < 0x80)
         return event(1, text_key(static_cast<char>(lead)));
 
-    // UTF-8. A byte that cannot start or continue a character is dropped on its own, so
-    // that what follows it still counts.
-    std::size_t length = 0;
-    char32_t ch = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        ch = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        ch = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        ch = lead & 0x07;
-    } else {
+    // UTF-8: wait for the rest of a character cut short; a byte that is no UTF-8 is dropped
+    // on its own, so that what follows it still counts.
+    if (!at_end && text::is_cut_short_utf8(bytes))
+        return incomplete();
+    text::Utf8Char ch = text::decode_utf8_char(bytes);
+    if (!ch.valid)
         return ignored(1);
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if (i >= bytes.size())
-            return at_end ? ignored(bytes.size()) : incomplete();
-        const auto next = static_cast<unsigned char>(bytes[i]);
-        if ((next & 0xC0) != 0x80)
-            return ignored(i);
-        ch = (ch << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (ch < smallest[length] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF))
-        return ignored(length);
-    if (std::optional<char> ansi = unicode_to_ansi(ch))
-        return event(length, text_key(*ansi));
-    return ignored(length); // a character that the ANSI set cannot type
+    if (std::optional<char> ansi = text::ansi_from_unicode(ch.ch))
+        return event(ch.length, text_key(*ansi));
+    return ignored(ch.length); // a character that the ANSI set cannot type
 }
 
 } // namespace detail
@@ -194,17 +175,6 @@ void InputParser::parse(bool at_end, std::vector<InputWhat>& out) {
         rest.remove_prefix(step.consumed);
     }
     buffer_.erase(0, buffer_.size() - rest.size());
-}
-
-std::optional<char> unicode_to_ansi(char32_t ch) {
-    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
-        return static_cast<char>(ch);
-    for (unsigned byte = 0x80; byte < 0xA0; ++byte) {
-        char32_t shown = ansi_to_unicode(static_cast<unsigned char>(byte));
-        if (shown == ch && shown != 0xFFFD)
-            return static_cast<char>(byte);
-    }
-    return std::nullopt;
 }
 
 } // namespace win16::display::tty

@@ -69,7 +69,4 @@ private:
     bool skipping_ = false; // in the rest of a sequence too long for any key
 };
 
-// The Windows-1252 byte that shows a character, if there is one.
-std::optional<char> unicode_to_ansi(char32_t ch);
-
 } // namespace win16::display::tty

@@ -4,6 +4,8 @@
 #include <cwchar>
 #include <string_view>
 
+#include "win16/text/utf8.h"
+
 namespace win16::display::tty {
 
 namespace {
@@ -239,7 +241,7 @@ void CellWriter::emit(int column, int row, const Shown& glyph, int width) {
     }
     if (terminal_.unicode || glyph.line_drawing || glyph.ch < 0x80) {
         if (terminal_.unicode)
-            append_utf8(out_, glyph.ch);
+            text::append_utf8(out_, glyph.ch);
         else
             out_ += static_cast<char>(glyph.ch);
     } else {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "win16/display/pixel/pixel_cursors.h"
+#include "win16/text/ansi.h"
+#include "win16/text/utf8.h"
 #include "win16/user/environment.h"
 #include "win16/user/system.h"
 
@@ -207,17 +210,7 @@ void SdlWindowDriver::follow_caption() {
     if (frame != nullptr && frame->text != title_) {
         title_ = frame->text;
         // The caption is ANSI; the host wants UTF-8.
-        std::string utf8;
-        for (char c : title_) {
-            auto u = static_cast<unsigned char>(c);
-            if (u < 0x80) {
-                utf8 += c;
-            } else {
-                utf8 += static_cast<char>(0xC0 | (u >> 6));
-                utf8 += static_cast<char>(0x80 | (u & 0x3F));
-            }
-        }
-        SDL_SetWindowTitle(host_->window.get(), utf8.c_str());
+        SDL_SetWindowTitle(host_->window.get(), text::utf8_from_ansi(title_).c_str());
     }
 }
 
@@ -363,16 +356,10 @@ void SdlWindowDriver::translate(const SDL_Event& e, std::vector<user::InputEvent
         if (!pending_key_ && host_->drop_text)
             break;
         // UTF-8 to the ANSI set; what it cannot show is dropped.
-        const auto* p = reinterpret_cast<const unsigned char*>(e.text.text);
-        while (*p != 0) {
-            unsigned code = *p;
-            int extra = code < 0x80 ? 0 : code < 0xE0 ? 1 : code < 0xF0 ? 2 : 3;
-            if (extra > 0)
-                code &= 0x3Fu >> extra;
-            ++p;
-            for (int i = 0; i < extra && *p != 0; ++i, ++p)
-                code = (code << 6) | (*p & 0x3Fu);
-            if (code >= 0x20 && code < 0x100) {
+        for (char32_t typed : text::decode_utf8(e.text.text)) {
+            std::optional<char> ansi = text::ansi_from_unicode(typed);
+            unsigned code = ansi ? static_cast<unsigned char>(*ansi) : 0;
+            if (code >= 0x20) {
                 user::KeyEvent k = pending_key_.value_or(user::KeyEvent{0, 0, modifiers_now()});
                 pending_key_.reset();
                 k.ch = static_cast<char>(code);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "win16/text/utf8.h"
 #include "win16/user/painting.h"
 #include "win16/user/style.h"
 #include "win16/user/system.h"
@@ -48,28 +49,6 @@ std::vector<HWND> tips(System& s) {
     return found;
 }
 
-// The length of the UTF-8 character that starts the text, or 0 when it starts with a
-// byte that begins none (or a character cut short, overlong or beyond Unicode).
-std::size_t utf8_length(std::string_view text) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(0);
-    std::size_t length = lead < 0x80                   ? 1
-                         : lead >= 0xC2 && lead < 0xE0 ? 2
-                         : lead >= 0xE0 && lead < 0xF0 ? 3
-                         : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                       : 0;
-    if (length == 0 || length > text.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-    }
-    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0) ||
-        (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90))
-        return 0; // overlong, a surrogate, or past U+10FFFF
-    return length;
-}
-
 } // namespace
 
 void register_tip_class(ClassRegistry& classes) {
@@ -79,21 +58,18 @@ void register_tip_class(ClassRegistry& classes) {
 std::string shown_host_name(std::string_view host_name) {
     std::string out;
     while (!host_name.empty()) {
-        std::size_t n = utf8_length(host_name);
-        auto first = static_cast<unsigned char>(host_name[0]);
-        // A C1 control (U+0080 to U+009F) is a control character too.
-        bool c1 = n == 2 && first == 0xC2 && static_cast<unsigned char>(host_name[1]) < 0xA0;
-        if (c1)
-            n = 0;
-        if (n == 0 || first < 0x20 || first == 0x7F) {
+        text::Utf8Char ch = text::decode_utf8_char(host_name);
+        // C0 and C1 controls and DEL are shown as escapes too, like bytes that are no UTF-8.
+        if (!ch.valid || ch.ch < 0x20 || (ch.ch >= 0x7F && ch.ch < 0xA0)) {
             char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", first);
+            std::snprintf(escaped, sizeof escaped, "\\x%02X",
+                          static_cast<unsigned char>(host_name[0]));
             out += escaped;
-            n = 1;
+            ch.length = 1;
         } else {
-            out.append(host_name.substr(0, n));
+            out.append(host_name.substr(0, ch.length));
         }
-        host_name.remove_prefix(n);
+        host_name.remove_prefix(ch.length);
     }
     return out;
 }
