@@ -35,7 +35,7 @@ ensure_packages() {
 
 build_packages=(cmake ninja-build g++ pkg-config libncurses-dev libfreetype-dev libpng-dev libsdl2-dev
     xfonts-75dpi)
-test_packages=(libgtest-dev libgmock-dev tmux xvfb xdotool)
+test_packages=(libgtest-dev libgmock-dev tmux xvfb xdotool libfuse3-dev fuse3)
 bench_packages=(libbenchmark-dev time)
 # The fuzz build: clang, and its runtime that holds libFuzzer (ensure_fuzz_runtime).
 fuzz_packages=(clang)

@@ -145,6 +145,9 @@ public:
     DosError close(DOSFILE* stream);
     Stream* stream(DOSFILE* stream);
     Stream* stream_of_handle(int handle);
+    // Refills a stream that reads. A read that fails leaves every file being written
+    // meanwhile out of place: its bytes may have come from the part that was read.
+    DOSREADSPAN refill(Stream& stream);
     Expected<long, DosError> file_length(int handle);
     Expected<std::pair<std::uint16_t, std::uint16_t>, DosError> file_time(int handle);
 

@@ -142,6 +142,18 @@ Stream* Disk::stream(DOSFILE* file) {
     return nullptr;
 }
 
+DOSREADSPAN Disk::refill(Stream& reading) {
+    bool failed_before = reading.failed();
+    DOSREADSPAN span = reading.refill();
+    if (reading.failed() && !failed_before) {
+        for (auto& [handle, open_stream] : streams_) {
+            if (open_stream->writing())
+                open_stream->source_failed();
+        }
+    }
+    return span;
+}
+
 Stream* Disk::stream_of_handle(int handle) {
     auto it = streams_.find(handle);
     return it == streams_.end() ? nullptr : it->second.get();

@@ -201,7 +201,7 @@ unsigned dos_getftime(int handle, unsigned short* date, unsigned short* time) {
 DOSREADSPAN dos_refill(DOSFILE* stream) {
     return with_disk(DOSREADSPAN{nullptr, nullptr}, [&](Disk& disk) {
         win16::dos::Stream* open_stream = disk.stream(stream);
-        return open_stream == nullptr ? DOSREADSPAN{nullptr, nullptr} : open_stream->refill();
+        return open_stream == nullptr ? DOSREADSPAN{nullptr, nullptr} : disk.refill(*open_stream);
     });
 }
 

@@ -47,8 +47,12 @@ bool Stream::fill_buffer() {
             filled_end_ = buffer_.get() + n;
             return true;
         }
-        if (n < 0 && errno == EINTR)
+        // A signal broke a read that was waiting (a pipe-like file, a slow file system):
+        // the tick is where a request to end is acted on.
+        if (n < 0 && errno == EINTR) {
+            tick();
             continue;
+        }
         if (n < 0)
             failed_ = true;
         at_end_ = true;
@@ -110,8 +114,10 @@ bool Stream::write_out() {
     const DOSBYTE* stop = write_next;
     while (start < stop) {
         ssize_t n = ::write(fd_.get(), start, static_cast<std::size_t>(stop - start));
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && errno == EINTR) {
+            tick();
             continue;
+        }
         if (n <= 0) {
             failed_ = true;
             return false;
@@ -134,6 +140,8 @@ DOSWRITESPAN Stream::flush_buffer() {
 bool Stream::close() {
     if (!fd_.valid())
         return !failed_;
+    if (source_failed_)
+        failed_ = true;
     if (mode_ == Mode::write_binary && write_next != nullptr && write_next != buffer_.get())
         write_out();
     if (!target_) {

@@ -42,6 +42,10 @@ public:
     // false when that, or any earlier write, failed, and then a pending file is removed.
     // The stream takes no bytes after.
     bool close();
+    // A stream being read while this one was written could not be read to its end: what
+    // this one holds may be a part of a file, so it is never put in place, and its close
+    // fails.
+    void source_failed() { source_failed_ = true; }
     // Removes the pending file at once, for a process that ends in the middle of a write:
     // nothing of it stays, under its name or another. The stream takes no bytes after.
     void abandon() { target_.reset(); }
@@ -72,6 +76,7 @@ private:
     DOSBYTE text_byte_{};
     bool at_end_ = false;
     bool failed_ = false;
+    bool source_failed_ = false;
     dev_t device_ = 0;
     ino_t inode_ = 0;
 };
