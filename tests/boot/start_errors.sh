@@ -51,6 +51,14 @@ expect 0 "" --drive C:="$scratch" --script "$scratch/corners.script"
 # A disk that takes no transcript ends the run at its first line.
 expect 1 "cannot write the transcript /dev/full: No space left on device" \
     --drive C:="$scratch" --script "$scratch/largest.script" --transcript /dev/full
+# A transcript written over its own script would lose it: refused, and the script stays.
+cp "$scratch/largest.script" "$scratch/kept.script"
+expect 2 "--transcript $scratch/./kept.script names the script itself" \
+    --drive C:="$scratch" --script "$scratch/kept.script" --transcript "$scratch/./kept.script"
+if ! cmp -s "$scratch/kept.script" "$scratch/largest.script"; then
+    echo "FAIL: the script was changed: $(cat "$scratch/kept.script")"
+    failures=$((failures + 1))
+fi
 expect 0 "" --drive C:="$scratch" --script "$scratch/largest.script" --transcript "$scratch/t.txt"
 if [[ $(tail -n 1 "$scratch/t.txt") != "exit 0" ]]; then
     echo "FAIL: the transcript holds: $(cat "$scratch/t.txt")"

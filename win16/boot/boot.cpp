@@ -1,7 +1,9 @@
 #include "win16/boot/boot.h"
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "win16/display/headless/headless_driver.h"
 #include "win16/display/offscreen/offscreen_driver.h"
 #include "win16/display/tty/tty_driver.h"
+#include "win16/display/tty/tty_signals.h"
 #include "win16/display/window/sdl_window_driver.h"
 #include "win16/dos/disk.h"
 #include "win16/dos/drive_map.h"
@@ -51,6 +54,18 @@ constexpr int ended_by(int signal) { return 128 + signal; }
 int fail_start(const std::string& message) {
     std::cerr << "zelvan: " << message << "\n";
     return bad_start;
+}
+
+// Whether two paths name one file: the same file where both exist, else the same path.
+bool same_file(const std::string& a, const std::string& b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error))
+        return true;
+    auto canonical_a = std::filesystem::weakly_canonical(a, error);
+    if (error)
+        return false;
+    auto canonical_b = std::filesystem::weakly_canonical(b, error);
+    return !error && canonical_a == canonical_b;
 }
 
 bool graphical_session() {
@@ -120,6 +135,10 @@ int run(int argc, char** argv) {
         return 0;
     }
 
+    // Past a file-size limit a write fails, as on a full disk, instead of ending the
+    // program with the terminal left raw. Programs started with Run get the default back.
+    ::signal(SIGXFSZ, SIG_IGN);
+
     std::vector<dos::DriveSpec> drives;
     for (const std::string& text : o.drives) {
         auto spec = dos::parse_drive_option(text);
@@ -137,6 +156,11 @@ int run(int argc, char** argv) {
             return fail_start(checked.error());
         windows_directory = *checked;
     }
+
+    // A transcript written over its own script would lose the script.
+    if (!o.script.empty() && !o.transcript.empty() && same_file(o.script, o.transcript))
+        return fail_start("--transcript " + o.transcript + " names the script itself; give " +
+                          "the transcript a file of its own");
 
     std::string script;
     if (!o.script.empty()) {
@@ -169,6 +193,21 @@ int run(int argc, char** argv) {
     std::unique_ptr<user::Driver> driver = open_display(o, display_error);
     if (!driver)
         return fail_start(display_error);
+    // A run with no display to give back still ends on a request as the terminal display
+    // does: a file being written goes, and the status tells the signal.
+    std::unique_ptr<display::tty::SignalWatch> headless_signals;
+    if (auto* headless = dynamic_cast<display::HeadlessDriver*>(driver.get())) {
+        headless_signals = display::tty::SignalWatch::install(display_error);
+        if (!headless_signals)
+            return fail_start(display_error);
+        display::tty::SignalWatch& watch = *headless_signals;
+        headless->set_end_requests([&watch] { return watch.end_signal(); },
+                                   [&watch](std::chrono::milliseconds timeout) {
+                                       pollfd fd{watch.fd(), POLLIN, 0};
+                                       ::poll(&fd, 1, static_cast<int>(timeout.count()));
+                                       watch.take();
+                                   });
+    }
 
     Environment environment(std::move(*disk), std::move(driver));
     if (!windows_directory.empty())

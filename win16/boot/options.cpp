@@ -179,7 +179,7 @@ std::string usage(const std::string& program) {
            "  --scale N             show every pixel of the window display as NxN (1 to 8).\n"
            "  --script FILE         play the user steps of FILE (implies --display headless).\n"
            "  --transcript FILE     write what the script saw and heard to FILE (with\n"
-           "                        --script only).\n"
+           "                        --script only; a file other than the script).\n"
            "  --help-dir DIR        look for help files in DIR; repeatable. A help file\n"
            "                        of the name asked for in the start directory comes\n"
            "                        first, then these folders in order, then the folder\n"

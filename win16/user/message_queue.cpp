@@ -190,6 +190,12 @@ bool System::pull_paint(MSG& msg, HWND filter) {
 
 void System::idle_wait() {
     driver_.present();
+    // A request to end that came while a scripted user keeps the program busy is acted on
+    // here, as a display that hangs up.
+    if (driver_.end_signal() != 0 && !queue_.hung_up()) {
+        queue_.hang_up();
+        return;
+    }
     if (automation_ != nullptr && automation_->on_idle())
         return;
     std::chrono::milliseconds timeout(automation_ != nullptr ? 5 : 1000);

@@ -137,7 +137,9 @@ std::unique_ptr<SignalWatch> SignalWatch::install(std::string& error) {
         struct sigaction action {};
         action.sa_handler = signal == SIGWINCH ? on_resize : on_end_request;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART; // a resize must not break a copy's read or write
+        // A resize must not break a copy's read or write; a request to end must, so that a
+        // read that waits (a pipe-like file, a stuck file system) gives way to it.
+        action.sa_flags = signal == SIGWINCH ? SA_RESTART : 0;
         ::sigaction(signal, &action, &g_previous[slot++]);
     }
     for (int signal : fatal) {
