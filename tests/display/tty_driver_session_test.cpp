@@ -67,6 +67,8 @@ TEST(TtyDriverSession, TakesTheTerminalAndGivesItBackAsItWas) {
     EXPECT_TRUE(contains(start, "\x1b[?1002h")) << "no motion reports while a button is held";
     EXPECT_TRUE(contains(start, "\x1b[?1003h")) << "no motion reports of a resting pointer";
     EXPECT_TRUE(contains(start, "\x1b[?25l")) << "the cursor is not hidden";
+    EXPECT_TRUE(contains(start, "\x1b[?1036;1039s\x1b[?1036;1039h"))
+        << "Alt does not come as an Escape prefix, or the terminal's own choice is lost";
 
     opened.driver.reset();
     EXPECT_TRUE(same_modes(modes_of(pty->terminal_fd()), before));
@@ -75,6 +77,7 @@ TEST(TtyDriverSession, TakesTheTerminalAndGivesItBackAsItWas) {
         << "mouse reports left on";
     EXPECT_TRUE(contains(end, "\x1b[?25h")) << "the cursor stays hidden";
     EXPECT_TRUE(contains(end, "\x1b[?1049l")) << "the alternate screen stays";
+    EXPECT_TRUE(contains(end, "\x1b[?1036;1039r")) << "the Alt modes are not put back";
 }
 
 TEST(TtyDriverSession, OpeningFailsWithAReason) {
@@ -288,6 +291,8 @@ TEST(TtyDriverSession, ACrashOrAnUnheededSignalGivesTheTerminalBack) {
             << c.name << ": alternate screen left";
         EXPECT_TRUE(contains(out, "\x1b[?1006l")) << c.name << ": mouse reports left on";
         EXPECT_TRUE(contains(out, "\x1b[?25h")) << c.name << ": cursor left hidden";
+        EXPECT_TRUE(contains(out.substr(out.find('#')), "\x1b[?1036;1039r"))
+            << c.name << ": the Alt modes left as the session set them";
     }
 }
 

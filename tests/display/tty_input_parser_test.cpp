@@ -110,8 +110,6 @@ TEST(TtyInputParser, TextAndControlBytes) {
         {"UTF-8 e acute becomes its ANSI byte", "\xC3\xA9", {key(0, 0xE9)}},
         {"euro sign becomes ANSI 0x80", "\xE2\x82\xAC", {key(0, 0x80)}},
         {"a character beyond ANSI is dropped", "\xE4\xB8\xADx", {key('X', 'x')}},
-        {"a stray continuation byte is dropped", "\x80y", {key('Y', 'y')}},
-        {"an overlong form is dropped", "\xC0\xAFz", {key('Z', 'z')}},
         {"Enter", "\r", {key(VK_RETURN, '\r')}},
         {"line feed is Enter too", "\n", {key(VK_RETURN, '\r')}},
         {"Tab", "\t", {key(VK_TAB, '\t')}},
@@ -142,6 +140,30 @@ TEST(TtyInputParser, EscapeAndAltPrefixes) {
         {"Alt+Shift+O stands alone after the delay", "\x1bO", {key('O', 'O', alt_shift)}},
         {"Alt with an accented letter", "\x1b\xC3\xA9", {key(0, 0xE9, alt)}},
         {"Escape before a byte that means nothing", "\x1b\x1C", {key(VK_ESCAPE, 0x1b)}},
+    });
+}
+
+// xterm with its default resources outside a UTF-8 locale sends Meta as the eighth bit; a
+// byte that begins no well-formed UTF-8 character is read so, and UTF-8 text stays text.
+TEST(TtyInputParser, EighthBitMetaIsAlt) {
+    check({
+        {"Alt+f", "\xE6", {key('F', 'f', alt)}},
+        {"Alt+Shift+F", "\xC6", {key('F', 'F', alt_shift)}},
+        {"Alt+d then a letter", "\xE4x", {key('D', 'd', alt), key('X', 'x')}},
+        {"Alt+digit is a lone continuation byte", "\xB2", {key('2', '2', alt)}},
+        {"Alt+Ctrl+A", "\x81", {key('A', 1, ctrl_alt)}},
+        {"two Meta keys that no character begins",
+         "\xE6\xF7",
+         {key('F', 'f', alt), key('W', 'w', alt)}},
+        {"a lead byte before a Meta digit",
+         "\xE6\xB2x",
+         {key('F', 'f', alt), key('2', '2', alt), key('X', 'x')}},
+        {"Alt+@ and Alt+/ of an overlong form",
+         "\xC0\xAFz",
+         {key(0, '@', alt), key(0, '/', alt), key('Z', 'z')}},
+        {"Alt+u beyond the last lead byte", "\xF5", {key('U', 'u', alt)}},
+        {"Escape and Meta together", "\x1b\xE6", {key('F', 'f', alt)}},
+        {"UTF-8 a-e ligature stays a character", "\xC3\xA6", {key(0, 0xE6)}},
     });
 }
 

@@ -90,6 +90,20 @@ std::optional<KeyEvent> key_from_code(unsigned code, Modifiers mods) {
     return key;
 }
 
+// A byte with the eighth bit set as Meta: Alt with the key of its low seven bits.
+ParseStep meta_key(unsigned char byte) {
+    const auto low = static_cast<unsigned char>(byte & 0x7F);
+    std::optional<KeyEvent> key;
+    if (low < 0x20 || low == 0x7F)
+        key = control_key(low);
+    else
+        key = text_key(static_cast<char>(low));
+    if (!key)
+        return ignored(1);
+    key->mods.alt = true;
+    return event(1, *key);
+}
+
 ParseStep parse_plain(std::string_view bytes, bool at_end) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
     if (lead < 0x20 || lead == 0x7F) {
@@ -100,13 +114,15 @@ ParseStep parse_plain(std::string_view bytes, bool at_end) {
     if (lead < 0x80)
         return event(1, text_key(static_cast<char>(lead)));
 
-    // UTF-8: wait for the rest of a character cut short; a byte that is no UTF-8 is dropped
-    // on its own, so that what follows it still counts.
+    // UTF-8: wait for the rest of a character cut short. A byte that is no UTF-8 is a Meta
+    // key: a terminal that sends Meta by setting the eighth bit (xterm's eightBitInput,
+    // outside a UTF-8 locale) sends Alt+F as 0xC6 and Alt+f as 0xE6, which no UTF-8 text
+    // holds on its own; what follows it still counts.
     if (!at_end && text::is_cut_short_utf8(bytes))
         return incomplete();
     text::Utf8Char ch = text::decode_utf8_char(bytes);
     if (!ch.valid)
-        return ignored(1);
+        return meta_key(lead);
     if (std::optional<char> ansi = text::ansi_from_unicode(ch.ch))
         return event(ch.length, text_key(*ansi));
     return ignored(ch.length); // a character that the ANSI set cannot type

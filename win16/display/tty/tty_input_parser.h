@@ -5,7 +5,8 @@
 // (https://invisible-island.net/xterm/ctlseqs/ctlseqs.html, "PC-Style Function Keys"),
 // the rxvt and Linux console forms of the function keys, CSI u and modifyOtherKeys key
 // reports, SGR mouse reports (mode 1006) and the older X10 form, UTF-8 text, control
-// bytes as Ctrl combinations and Escape prefixes as Alt combinations.
+// bytes as Ctrl combinations, and Escape prefixes and the eighth bit (a byte that begins
+// no well-formed UTF-8 character) as Alt combinations.
 #pragma once
 
 #include <cstddef>

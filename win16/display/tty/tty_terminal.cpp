@@ -129,6 +129,7 @@ bool TtyTerminal::start(const TtyOptions& options, std::string& error) {
     doupdate();
     if (mouse_)
         write(mouse_on_sequence);
+    write(alt_escape_on_sequence);
     // Without the automatic margin the bottom-right cell can be written without a scroll.
     const std::string margin_off = capability("rmam"), margin_on = capability("smam");
     if (!margin_off.empty() && !margin_on.empty()) {
@@ -139,6 +140,7 @@ bool TtyTerminal::start(const TtyOptions& options, std::string& error) {
 
     if (mouse_)
         restore_bytes_ += mouse_off_sequence;
+    restore_bytes_ += alt_escape_off_sequence;
     if (pointer_shapes_)
         restore_bytes_ += pointer_sequence(default_pointer_name);
     restore_bytes_ += capability("sgr0");
@@ -152,6 +154,7 @@ void TtyTerminal::close() {
     if (screen_ != nullptr) {
         if (mouse_)
             write(mouse_off_sequence);
+        write(alt_escape_off_sequence);
         if (margin_off_)
             write(capability("smam"));
         endwin();

@@ -97,4 +97,11 @@ private:
 constexpr std::string_view mouse_on_sequence = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr std::string_view mouse_off_sequence = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 
+// xterm's metaSendsEscape and altSendsEscape (1036, 1039): Alt and Meta with a key come as
+// Escape and the key, not as the key with the eighth bit set, which a UTF-8 locale turns
+// into an accented letter. Their values are saved first (XTSAVE) and put back at the end
+// (XTRESTORE); terminals without the modes ignore all three.
+constexpr std::string_view alt_escape_on_sequence = "\x1b[?1036;1039s\x1b[?1036;1039h";
+constexpr std::string_view alt_escape_off_sequence = "\x1b[?1036;1039r";
+
 } // namespace win16::display::tty
