@@ -49,6 +49,12 @@ TEST_F(Navigation, DoubleClicksEnterSubdirectoriesAndTheParentGoesUp) {
         key Down
         key Enter
         expect active "C:\WORK\DEEP"
+        key Enter
+        expect active "C:\WORK"
+        key Tab
+        key Shift+Tab
+        key Enter
+        expect active "C:\"
     )");
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(r.transcript.find("box "), std::string::npos) << r.transcript;

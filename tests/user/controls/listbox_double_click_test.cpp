@@ -104,4 +104,41 @@ TEST_F(ListDoubleClick, ASecondPressOnAnotherItemTellsNothing) {
     EXPECT_EQ(g_doubles, 1) << "the list was filled anew between the presses";
 }
 
+// Enter is a double click on the caret's item; where nothing is selected it selects that
+// item first, as the first press of a pair would, so that the parent reading the selection
+// finds it. A selection already made stays as it is.
+TEST_F(ListDoubleClick, EnterIsADoubleClickOnTheCaretsItem) {
+    auto& s = env.environment().user();
+    auto enter = [&](HWND target) {
+        SetFocus(target);
+        s.inject(InputEvent{KeyEvent{VK_RETURN, '\r', {}}, s.now()});
+        env.run_until_idle();
+    };
+    enter(list);
+    EXPECT_EQ(g_doubles, 1);
+    EXPECT_EQ(current(), "hello.bat") << "the caret's item is not selected";
+    SendMessage(list, LB_SETCURSEL, 2, 0);
+    enter(list);
+    EXPECT_EQ(g_doubles, 2);
+    EXPECT_EQ(current(), "readme.txt");
+
+    HWND many =
+        CreateWindow("listbox", nullptr, WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_MULTIPLESEL, 170,
+                     0, 140, 112, GetParent(list), static_cast<HMENU>(8), env.instance(), nullptr);
+    for (const char* text : {"a.exe", "b.exe", "c.exe"})
+        SendMessage(many, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    SendMessage(many, LB_SETCARETINDEX, 1, 0);
+    enter(many);
+    EXPECT_EQ(g_doubles, 3);
+    EXPECT_EQ(SendMessage(many, LB_GETSELCOUNT, 0, 0), 1);
+    EXPECT_NE(SendMessage(many, LB_GETSEL, 1, 0), 0) << "the caret's item is not selected";
+    SendMessage(many, LB_SETSEL, FALSE, 1);
+    SendMessage(many, LB_SETSEL, TRUE, 2);
+    SendMessage(many, LB_SETCARETINDEX, 0, 0);
+    enter(many);
+    EXPECT_EQ(g_doubles, 4);
+    EXPECT_EQ(SendMessage(many, LB_GETSELCOUNT, 0, 0), 1) << "a selection made was changed";
+    EXPECT_NE(SendMessage(many, LB_GETSEL, 2, 0), 0);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // A list box's mouse, keyboard and scrolling. A click selects (or, with multiple
 // selection, toggles) the item under it; a double click then tells the parent; the keys
-// move the caret and the selection; the wheel and the scroll bar move what is shown.
+// move the caret and the selection, and Enter is a double click on the caret's item; the
+// wheel and the scroll bar move what is shown.
 #include <algorithm>
 #include <cctype>
 
@@ -180,12 +181,30 @@ LRESULT list_key(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case VK_NEXT: move_to(s, *w, from + page); return 0;
     case VK_HOME: move_to(s, *w, 0); return 0;
     case VK_END: move_to(s, *w, d.count() - 1); return 0;
-    case VK_RETURN:
-        // Enter opens the current item as a double click would, for keyboard users; in a
-        // dialog the dialog manager takes Enter first.
-        if (d.valid(from))
-            notify(s, *w, LBN_DBLCLK);
+    case VK_RETURN: {
+        // Enter opens the current item as a double click on it would, for keyboard users;
+        // in a dialog the dialog manager takes Enter first. Where nothing is selected (after
+        // Tab, or a refill) the caret's item is selected first, as the pair's first press
+        // would select it, so that whoever reads the selection finds that item.
+        if (!d.valid(from))
+            return 0;
+        const bool none_selected =
+            is_multiple(*w) ? std::none_of(d.items.begin(), d.items.end(),
+                                           [](const ListItem& item) { return item.selected; })
+                            : d.current < 0;
+        if (none_selected) {
+            if (is_multiple(*w))
+                d.items[static_cast<std::size_t>(from)].selected = true;
+            else
+                d.current = from;
+            repaint(s, *w);
+            notify(s, *w, LBN_SELCHANGE);
+            if ((w = s.window(hwnd)) == nullptr)
+                return 0;
+        }
+        notify(s, *w, LBN_DBLCLK);
         return 0;
+    }
     default: return DefWindowProc(hwnd, WM_KEYDOWN, wParam, lParam);
     }
 }
