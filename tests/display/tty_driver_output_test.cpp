@@ -81,6 +81,37 @@ TEST(TtyDriverOutput, OneChangedCellWritesFewBytesAndARedrawWritesTheScreen) {
     }
 }
 
+// Where the automatic margin cannot be turned off (screen and tmux), the bottom-right cell
+// goes out one place to the left and an inserted blank pushes it into place: the screen
+// does not scroll, and the corner is there.
+TEST(TtyDriverOutput, TheBottomRightCellIsDrawnWithoutAScroll) {
+    for (const char* type : {"screen", "xterm-256color"}) {
+        TtyOptions options;
+        options.terminal_type = type;
+        OPEN_TTY_OR_SKIP(tty, 80, 24, options);
+        CellGrid& grid = tty.driver->grid();
+        fill_rows(grid);
+        tty.driver->present();
+        const std::string out = tty.pty->take_output();
+        const std::string last = row_text(23);
+        const bool margin = std::string(type) == "screen";
+        EXPECT_EQ(
+            contains(out, last.substr(0, 79) + "\b" + last.substr(79) + "\b\x1b[1@" + last[78]),
+            margin)
+            << type << ": " << out.substr(out.size() - 200);
+        EXPECT_EQ(contains(out, last), !margin) << type;
+
+        // The last cell alone changes.
+        Cell corner = grid.at(79, 23);
+        corner.ch = U'#';
+        grid.set(79, 23, corner);
+        tty.driver->present();
+        const std::string again = tty.pty->take_output();
+        EXPECT_TRUE(contains(again, margin ? std::string("#\b\x1b[1@") + last[78] : "#"))
+            << type << ": " << again;
+    }
+}
+
 TEST(TtyDriverOutput, ColoursAttributesAndBoxDrawingReachTheTerminal) {
     struct Case {
         const char* terminal;

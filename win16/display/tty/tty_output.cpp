@@ -207,6 +207,11 @@ void CellWriter::move_to(int column, int row) {
             return;
         }
     }
+    if (cursor_row_ == row && column == cursor_column_ - 1) {
+        out_ += '\b';
+        cursor_column_ = column;
+        return;
+    }
     out_ += "\x1b[";
     if (cursor_row_ == row && cursor_column_ >= 0) {
         append_number(out_, column + 1);
@@ -260,6 +265,23 @@ void CellWriter::emit(int column, int row, const Shown& glyph, int width) {
     cursor_column_ = column + width;
     if (cursor_column_ >= columns_)
         cursor_column_ = cursor_row_ = -1; // where the cursor stands at the margin varies
+}
+
+void CellWriter::emit_last_cell(const Shown& glyph) {
+    const int row = rows_ - 1, before = columns_ - 2;
+    if (before < 0 || terminal_.insert_before.empty())
+        return;
+    const Shown left = at(before, row);
+    if (!left.known || left.ch == cell_wide_rest)
+        return; // half of a wide character cannot go out again on its own
+    // The cell goes out where the one before it stands, a blank is inserted there, which
+    // pushes it into the last column, and the cell before it goes out again.
+    emit(before, row, glyph, 1);
+    move_to(before, row);
+    out_ += terminal_.insert_before;
+    emit(before, row, left, 1);
+    out_ += terminal_.insert_after;
+    at(before + 1, row) = glyph;
 }
 
 void CellWriter::put_damage(const CellGrid& grid) {
@@ -321,8 +343,6 @@ void CellWriter::put_row(const CellGrid& grid, int row, int first, int last) {
         --first;
     int run_end = first;
     for (int column = first; column < last; ++column) {
-        if (!terminal_.last_cell && row == rows_ - 1 && column == columns_ - 1)
-            break; // writing there would scroll the screen
         const Cell& cell = grid.at(column, row);
         if (cell.ch == cell_wide_rest && column > 0 && shows_wide(column - 1))
             continue;
@@ -332,6 +352,10 @@ void CellWriter::put_row(const CellGrid& grid, int row, int first, int last) {
         Shown glyph = shown_for(cell, wide, column < run_end);
         if (glyph == at(column, row))
             continue;
+        if (!terminal_.last_cell && row == rows_ - 1 && column == columns_ - 1) {
+            emit_last_cell(glyph); // written in place, it would scroll the screen
+            break;
+        }
         // A run of blanks in one rendition is erased rather than written, where the erase
         // keeps the colours.
         if (glyph.ch == U' ' && !glyph.line_drawing &&

@@ -31,6 +31,11 @@ struct TerminalLook {
     // Whether the cell at the bottom right may be written (the automatic margin is off),
     // which would otherwise scroll the screen.
     bool last_cell = true;
+    // Where it may not: what inserts one blank at the cursor (terminfo's ich1, ich, or
+    // smir before and rmir after the character), so that the cell goes out one place to
+    // the left and is pushed into place; none, and the cell stays blank.
+    std::string insert_before;
+    std::string insert_after;
     // Whether the line-drawing set works with UTF-8 too (not where terminfo says U8#1, as
     // for the Linux console, screen and tmux): long lines then go out one byte a cell.
     bool line_drawing_with_unicode = false;
@@ -83,6 +88,7 @@ private:
     void size_to(int columns, int rows);
     void put_row(const CellGrid& grid, int row, int first, int last);
     void emit(int column, int row, const Shown& glyph, int width);
+    void emit_last_cell(const Shown& glyph);
     void move_to(int column, int row);
     void set_rendition(const Rendition& r);
     Shown& at(int column, int row) {

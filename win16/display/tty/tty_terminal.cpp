@@ -176,6 +176,16 @@ TerminalLook TtyTerminal::look() const {
     look.unicode = unicode_;
     look.erase_in_colour = tigetflag("bce") > 0;
     look.last_cell = margin_off_;
+    if (!margin_off_) {
+        look.insert_before = capability("ich1");
+        if (const std::string ich = capability("ich"); look.insert_before.empty() && !ich.empty())
+            look.insert_before = tiparm(ich.c_str(), 1);
+        if (look.insert_before.empty() && !capability("smir").empty() &&
+            !capability("rmir").empty()) {
+            look.insert_before = capability("smir");
+            look.insert_after = capability("rmir");
+        }
+    }
     look.enter_line_drawing = capability("smacs");
     look.leave_line_drawing = capability("rmacs");
     if (look.enter_line_drawing.empty() || look.leave_line_drawing.empty()) {
