@@ -141,6 +141,24 @@ TEST(PixelProbe, TheFocusRectangleFollowsTheCaretAndLeavesNoTraceBehind) {
                });
 }
 
+TEST(PixelProbe, AnEmptyListWithTheFocusShowsTheDottedRectangleOnItsFirstRow) {
+    // C:\ holds no file: Tab from the directory list puts the focus in the empty file list.
+    look_after("menu \"&File\" \"&Window\"\ndblclick #11 \"[..]\"\nkey Tab\n",
+               [](const RgbaImage& image) {
+                   HWND window = windows_of_class("MdiChild").at(0);
+                   HWND files = GetDlgItem(window, 12);
+                   ASSERT_EQ(SendMessage(files, LB_GETCOUNT, 0, 0), 0);
+                   ASSERT_EQ(GetFocus(), files);
+                   RECT row = row_on_screen(GetDlgItem(window, 11), 0);
+                   POINT origin{0, 0};
+                   ClientToScreen(files, &origin);
+                   int height = row.bottom - row.top;
+                   RECT edge{origin.x, origin.y, origin.x + 1, origin.y + height};
+                   EXPECT_EQ(count(image, edge, shown(COLOR_WINDOWTEXT)), height / 2)
+                       << "no dotted rectangle where the first row would be";
+               });
+}
+
 TEST(PixelProbe, AnAliasesTipShowsBesideItsRowInTheSystemFont) {
     look_after("menu \"&File\" \"&Window\"\nclick #12 \"a.txt\"\nkey End\n",
                [](const RgbaImage& image) {

@@ -29,6 +29,16 @@ void list_paint(System& s, HWND hwnd, Window& w) {
         look.enabled = w.enabled();
         style.paint_list_item(scope.canvas(), scope.clip(), r, look);
     }
+    // An empty list with the focus shows its focus rectangle on the first row, so that the
+    // focus can be seen wherever it is.
+    if (focused && d.count() == 0) {
+        ListItemLook look;
+        look.caret = true;
+        look.enabled = w.enabled();
+        Rect r = item_rect(s, w, d.top).offset(origin).intersect(scope.client());
+        if (r.intersects(scope.clip()))
+            style.paint_list_item(scope.canvas(), scope.clip(), r, look);
+    }
 }
 
 LRESULT list_view_message(System& s, Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
