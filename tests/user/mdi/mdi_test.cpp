@@ -274,14 +274,15 @@ TEST_F(Mdi, WindowMenuCommandsActivateTheirChildAndOthersGoNowhere) {
     EXPECT_TRUE(IsWindow(a));
 }
 
-// A window menu lists nine children; the identifiers of the further ones are the
-// program's own commands as far as the frame is concerned, and activate nothing.
+// A window menu lists nine children and then "More Windows..." (the tenth identifier);
+// the identifiers of the further ones are the program's own commands as far as the frame
+// is concerned, and activate nothing.
 TEST_F(Mdi, OnlyTheNineIdentifiersAWindowMenuListsActivateAChild) {
     std::vector<HWND> children;
     for (int i = 0; i < 12; ++i)
         children.push_back(program.open(std::string("W").append(std::to_string(i)).c_str()));
     HWND last = children.back();
-    for (WPARAM id : {209u, 210u, 211u, 212u}) {
+    for (WPARAM id : {210u, 211u, 212u}) {
         SendMessage(program.frame(), WM_COMMAND, id, 0);
         EXPECT_EQ(program.active(), last) << "command " << id;
     }

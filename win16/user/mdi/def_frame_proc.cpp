@@ -1,6 +1,7 @@
 // DefFrameProc: what an MDI frame window does with the messages its procedure leaves
 // alone, on behalf of its MDI client.
 #include "win16/user/mdi/mdi_client.h"
+#include "win16/user/mdi/mdi_more_windows.h"
 #include "win16/user/system.h"
 
 using namespace win16::user;
@@ -31,6 +32,10 @@ LRESULT frame_command(System& s, Window& client, WPARAM id, LPARAM lParam) {
             mdi_restore_child(s, client, child);
         else if (c != nullptr)
             mdi_activate_child(s, client, child);
+        return 0;
+    }
+    if (mdi_is_more_windows(data, id)) {
+        mdi_choose_more_windows(s, client.handle);
         return 0;
     }
     if (id >= first_system_command) {

@@ -81,7 +81,7 @@ void mdi_arrange_icons(System& system, Window& client);
 Rect mdi_default_rect(System& system, Window& client, const MDICREATESTRUCT& mcs);
 
 // The window menu's list of children (mdi_window_menu.cpp): the first nine, each with its
-// mnemonic digit; the rest are reached with Ctrl+F6.
+// mnemonic digit; past nine, "More Windows..." (mdi_more_windows.h) reaches every one.
 inline constexpr std::size_t mdi_listed_children = 9;
 void mdi_update_window_menu(System& system, Window& client);
 // Takes the children's entries out of the window menu (before it is replaced).

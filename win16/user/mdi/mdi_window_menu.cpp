@@ -1,6 +1,7 @@
 // The children's entries in the frame's window menu: "&1 Title" for the child with the
-// first identifier, and so on, the active child checked. With no window menu (a null
-// handle at creation) no menu lists them.
+// first identifier, and so on, the active child checked; past nine children the list ends
+// in "&More Windows...". With no window menu (a null handle at creation) no menu lists
+// them.
 #include <vector>
 
 #include "win16/user/mdi/mdi_client.h"
@@ -25,6 +26,12 @@ void mdi_update_window_menu(System& s, Window& client) {
         entry.text.append(1, ' ').append(child->text);
         entry.checked = data->children[i] == data->active;
         entries.push_back(std::move(entry));
+    }
+    if (data->children.size() > mdi_listed_children) {
+        WindowMenuEntry more;
+        more.id = static_cast<UINT>(data->first_child_id + mdi_listed_children);
+        more.text = "&More Windows...";
+        entries.push_back(std::move(more));
     }
     set_window_menu_entries(s, data->window_menu, data->first_child_id, entries);
 }
