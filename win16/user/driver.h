@@ -126,6 +126,12 @@ public:
     // caption of the window the user waits on (empty when there is none). Told just before
     // the wait cursor is set.
     virtual void set_busy_places(gdi::Point /*pointer*/, gdi::Rect /*caption*/) {}
+    // Shows the outline of a window being moved or sized, a screen rectangle drawn within
+    // the clip (an empty rectangle takes it away). False where the display draws none: the
+    // window then follows the pointer itself.
+    virtual bool show_outline(const gdi::Rect& /*rect*/, const gdi::Rect& /*clip*/) {
+        return false;
+    }
     // Changes the screen's size where the display can (a scripted user's `resize`), in the
     // display's own units: columns and rows of a display of cells, pixels of a pixel
     // display. Each side is from 1 to largest_screen_side(); the caller then tells the

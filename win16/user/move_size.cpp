@@ -1,9 +1,11 @@
-// Moving and sizing windows. The window follows as it goes, on the display's grid. A move
-// keeps the caption within the parent's client area; sizing keeps to the window's track
-// sizes (WM_GETMINMAXINFO). With the mouse the loop lasts while the button is held; from
-// the keyboard, arrows step a square of the grid, Enter keeps the place and Escape goes
-// back to where the window was. Sizing by keyboard takes the side of the first arrow of
-// each direction: Right then Down sizes by the bottom right corner.
+// Moving and sizing windows. Where the display draws a tracking outline, the outline
+// follows and the window takes its place when the move ends; elsewhere the window itself
+// follows, on the display's grid. A move keeps the caption within the parent's client
+// area; sizing keeps to the window's track sizes (WM_GETMINMAXINFO). With the mouse the
+// loop lasts while the button is held; from the keyboard, arrows step a character of the
+// system font, Enter keeps the place and Escape goes back to where the window was. Sizing
+// by keyboard takes the side of the first arrow of each direction: Right then Down sizes
+// by the bottom right corner.
 #include "win16/user/move_size.h"
 
 #include <algorithm>
@@ -42,7 +44,7 @@ public:
     Tracker(System& system, Window& w, bool sizing)
         : system_(system), hwnd_(w.handle), original_(w.rect), sizing_(sizing) {
         const Metrics& m = system.metrics();
-        grid_ = system.style().grid();
+        step_ = m.char_size;
         caption_ = m.caption_height;
         MINMAXINFO info{};
         Size screen = system.driver().screen_size();
@@ -57,7 +59,7 @@ public:
             area_ = Rect{0, 0, again->parent->client.width(), again->parent->client.height()};
     }
 
-    Size grid() const { return grid_; }
+    Size step() const { return step_; }
     Edges& edges() { return edges_; }
 
     // The window's rectangle for an offset of the pointer (or of the keys) from the start.
@@ -96,20 +98,56 @@ public:
                      edges_.top ? r.top - original_.top : r.bottom - original_.bottom};
     }
 
+    // The place the move or size has reached: its outline where the display draws one,
+    // else the window itself.
+    void track(const Rect& r) {
+        Window* w = system_.window(hwnd_);
+        if (w == nullptr)
+            return;
+        reached_ = r;
+        Size screen = system_.driver().screen_size();
+        Point base;
+        Rect clip = Rect::from_size(0, 0, screen.width, screen.height);
+        // The outline shows where the window may: within its parent's client area.
+        if (w->parent != nullptr) {
+            base = system_.client_origin(w->parent);
+            clip = clip.intersect(system_.client_screen_rect(w->parent))
+                       .intersect(system_.visible_rect(w->parent));
+        }
+        outlined_ = system_.driver().show_outline(r.offset(base), clip);
+        if (!outlined_)
+            show(r);
+    }
+    // The window goes where the outline was.
+    void finish() {
+        lift_outline();
+        show(reached_);
+    }
+    void cancel() {
+        lift_outline();
+        show(original_);
+    }
+
+private:
     void show(const Rect& r) {
         Window* w = system_.window(hwnd_);
         if (w != nullptr && !(w->rect == r))
             system_.set_window_rect(*w, r, true);
     }
-    void cancel() { show(original_); }
+    void lift_outline() {
+        if (outlined_)
+            system_.driver().show_outline(Rect{}, Rect{});
+        outlined_ = false;
+    }
 
-private:
     System& system_;
     HWND hwnd_;
     Rect original_;
+    Rect reached_ = original_;
+    bool outlined_ = false;
     bool sizing_;
     Edges edges_;
-    Size grid_{1, 1};
+    Size step_{1, 1};
     int caption_ = 0;
     Size min_;
     Size max_;
@@ -125,7 +163,9 @@ void track_by_mouse(System& system, HWND hwnd, Tracker& tracker, Point start) {
         case TrackEvent::release: {
             // From where the press showed to where the pointer shows.
             Point offset = style.hit_point(at) - pressed;
-            tracker.show(tracker.rect_for(offset.x, offset.y));
+            tracker.track(tracker.rect_for(offset.x, offset.y));
+            if (event == TrackEvent::release)
+                tracker.finish();
             break;
         }
         case TrackEvent::cancel: tracker.cancel(); break;
@@ -146,12 +186,15 @@ bool is_input(UINT message) {
 }
 
 void track_by_keys(System& system, HWND hwnd, Tracker& tracker, bool sizing) {
-    Size step = tracker.grid();
+    Size step = tracker.step();
     Point offset;
+    tracker.track(tracker.rect_for(0, 0));
     MSG msg;
     for (;;) {
-        if (system.window(hwnd) == nullptr)
+        if (system.window(hwnd) == nullptr) {
+            tracker.cancel();
             return;
+        }
         system.next_message(msg, 0, 0, 0, true, true);
         if (msg.message == WM_QUIT) {
             system.post_quit(static_cast<int>(msg.wParam));
@@ -161,7 +204,7 @@ void track_by_keys(System& system, HWND hwnd, Tracker& tracker, bool sizing) {
         if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
             Edges& edges = tracker.edges();
             switch (msg.wParam) {
-            case VK_RETURN: return;
+            case VK_RETURN: tracker.finish(); return;
             case VK_ESCAPE: tracker.cancel(); return;
             case VK_LEFT:
             case VK_RIGHT: {
@@ -183,12 +226,14 @@ void track_by_keys(System& system, HWND hwnd, Tracker& tracker, bool sizing) {
             }
             Rect r = tracker.rect_for(offset.x, offset.y);
             offset = tracker.offset_of(r);
-            tracker.show(r);
+            tracker.track(r);
             continue;
         }
         // A click ends it where it is; other input waits.
-        if (is_press(msg.message))
+        if (is_press(msg.message)) {
+            tracker.finish();
             return;
+        }
         if (is_input(msg.message))
             continue;
         DispatchMessage(&msg);

@@ -65,19 +65,43 @@ public:
         return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.width) +
                        static_cast<std::size_t>(x)];
     }
-    Damage& damage() { return damage_; }
+    // What changed since the last present, taken to present it: the outline is put back
+    // first, so what shows holds it.
+    Damage& damage() {
+        show_outline();
+        return damage_;
+    }
     const SystemFont& font() const { return font_; }
+
+    // The outline of a window being moved or sized: every other pixel of a frame this
+    // thick inverted, a grey that shows on any colour, within the clip. It lies over what
+    // is drawn rather than in it: drawing lifts it and a present puts it back, so windows
+    // that paint meanwhile never mix with it. An empty rectangle takes it away.
+    void set_outline(const Rect& rect, int thickness, const Rect& clip);
 
 private:
     Rect bounded(const Rect& r, const Rect& clip) const;
+    // Every drawing writes through here.
     std::uint32_t* row(int y) {
+        if (outline_shown_)
+            invert_outline();
         return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.width);
     }
+    void show_outline() {
+        if (!outline_.empty() && !outline_shown_)
+            invert_outline();
+    }
+    // Inverting twice gives back every pixel: this both draws and lifts the outline.
+    void invert_outline();
 
     Size size_;
     const SystemFont& font_;
     std::vector<std::uint32_t> pixels_;
     Damage damage_;
+    Rect outline_; // empty: none
+    Rect outline_clip_;
+    int outline_thickness_ = 0;
+    bool outline_shown_ = false; // inverted into the pixels now
 };
 
 } // namespace win16::display

@@ -32,6 +32,11 @@ public:
     void resize_screen(int width, int height) override { canvas_.resize(Size{width, height}); }
     int largest_screen_side() const override { return user::max_screen_pixels; }
     std::optional<std::string> screenshot(const std::string& path) override;
+    // The platform's tracking frame: as thick as a sizing border, in grey.
+    bool show_outline(const gdi::Rect& rect, const gdi::Rect& clip) override {
+        canvas_.set_outline(rect, metrics_.frame_width, clip);
+        return true;
+    }
 
     PixelCanvas& pixel_canvas() { return canvas_; }
     gdi::CursorShape cursor() const { return cursor_; }
