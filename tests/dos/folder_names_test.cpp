@@ -1,5 +1,5 @@
 // The DOS names of a folder over a session: kept across the disk's own changes and across
-// changes the host makes behind its back, and the long names that files created under an
+// changes the host makes behind its back, and the host names that files created under an
 // alias take.
 #include <gtest/gtest.h>
 
@@ -81,7 +81,9 @@ TEST_F(FolderNames, AnAliasGivenStaysWithItsFileWhateverElseComesAndGoes) {
     auto names = listed("C:\\");
     EXPECT_EQ(names[twin], "Upper.Txt");
     EXPECT_EQ(names[hashed_alias(twin)], twin);
-    EXPECT_EQ(names["UPPER.TXT"], "upper.txt") << "a name no entry holds is free again";
+    EXPECT_EQ(names.count("UPPER.TXT"), 0u)
+        << "a name shown for a file that has gone names nothing";
+    EXPECT_EQ(names[hashed_alias("upper.txt")], "upper.txt");
     EXPECT_EQ(names[hashed_alias("a long name.txt")], "a long name.txt");
     EXPECT_EQ(names.size(), 4u);
 
@@ -101,12 +103,14 @@ TEST_F(FolderNames, AFileCreatedUnderAnAliasTakesTheLongNameItStandsFor) {
     EXPECT_FALSE(fs::exists(d_ / april));
     EXPECT_EQ(listed("D:\\")[april], "Project Report April.txt");
 
-    // A subdirectory made under an alias takes its long name too.
+    // A subdirectory made under an alias is made under that name as written: no file was
+    // opened by it, and a typed name is never another file's long name.
     temp_.dir("c/My Documents");
     std::string docs = hashed_alias("My Documents");
     ASSERT_TRUE(disk().resolve("C:\\" + docs).ok());
     EXPECT_EQ(dos_mkdir(("D:\\" + docs).c_str()), 0);
-    EXPECT_TRUE(fs::is_directory(d_ / "My Documents"));
+    EXPECT_TRUE(fs::is_directory(d_ / docs));
+    EXPECT_FALSE(fs::exists(d_ / "My Documents"));
 }
 
 TEST_F(FolderNames, AFileCreatedUnderAnAliasNeverTakesALongNameThatIsAlreadyThere) {
@@ -116,6 +120,7 @@ TEST_F(FolderNames, AFileCreatedUnderAnAliasNeverTakesALongNameThatIsAlreadyTher
     temp_.file("c/Project Report April.txt", "april from C");
     temp_.file("d/Project Report April.txt", "april on D");
     temp_.file("d/" + april, "plain");
+    EXPECT_EQ(listed("C:\\")[april], "Project Report April.txt");
     auto on_d = listed("D:\\");
     EXPECT_EQ(on_d[april], april);
     EXPECT_EQ(on_d[hashed_alias("Project Report April.txt", 1)], "Project Report April.txt");

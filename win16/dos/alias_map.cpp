@@ -122,8 +122,13 @@ bool is_aliased(const FolderEntry& entry) {
     return false;
 }
 
-AliasMap::AliasMap(std::vector<HostEntry> host_entries)
-    : AliasMap(std::move(host_entries), AliasMap()) {}
+AliasMap::AliasMap(std::vector<HostEntry> host_entries, SessionNames* session, std::string folder)
+    : AliasMap(std::move(host_entries), [&] {
+          AliasMap none;
+          none.session_ = session;
+          none.folder_ = std::move(folder);
+          return none;
+      }()) {}
 
 namespace {
 
@@ -178,7 +183,8 @@ std::vector<std::uint32_t> host_order(const std::vector<HostEntry>& entries) {
 
 } // namespace
 
-AliasMap::AliasMap(std::vector<HostEntry> host_entries, const AliasMap& before) {
+AliasMap::AliasMap(std::vector<HostEntry> host_entries, const AliasMap& before)
+    : session_(before.session_), folder_(before.folder_) {
     {
         std::vector<std::uint32_t> order = host_order(host_entries);
         entries_.reserve(host_entries.size());
@@ -206,16 +212,41 @@ AliasMap::AliasMap(std::vector<HostEntry> host_entries, const AliasMap& before) 
 }
 
 void AliasMap::name_in_host_order(const std::vector<std::uint32_t>& order) {
-    // Names that can stand as themselves claim them first, so that of two names that
+    // Names settled in this folder before come back first, so that no other entry takes
+    // one of them.
+    std::vector<std::uint32_t> unsettled;
+    const std::vector<std::uint32_t>* rest = &order;
+    if (session_ != nullptr && session_->has_settled(folder_)) {
+        for (std::uint32_t i : order) {
+            FolderEntry& entry = entries_[i];
+            if (auto settled = session_->settled_name(folder_, entry.host_name)) {
+                entry.dos_name = ShortName(*settled);
+                if (claim(i))
+                    continue;
+            }
+            unsettled.push_back(i);
+        }
+        rest = &unsettled;
+    }
+    // Names that can stand as themselves claim them next, so that of two names that
     // differ only in case the one that sorts first keeps its name, and no alias takes the
     // name of a host file.
     std::vector<std::uint32_t> need_alias;
-    for (std::uint32_t i : order) {
+    for (std::uint32_t i : *rest) {
         FolderEntry& entry = entries_[i];
         if (keeps_its_name(entry.host_name)) {
-            entry.dos_name = ShortName(*canonical_name(entry.host_name));
-            if (claim(i))
-                continue;
+            std::string own = *canonical_name(entry.host_name);
+            if (allowed(own, entry.host_name, true)) {
+                entry.dos_name = ShortName(own);
+                if (claim(i)) {
+                    given(i, true, true);
+                    continue;
+                }
+                // Twins: the one that holds the name keeps it for the session, and the
+                // other's alias is settled when it gets one.
+                if (session_ != nullptr)
+                    session_->settle(folder_, find(own)->host_name, own);
+            }
         }
         need_alias.push_back(i);
     }
@@ -223,11 +254,55 @@ void AliasMap::name_in_host_order(const std::vector<std::uint32_t>& order) {
         give_name(i);
 }
 
+bool AliasMap::allowed(std::string_view dos_name, std::string_view host_name, bool own_name) const {
+    if (session_ == nullptr)
+        return true;
+    if (session_->has_settled(folder_) && session_->settled_for_other(folder_, dos_name, host_name))
+        return false;
+    return own_name || session_->may_alias(dos_name, host_name);
+}
+
+void AliasMap::given(std::uint32_t index, bool own_name, bool usual) {
+    if (session_ == nullptr)
+        return;
+    const FolderEntry& entry = entries_[index];
+    // A plain name that looks like an alias is entered too, so that no long name seen
+    // later takes it as its alias.
+    if (!own_name || entry.dos_name.view().find('~') != std::string_view::npos)
+        session_->aliased(entry.dos_name, entry.host_name);
+    if (!usual)
+        session_->settle(folder_, entry.host_name, entry.dos_name);
+}
+
 void AliasMap::give_name(std::uint32_t index) {
+    bool could_keep = keeps_its_name(entries_[index].host_name);
     for (unsigned attempt = 0;; ++attempt) {
-        entries_[index].dos_name = ShortName(hashed_alias(entries_[index].host_name, attempt));
-        if (claim(index))
+        std::string alias = hashed_alias(entries_[index].host_name, attempt);
+        if (!allowed(alias, entries_[index].host_name, false))
+            continue;
+        entries_[index].dos_name = ShortName(alias);
+        if (claim(index)) {
+            given(index, false, attempt == 0 && !could_keep);
             return;
+        }
+    }
+}
+
+std::string AliasMap::name_for(std::string_view host_name) const {
+    if (session_ != nullptr && session_->has_settled(folder_)) {
+        if (auto settled = session_->settled_name(folder_, host_name);
+            settled && find(*settled) == nullptr)
+            return *settled;
+    }
+    if (keeps_its_name(host_name)) {
+        std::string own = *canonical_name(host_name);
+        if (find(own) == nullptr && allowed(own, host_name, true))
+            return own;
+    }
+    for (unsigned attempt = 0;; ++attempt) {
+        std::string alias = hashed_alias(host_name, attempt);
+        if (find(alias) == nullptr && allowed(alias, host_name, false))
+            return alias;
     }
 }
 
@@ -372,9 +447,17 @@ const FolderEntry& AliasMap::insert(HostEntry entry, std::string_view dos_name) 
     index_added(index);
     std::optional<std::string> wanted = canonical_name(dos_name);
     if (wanted && *wanted == dos_name) {
-        entries_[index].dos_name = ShortName(*wanted);
-        if (claim(index))
-            return entries_[index];
+        const std::string& host = entries_[index].host_name;
+        bool plain = keeps_its_name(host);
+        bool own = plain && *canonical_name(host) == *wanted;
+        if (allowed(*wanted, host, own)) {
+            bool usual = own || (!plain && *wanted == hashed_alias(host));
+            entries_[index].dos_name = ShortName(*wanted);
+            if (claim(index)) {
+                given(index, own, usual);
+                return entries_[index];
+            }
+        }
     }
     name_in_host_order({index});
     return entries_[index];

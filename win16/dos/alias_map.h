@@ -9,11 +9,18 @@
 //
 // So an alias never depends on the folder's other entries: the same long name has the
 // same alias in every folder, and adding or removing a sibling changes no other alias.
-// Two names of one folder can still meet on one DOS name (case twins such as UPPER.TXT
-// and Upper.Txt, or two hashes alike); that is settled once: the entry that had the name
-// first keeps it, and the later one takes the next hash of its name (the hash of the name
-// followed by a count) until a free one comes. When a folder is first read, "first" is the
-// byte order of host names, so an unchanged folder gets the same aliases in every run.
+// Two names can still meet on one DOS name (case twins such as UPPER.TXT and Upper.Txt, or
+// two hashes alike); that is settled once: the entry that had the name first keeps it, and
+// the later one takes the next hash of its name (the hash of the name followed by a count)
+// until a free one comes. When a folder is first read, "first" is the byte order of host
+// names, so an unchanged folder gets the same aliases in every run.
+//
+// A map made with the session's names (SessionNames) settles across folders and across
+// reads as well: an alias that another host name has had anywhere this session is taken, so
+// one alias stands for one host name for the whole session; and a folder read afresh gives
+// each name settled in it before the name it had, and no name settled for an entry that has
+// gone to any other entry. A DOS name once shown for a host file then names that file or
+// nothing, however often the folder is read.
 //
 // The map is kept up to date across changes: an entry is added or removed on its own,
 // and a folder read again keeps the DOS names of the entries it had.
@@ -31,6 +38,7 @@
 #include <vector>
 
 #include "win16/dos/names83.h"
+#include "win16/dos/session_names.h"
 
 namespace win16::dos {
 
@@ -59,8 +67,10 @@ bool is_aliased(const FolderEntry& entry);
 class AliasMap {
 public:
     AliasMap() = default;
-    // A folder read for the first time. O(n log n) in the number of entries.
-    explicit AliasMap(std::vector<HostEntry> entries);
+    // A folder read for the first time, with the session's names of host folder `folder`
+    // when given. O(n log n) in the number of entries.
+    explicit AliasMap(std::vector<HostEntry> entries, SessionNames* session = nullptr,
+                      std::string folder = {});
     // A folder read again: entries that were there keep their DOS names.
     AliasMap(std::vector<HostEntry> entries, const AliasMap& before);
 
@@ -79,6 +89,9 @@ public:
     const FolderEntry& insert(HostEntry entry, std::string_view dos_name = {});
     void erase(std::string_view host_name);
 
+    // The DOS name the rules would give a host name not in the folder if it came now.
+    std::string name_for(std::string_view host_name) const;
+
 private:
     // Open addressing over entry indices; empty_slot marks a free slot and removed_slot one
     // whose entry has gone.
@@ -90,6 +103,12 @@ private:
     void name_in_host_order(const std::vector<std::uint32_t>& order);
     void give_name(std::uint32_t index);
     bool claim(std::uint32_t index);
+    // Whether the folder may give this DOS name to this host name, as far as the session's
+    // names go (the folder's own entries aside).
+    bool allowed(std::string_view dos_name, std::string_view host_name, bool own_name) const;
+    // Tells the session the name an entry was given: its own name or an alias, and `usual`
+    // when it is the one the entry would have alone in a folder.
+    void given(std::uint32_t index, bool own_name, bool usual);
     void index_added(std::uint32_t index);
     void rebuild_dos_index();
     void rebuild_added_index();
@@ -105,6 +124,9 @@ private:
     std::size_t dead_ = 0;
     Index by_dos_;        // every live entry
     Index added_by_host_; // the live entries past sorted_
+
+    SessionNames* session_ = nullptr;
+    std::string folder_;
 };
 
 } // namespace win16::dos

@@ -329,15 +329,8 @@ Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
                     }
                 }
                 path.final->entry = *entry;
-                cache_.remember(*entry);
             } else {
                 path.final->create_as = created_host_name(component);
-                // Every alias has its tilde; other names stand for nothing but themselves.
-                std::optional<std::string> long_name;
-                if (name->find('~') != std::string::npos)
-                    long_name = cache_.long_name_of(*name);
-                if (long_name && (*listing)->find_host(*long_name) == nullptr)
-                    path.final->create_as = std::move(*long_name);
             }
             break;
         }

@@ -22,6 +22,7 @@
 #include "win16/dos/expected.h"
 #include "win16/dos/folder_cache.h"
 #include "win16/dos/host_walk.h"
+#include "win16/dos/new_file_names.h"
 #include "win16/dos/unique_fd.h"
 
 namespace win16::dos {
@@ -61,9 +62,8 @@ struct ResolvedPath {
         std::string dos_name; // canonical
         std::string written;  // as the caller wrote it
         std::optional<FolderEntry> entry;
-        // For a name not there yet, the host name it is created under: the long name that
-        // this session gave that alias to, when the folder has no entry of that long name,
-        // or else the name as written.
+        // For a name not there yet, the host name it is created under: the name as
+        // written (a stream that copies a file may choose another, new_file_names.h).
         std::string create_as;
         // For an entry that is a link into a mapped folder, what it leads to.
         std::optional<LinkTarget> through;
@@ -203,6 +203,8 @@ private:
         std::string dos_name;
     };
     std::map<int, NewName> new_names_;
+    // The files open for reading, in the order they were opened: what a copy takes from.
+    std::vector<OpenSource> sources_;
     int next_handle_ = 5;
 
     std::map<unsigned, std::unique_ptr<Search>> searches_;

@@ -61,6 +61,7 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
         target.emplace(std::move(created->pending));
         return DosError::none;
     };
+    mode_t source_mode = 0;
     if (path->exists()) {
         // Through a link, the file the link leads to is the one read or replaced; the file
         // is opened in the folder the walk checked, and never through a link that stands
@@ -85,7 +86,14 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
         struct stat st;
         if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
             return failure(DosError::access_denied);
+        source_mode = st.st_mode;
         if (writing) {
+            // A file that shows under an alias is no copy's to replace when the copy's
+            // source has another host name and only meets it on that DOS name.
+            const OpenSource* source = source_of(sources_, path->final->dos_name);
+            if (source != nullptr && is_aliased(*path->final->entry) &&
+                source->host_name != path->final->entry->host_name)
+                return failure(DosError::access_denied);
             // A read-only file is not replaced, even for a user the host would let; nor is
             // a file that a stream has open, which is what a copy onto itself would do.
             if ((st.st_mode & S_IWUSR) == 0)
@@ -108,7 +116,17 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
     } else {
         if (!writing)
             return failure(DosError::file_not_found);
-        if (DosError error = start_pending(path->folder_fd(), path->final->create_as, false, 0666);
+        mode_t execute = 0;
+        if (Expected<FolderNames, DosError> folder =
+                cache_.names(path->folder_host(), path->folder_fd())) {
+            NewFileName chosen =
+                new_file_name(**folder, path->final->dos_name, path->final->written,
+                              source_of(sources_, path->final->dos_name));
+            path->final->create_as = std::move(chosen.host_name);
+            execute = chosen.execute;
+        }
+        if (DosError error = start_pending(path->folder_fd(), path->final->create_as, false,
+                                           0666 | execute);
             error != DosError::none)
             return failure(error);
     }
@@ -123,6 +141,9 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
         std::make_unique<Stream>(std::move(fd), mode, handle, &io_tick_, std::move(target));
     DOSFILE* result = stream.get();
     streams_.emplace(handle, std::move(stream));
+    if (!writing)
+        sources_.push_back(
+            OpenSource{handle, path->final->dos_name, path->final->entry->host_name, source_mode});
     if (writing) {
         NewName name{path->folder_host(), std::move(path->folder), {}, {}};
         if (!path->exists()) {
@@ -166,6 +187,7 @@ DosError Disk::close(DOSFILE* file) {
     int handle = open_stream->handle();
     bool ok = open_stream->close();
     streams_.erase(handle);
+    std::erase_if(sources_, [handle](const OpenSource& source) { return source.handle == handle; });
     // A written file takes its name only now, if at all: a new one joins its folder's map
     // under the name the program gave it.
     if (auto name = new_names_.find(handle); name != new_names_.end()) {

@@ -112,7 +112,7 @@ FolderCache::Slot* FolderCache::current_slot(const std::string& host_folder, int
     }
     std::shared_ptr<AliasMap> names =
         slot != nullptr ? std::make_shared<AliasMap>(std::move(*entries), *slot->names)
-                        : std::make_shared<AliasMap>(std::move(*entries));
+                        : std::make_shared<AliasMap>(std::move(*entries), &session_, host_folder);
     if (slot == nullptr) {
         if (slots_.size() >= capacity_) {
             auto oldest =
@@ -174,9 +174,7 @@ void FolderCache::added(const std::string& host_folder, int folder_fd, HostEntry
     auto found = slots_.find(host_folder);
     if (found == slots_.end())
         return;
-    const FolderEntry& named = own(found->second).insert(std::move(entry), dos_name);
-    if (is_aliased(named))
-        reached_[std::string(named.dos_name)] = named.host_name;
+    own(found->second).insert(std::move(entry), dos_name);
     restamp(host_folder, folder_fd, found->second);
 }
 
@@ -195,30 +193,5 @@ void FolderCache::touched(const std::string& host_folder, int folder_fd) {
 }
 
 void FolderCache::forget(const std::string& host_folder) { slots_.erase(host_folder); }
-
-void FolderCache::remember(const FolderEntry& entry) {
-    if (!is_aliased(entry))
-        return;
-    auto [it, inserted] = reached_.try_emplace(std::string(entry.dos_name), entry.host_name);
-    if (!inserted && it->second != entry.host_name)
-        it->second = entry.host_name;
-}
-
-std::optional<std::string> FolderCache::long_name_of(const std::string& dos_name) const {
-    if (auto it = reached_.find(dos_name); it != reached_.end())
-        return it->second;
-    const FolderEntry* latest = nullptr;
-    std::uint64_t latest_use = 0;
-    for (const auto& [folder, slot] : slots_) {
-        const FolderEntry* entry = slot.names->find(dos_name);
-        if (entry != nullptr && is_aliased(*entry) && slot.last_use >= latest_use) {
-            latest = entry;
-            latest_use = slot.last_use;
-        }
-    }
-    if (latest == nullptr)
-        return std::nullopt;
-    return latest->host_name;
-}
 
 } // namespace win16::dos

@@ -2,8 +2,9 @@
 // to date with the environment's own changes (an entry added or removed on its own, every
 // other alias as it was); the folder is read again only when its stamp (device, inode,
 // modification time and size) says that someone else changed it. A folder read again
-// keeps the DOS names of the entries it still has, so an alias stands for one file for the
-// whole session.
+// keeps the DOS names of the entries it still has; one dropped and read afresh gets the names
+// the session's names (SessionNames) hold for it, so an alias stands for one file for the
+// whole session either way.
 //
 // File systems stamp times from a clock that advances in ticks of a few milliseconds, so a
 // change made in the same tick as the read, or as one of our own changes, leaves the stamp
@@ -26,6 +27,7 @@
 #include "win16/dos/alias_map.h"
 #include "win16/dos/dos_error.h"
 #include "win16/dos/expected.h"
+#include "win16/dos/session_names.h"
 
 namespace win16::dos {
 
@@ -58,11 +60,7 @@ public:
     void forget(const std::string& host_folder);
     void clear() { slots_.clear(); }
 
-    // The long name that this session last gave an alias to: the one a program last
-    // reached under it, or else the one a folder in use has under it. Nothing for a name
-    // that is no alias.
-    void remember(const FolderEntry& entry);
-    std::optional<std::string> long_name_of(const std::string& dos_name) const;
+    const SessionNames& session() const { return session_; }
 
 private:
     struct Stamp {
@@ -89,7 +87,7 @@ private:
     std::size_t capacity_;
     std::unordered_map<std::string, Slot> slots_;
     std::uint64_t uses_ = 0;
-    std::unordered_map<std::string, std::string> reached_; // alias -> long name
+    SessionNames session_;
 };
 
 } // namespace win16::dos
