@@ -288,22 +288,9 @@ void AliasMap::give_name(std::uint32_t index) {
     }
 }
 
-std::string AliasMap::name_for(std::string_view host_name) const {
-    if (session_ != nullptr && session_->has_settled(folder_)) {
-        if (auto settled = session_->settled_name(folder_, host_name);
-            settled && find(*settled) == nullptr)
-            return *settled;
-    }
-    if (keeps_its_name(host_name)) {
-        std::string own = *canonical_name(host_name);
-        if (find(own) == nullptr && allowed(own, host_name, true))
-            return own;
-    }
-    for (unsigned attempt = 0;; ++attempt) {
-        std::string alias = hashed_alias(host_name, attempt);
-        if (find(alias) == nullptr && allowed(alias, host_name, false))
-            return alias;
-    }
+bool AliasMap::can_give(std::string_view dos_name, std::string_view host_name) const {
+    bool own = keeps_its_name(host_name) && canonical_name(host_name) == dos_name;
+    return find(dos_name) == nullptr && allowed(dos_name, host_name, own);
 }
 
 std::size_t AliasMap::find_slot(const Index& index, std::string_view key, bool by_host) const {

@@ -89,8 +89,9 @@ public:
     const FolderEntry& insert(HostEntry entry, std::string_view dos_name = {});
     void erase(std::string_view host_name);
 
-    // The DOS name the rules would give a host name not in the folder if it came now.
-    std::string name_for(std::string_view host_name) const;
+    // Whether an entry of this host name that came now could have this DOS name: no entry
+    // holds it, and the session's names give it to no other host name.
+    bool can_give(std::string_view dos_name, std::string_view host_name) const;
 
 private:
     // Open addressing over entry indices; empty_slot marks a free slot and removed_slot one

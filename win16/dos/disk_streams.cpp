@@ -125,8 +125,8 @@ Expected<DOSFILE*, DosError> Disk::open(std::string_view text, std::string_view 
             path->final->create_as = std::move(chosen.host_name);
             execute = chosen.execute;
         }
-        if (DosError error = start_pending(path->folder_fd(), path->final->create_as, false,
-                                           0666 | execute);
+        if (DosError error =
+                start_pending(path->folder_fd(), path->final->create_as, false, 0666 | execute);
             error != DosError::none)
             return failure(error);
     }

@@ -15,10 +15,10 @@ const OpenSource* source_of(const std::vector<OpenSource>& sources, std::string_
 NewFileName new_file_name(const AliasMap& folder, std::string_view dos_name,
                           std::string_view written, const OpenSource* source) {
     mode_t execute = source != nullptr ? source->mode & 0111 : 0;
-    // A host name serves when no entry has it and it would show under the DOS name the
-    // program used, now and when the folder is read afresh.
+    // A host name serves when no entry has it and it can show under the DOS name the
+    // program used.
     auto serves = [&](const std::string& host_name) {
-        return folder.find_host(host_name) == nullptr && folder.name_for(host_name) == dos_name;
+        return folder.find_host(host_name) == nullptr && folder.can_give(dos_name, host_name);
     };
     if (source != nullptr && serves(source->host_name))
         return {source->host_name, execute};

@@ -3,8 +3,10 @@
 //
 // A program copies a file by opening the source for reading and then a new target for
 // writing under the same DOS name. The target then takes the source's host name (its case,
-// its long name) when that name is free in the target's folder and shows there under that
-// very DOS name; otherwise it is made under the DOS name as the program wrote it. Either way
+// its long name) when that name is free in the target's folder and can show there under that
+// very DOS name; otherwise it is made under the DOS name as the program wrote it. (A case
+// twin that shows under an alias keeps that alias in its new folder for the session; read
+// afresh, alone there, it shows under its own name.) Either way
 // it takes the source's execute permission, which DOS has no bit for; its time of last write
 // is its own and no DOS attribute is carried. A name that stands for no source is made as
 // written, never as some other file's long name.
