@@ -35,7 +35,7 @@ ensure_packages() {
 
 build_packages=(cmake ninja-build g++ pkg-config libncurses-dev libfreetype-dev libpng-dev libsdl2-dev
     xfonts-75dpi)
-test_packages=(libgtest-dev libgmock-dev tmux xvfb xdotool libfuse3-dev fuse3)
+test_packages=(libgtest-dev libgmock-dev tmux xvfb xdotool xterm libfuse3-dev fuse3)
 bench_packages=(libbenchmark-dev time)
 # The fuzz build: clang, and its runtime that holds libFuzzer (ensure_fuzz_runtime).
 fuzz_packages=(clang)
@@ -48,24 +48,60 @@ source_files() {
     find win16 zelvan tests bench fuzz tools -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort
 }
 
-# build_preset NAME: configures (once) and builds a CMake preset, showing output on failure.
+# build_preset NAME: configures (once) and builds a CMake preset. It says on stderr what it
+# does, with a count of the build's steps as they are done (one line rewritten on a
+# terminal, a line a quarter elsewhere), and says nothing when nothing needs building; the
+# tools' own output shows only on failure.
 build_preset() {
-    local preset=$1 log
+    local preset=$1 log steps status
     log=$(mktemp)
     cd "$top" || return 1
     if [ ! -f "build/$preset/build.ninja" ]; then
+        echo "Configuring the $preset build in build/$preset..." >&2
         if ! cmake --preset "$preset" >"$log" 2>&1; then
             cat "$log" >&2
             rm -f "$log"
             return 1
         fi
     fi
-    if ! cmake --build --preset "$preset" >"$log" 2>&1; then
+    # What ninja would do, without doing it: one "[N/TOTAL]" line a step.
+    steps=$(cmake --build --preset "$preset" -- -n 2>/dev/null | grep -c '^\[' || true)
+    if ((steps == 0)); then
+        status=0
+        cmake --build --preset "$preset" >"$log" 2>&1 || status=$?
+    else
+        echo "Building the $preset build: $steps steps (a first build takes some minutes)..." >&2
+        {
+            NINJA_STATUS='[%f/%t] ' cmake --build --preset "$preset" 2>&1 | tee "$log" |
+                show_build_progress
+            status=${PIPESTATUS[0]}
+        } || true
+    fi
+    if ((status != 0)); then
         cat "$log" >&2
         rm -f "$log"
         return 1
     fi
     rm -f "$log"
+}
+
+# show_build_progress: reads ninja's status lines and shows how many steps are done.
+show_build_progress() {
+    local line finished total quarter=0 terminal=0
+    [ -t 2 ] && terminal=1
+    while IFS= read -r line; do
+        [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+        finished=${BASH_REMATCH[1]}
+        total=${BASH_REMATCH[2]}
+        if ((terminal)); then
+            printf '\r  %d of %d steps done' "$finished" "$total" >&2
+        elif ((finished * 4 >= (quarter + 1) * total)); then
+            quarter=$((finished * 4 / total))
+            echo "  $finished of $total steps done" >&2
+        fi
+    done
+    ((terminal)) && printf '\n' >&2
+    return 0
 }
 
 # ensure_fuzz_runtime: installs the clang runtime that ships libFuzzer for the clang that is
