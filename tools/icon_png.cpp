@@ -1,13 +1,16 @@
-// icon_png NAME OUT.png: renders an icon resource of the program module, in the 16 standard
-// colours with its clear pixels transparent, to a PNG file (the icon a desktop shows for it).
+// icon_png NAME SIZE OUT.png: renders an icon resource of the program module at SIZE x SIZE
+// pixels (see icon_sizes.h), in the 16 standard colours with its clear pixels transparent,
+// to a PNG file (the icon a desktop shows for it).
 #include <strings.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <windows.h>
 
+#include "tools/icon_sizes.h"
 #include "win16/gdi/icon.h"
 #include "win16/gdi/palette.h"
 #include "win16/gdi/png_file.h"
@@ -41,8 +44,8 @@ win16::gdi::RgbaImage rgba_of(const win16::gdi::Icon& icon) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s ICON-NAME OUT.png\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s ICON-NAME SIZE OUT.png\n", argv[0]);
         return 2;
     }
     const ICONRESOURCE* resource = find_icon(argv[1]);
@@ -55,7 +58,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: the icon %s is not a valid image\n", argv[0], argv[1]);
         return 1;
     }
-    if (auto problem = win16::gdi::write_png_file(argv[2], rgba_of(*icon))) {
+    const int size = std::atoi(argv[2]);
+    auto sized = zelvan_tools::icon_at_size(*icon, size);
+    if (!sized) {
+        std::fprintf(stderr, "%s: the icon %s cannot be shown at %s pixels\n", argv[0], argv[1],
+                     argv[2]);
+        return 1;
+    }
+    if (auto problem = win16::gdi::write_png_file(argv[3], rgba_of(*sized))) {
         std::fprintf(stderr, "%s: %s\n", argv[0], problem->c_str());
         return 1;
     }

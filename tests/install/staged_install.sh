@@ -27,11 +27,15 @@ for file in bin/zelvan share/zelvan/ruzaduvo.vaz share/man/man1/zelvan.1 \
 done
 [[ -x $prefix/bin/zelvan ]] || fail "bin/zelvan is not executable"
 
-# The icon is a PNG of 32 by 32 pixels: its signature, then the IHDR chunk's width and height.
-icon=$prefix/share/icons/hicolor/32x32/apps/zelvan.png
-header=$(od -An -tx1 -N24 "$icon" 2>/dev/null | tr -d ' \n')
-[[ $header == 89504e470d0a1a0a0000000d49484452000000200000002* ]] ||
-    fail "the icon is not a 32x32 PNG: $header"
+# The icon stands in the theme at each size as a PNG of that size: its signature, then the
+# IHDR chunk's width and height.
+for size in 16 32 48 64 128; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/zelvan.png
+    header=$(od -An -tx1 -N24 "$icon" 2>/dev/null | tr -d ' \n')
+    hex=$(printf '%08x' "$size")
+    [[ $header == 89504e470d0a1a0a0000000d49484452$hex$hex ]] ||
+        fail "the icon at ${size}x$size is no PNG of that size: $header"
+done
 
 # The desktop entry starts the installed program by name, with its icon.
 grep -qx 'Exec=zelvan --display window' "$prefix/share/applications/zelvan.desktop" ||
