@@ -64,13 +64,14 @@ build_preset() {
             return 1
         fi
     fi
-    # What ninja would do, without doing it: one "[N/TOTAL]" line a step.
+    # Whether ninja has anything to do, asked without doing it (one "[N/TOTAL]" line a step;
+    # their number is not the build's when the build files are to be made again first).
     steps=$(cmake --build --preset "$preset" -- -n 2>/dev/null | grep -c '^\[' || true)
     if ((steps == 0)); then
         status=0
         cmake --build --preset "$preset" >"$log" 2>&1 || status=$?
     else
-        echo "Building the $preset build: $steps steps (a first build takes some minutes)..." >&2
+        echo "Building the $preset build in build/$preset (a first build takes some minutes)..." >&2
         {
             NINJA_STATUS='[%f/%t] ' cmake --build --preset "$preset" 2>&1 | tee "$log" |
                 show_build_progress

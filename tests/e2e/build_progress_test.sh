@@ -48,11 +48,11 @@ build() {
 build || fail "the first build failed: $(cat "$work/said")"
 said=$(cat "$work/said")
 [[ $said == *"Configuring the release build"* ]] || fail "the first build does not say it configures: $said"
-[[ $said =~ Building\ the\ release\ build:\ ([0-9]+)\ steps ]] ||
-    fail "the first build does not say how many steps it has: $said"
-steps=${BASH_REMATCH[1]}
-((steps >= 4)) || fail "four steps at least (three objects and a link), not $steps: $said"
-[[ $said == *"  $steps of $steps steps done"* ]] || fail "no count of the steps done up to the last: $said"
+[[ $said == *"Building the release build"* ]] || fail "the first build does not say it builds: $said"
+[[ $said =~ \ ([0-9]+)\ of\ ([0-9]+)\ steps\ done$ ]] ||
+    fail "the first build does not end on a count of its steps: $said"
+[[ ${BASH_REMATCH[1]} == "${BASH_REMATCH[2]}" ]] || fail "the count ends short of the last step: $said"
+((BASH_REMATCH[2] >= 4)) || fail "four steps at least (three objects and a link): $said"
 [[ -x $project/build/release/fixture ]] || fail "no program was built"
 [[ ! -s $work/out ]] || fail "the build wrote to standard output: $(cat "$work/out")"
 
@@ -62,7 +62,7 @@ build || fail "the second build failed: $(cat "$work/said")"
 touch "$project/src/one.cpp"
 build || fail "the build after a change failed: $(cat "$work/said")"
 said=$(cat "$work/said")
-[[ $said == *"Building the release build: 2 steps"* && $said == *"  2 of 2 steps done"* ]] ||
+[[ $said == *"Building the release build"* && $said == *"  2 of 2 steps done" ]] ||
     fail "a changed file is one object and the link: $said"
 [[ $said != *Configuring* ]] || fail "a configured build was configured again: $said"
 
