@@ -53,7 +53,7 @@ source_files() {
 # terminal, a line a quarter elsewhere), and says nothing when nothing needs building; the
 # tools' own output shows only on failure.
 build_preset() {
-    local preset=$1 log steps status
+    local preset=$1 log status=0
     log=$(mktemp)
     cd "$top" || return 1
     if [ ! -f "build/$preset/build.ninja" ]; then
@@ -64,20 +64,11 @@ build_preset() {
             return 1
         fi
     fi
-    # Whether ninja has anything to do, asked without doing it (one "[N/TOTAL]" line a step;
-    # their number is not the build's when the build files are to be made again first).
-    steps=$(cmake --build --preset "$preset" -- -n 2>/dev/null | grep -c '^\[' || true)
-    if ((steps == 0)); then
-        status=0
-        cmake --build --preset "$preset" >"$log" 2>&1 || status=$?
-    else
-        echo "Building the $preset build in build/$preset (a first build takes some minutes)..." >&2
-        {
-            NINJA_STATUS='[%f/%t] ' cmake --build --preset "$preset" 2>&1 | tee "$log" |
-                show_build_progress
-            status=${PIPESTATUS[0]}
-        } || true
-    fi
+    {
+        NINJA_STATUS='[%f/%t] ' cmake --build --preset "$preset" 2>&1 | tee "$log" |
+            show_build_progress "$preset"
+        status=${PIPESTATUS[0]}
+    } || true
     if ((status != 0)); then
         cat "$log" >&2
         rm -f "$log"
@@ -86,14 +77,21 @@ build_preset() {
     rm -f "$log"
 }
 
-# show_build_progress: reads ninja's status lines and shows how many steps are done.
+# show_build_progress NAME: reads ninja's status lines ("[DONE/TOTAL] what") and shows how
+# many steps are done, once there is a step to build: the check of the globbed folders,
+# which every build makes, is none.
 show_build_progress() {
-    local line finished total quarter=0 terminal=0
+    local preset=$1 line finished total quarter=0 terminal=0 started=0
     [ -t 2 ] && terminal=1
     while IFS= read -r line; do
-        [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+        [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\ (.*) ]] || continue
+        [[ ${BASH_REMATCH[3]} == "Re-checking globbed directories..." ]] && continue
         finished=${BASH_REMATCH[1]}
         total=${BASH_REMATCH[2]}
+        if ((!started)); then
+            echo "Building the $preset build in build/$preset (a first build takes some minutes)..." >&2
+            started=1
+        fi
         if ((terminal)); then
             printf '\r  %d of %d steps done' "$finished" "$total" >&2
         elif ((finished * 4 >= (quarter + 1) * total)); then
@@ -101,7 +99,7 @@ show_build_progress() {
             echo "  $finished of $total steps done" >&2
         fi
     done
-    ((terminal)) && printf '\n' >&2
+    ((terminal && started)) && printf '\n' >&2
     return 0
 }
 
