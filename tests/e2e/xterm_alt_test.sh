@@ -60,7 +60,12 @@ for _ in $(seq 1 100); do
 done
 [[ -n $window ]] || fail "no xterm window"
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-sleep 1.5 # the program takes the terminal
+# Keys pressed before the program has the terminal in its own modes would be lost.
+for _ in $(seq 1 100); do
+    pgrep -f -- "--drive C:=$work/c" >/dev/null && break
+    sleep 0.1
+done
+sleep 2
 
 xdotool key alt+f
 sleep 0.5
