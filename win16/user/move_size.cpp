@@ -9,6 +9,7 @@
 #include "win16/user/move_size.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "win16/user/style.h"
 #include "win16/user/system.h"
@@ -154,15 +155,26 @@ private:
     Rect area_;
 };
 
-void track_by_mouse(System& system, HWND hwnd, Tracker& tracker, Point start) {
+// Returns whether the pointer went further than a double click may stray: a press on an
+// icon that stays put is a click, which opens the icon's system menu.
+bool track_by_mouse(System& system, HWND hwnd, Tracker& tracker, Point start, bool icon) {
     const Style& style = system.style();
+    const Metrics& m = system.metrics();
     Point pressed = style.hit_point(start);
+    bool strayed = false;
     track_mouse(system, hwnd, [&](TrackEvent event, Point at) {
         switch (event) {
         case TrackEvent::move:
         case TrackEvent::release: {
             // From where the press showed to where the pointer shows.
             Point offset = style.hit_point(at) - pressed;
+            if (std::abs(offset.x) > m.double_click_dx || std::abs(offset.y) > m.double_click_dy)
+                strayed = true;
+            if (icon && !strayed) {
+                if (event == TrackEvent::release)
+                    tracker.cancel();
+                break;
+            }
             tracker.track(tracker.rect_for(offset.x, offset.y));
             if (event == TrackEvent::release)
                 tracker.finish();
@@ -172,6 +184,7 @@ void track_by_mouse(System& system, HWND hwnd, Tracker& tracker, Point start) {
         case TrackEvent::tick: break;
         }
     });
+    return strayed;
 }
 
 bool is_press(UINT message) {
@@ -256,9 +269,12 @@ void move_size_loop(System& system, HWND hwnd, WPARAM command, Point start) {
     if (sizing)
         tracker.edges() = edges_of(low);
     bool by_mouse = low != 0;
-    if (by_mouse)
-        track_by_mouse(system, hwnd, tracker, start);
-    else
+    bool icon = w->minimized() && !sizing;
+    if (by_mouse) {
+        if (!track_by_mouse(system, hwnd, tracker, start, icon) && icon &&
+            system.window(hwnd) != nullptr)
+            system.send(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, 0);
+    } else
         track_by_keys(system, hwnd, tracker, sizing);
 }
 

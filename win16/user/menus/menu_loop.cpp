@@ -30,6 +30,8 @@ MenuLoop::MenuLoop(System& system, HWND owner, HWND bar_window) : system_(system
     modal_ = &system_.push_modal(bar_window != 0 ? bar_window : owner);
     system_.set_capture(owner);
     button_down_ = system_.key_state(VK_LBUTTON) != 0;
+    // The time of the input that opened it: the click's.
+    opened_at_ = system_.message_time();
 }
 
 MenuLoop::~MenuLoop() { close_everything(); }
@@ -304,7 +306,7 @@ void MenuLoop::run() {
             break;
         }
         if (is_mouse_message(msg.message)) {
-            on_mouse(msg.message, Point{msg.pt.x, msg.pt.y});
+            on_mouse(msg.message, Point{msg.pt.x, msg.pt.y}, msg.time);
             continue;
         }
         if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {

@@ -77,7 +77,9 @@ private:
     std::optional<BarEntry> system_menu_entry() const;
 
     // Input.
-    void on_mouse(UINT message, Point at);
+    // `time` is the message's: a second press on an icon soon after its menu opened is the
+    // second half of a double click.
+    void on_mouse(UINT message, Point at, DWORD time);
     void on_key(UINT vk, char ch);
     void move_in_popup(int step);
     void move_along_bar(int step);
@@ -90,6 +92,7 @@ private:
     bool right_button_ = false;
     bool button_down_ = false;
     bool done_ = false;
+    DWORD opened_at_ = 0;
     bool closed_ = false;
     std::optional<Choice> choice_;
 };

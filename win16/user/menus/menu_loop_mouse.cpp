@@ -1,4 +1,6 @@
 // The menu loop's mouse: presses, releases and moves over the bar and the open pop-ups.
+#include <cstdint>
+
 #include "win16/user/menus/menu.h"
 #include "win16/user/menus/menu_loop.h"
 #include "win16/user/menus/menu_popup.h"
@@ -39,10 +41,18 @@ MenuLoop::Hit MenuLoop::hit_at(Point screen) const {
             hit.entry = *entry;
         }
     }
+    // A system menu that opened from a window without a bar (a document window's box, an
+    // icon) stands for its place as a bar title would.
+    const std::optional<BarEntry>& own = session_.bar_selected;
+    if (hit.kind == Hit::Kind::none && own && own->kind == BarEntry::Kind::system_menu &&
+        own->rect.contains(at)) {
+        hit.kind = Hit::Kind::bar;
+        hit.entry = *own;
+    }
     return hit;
 }
 
-void MenuLoop::on_mouse(UINT message, Point at) {
+void MenuLoop::on_mouse(UINT message, Point at, DWORD time) {
     message = client_message(message);
     bool press = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK ||
                  message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK ||
@@ -89,6 +99,14 @@ void MenuLoop::on_mouse(UINT message, Point at) {
                 choose_bar_command(hit.entry);
             } else if (current && !session_.popups.empty()) {
                 end(); // a second press on an open title closes it
+                // The second press of a double click on an icon, whose first click opened
+                // its menu: the window comes out of its icon.
+                Window* icon = system_.window(hit.entry.window);
+                bool quick = static_cast<std::int32_t>(time - opened_at_) <=
+                             static_cast<std::int32_t>(system_.metrics().double_click_ms);
+                if (left && quick && hit.entry.kind == BarEntry::Kind::system_menu &&
+                    icon != nullptr && icon->minimized())
+                    system_.post(icon->handle, WM_SYSCOMMAND, SC_RESTORE, 0);
             } else {
                 open_bar_entry(hit.entry, false);
             }

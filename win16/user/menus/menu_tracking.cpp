@@ -33,7 +33,9 @@ std::optional<BarEntry> own_system_menu(System& system, const Window& w) {
     if (!(w.style & WS_SYSMENU))
         return std::nullopt;
     Rect box = frame_parts(system, w).sysmenu_box;
-    if (box.empty()) // no caption: the menu drops from the window's corner
+    if (w.minimized()) // an icon's menu opens from the icon, which a press there closes
+        box = system.screen_rect(&w);
+    else if (box.empty()) // no caption: the menu drops from the window's corner
         box = Rect::from_size(system.screen_rect(&w).left, system.screen_rect(&w).top, 0, 0);
     return BarEntry{BarEntry::Kind::system_menu, -1, w.handle, box};
 }
