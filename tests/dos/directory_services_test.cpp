@@ -131,22 +131,25 @@ TEST_F(DiskTest, MakeDirectoryKeepsTheCaseAsWrittenAndRefusesTakenNames) {
     EXPECT_FALSE(fs::exists(c_ / "newdir"));
 }
 
-// The longest current directory is 64 characters: a directory that would be longer could
-// never be entered, and is not made.
-TEST_F(DiskTest, MakeDirectoryRefusesAPathTooLongToBeACurrentDirectory) {
+// Programs keep their current directory in 60 bytes: a directory whose path is longer than
+// 59 characters could be made but never entered by them, and is not made.
+TEST_F(DiskTest, MakeDirectoryRefusesAPathTooLongToBeEntered) {
     const std::string deep = "\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH";
     temp_.dir("c/ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH");
     ASSERT_EQ(dos_chdir(deep.c_str()), 0); // C: and 54 characters
     ASSERT_EQ(cwd().size(), 56u);
     EXPECT_EQ(dos_mkdir("ABCDEFGH"), -1); // 65 characters
+    EXPECT_EQ(dos_mkdir("ABCDEFG"), -1);  // 64, which DOS itself would keep
+    EXPECT_EQ(dos_mkdir("ABC"), -1);      // 60
     EXPECT_EQ(dos_mkdir((deep + "\\ABCDEFGH").c_str()), -1);
-    EXPECT_EQ(dos_mkdir("ABCDEFG"), 0); // 64: made, and it can be entered
-    EXPECT_EQ(dos_chdir("ABCDEFG"), 0);
-    EXPECT_EQ(cwd().size(), 64u);
+    EXPECT_EQ(dos_mkdir("AB"), 0); // 59: made, and it can be entered
+    EXPECT_EQ(dos_chdir("AB"), 0);
+    EXPECT_EQ(cwd().size(), 59u);
     EXPECT_EQ(dos_mkdir("A"), -1);
     fs::path last = c_ / "ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH";
-    EXPECT_FALSE(fs::exists(last / "ABCDEFGH"));
-    EXPECT_TRUE(fs::is_empty(last / "ABCDEFG"));
+    for (const char* name : {"ABCDEFGH", "ABCDEFG", "ABC"})
+        EXPECT_FALSE(fs::exists(last / name)) << name;
+    EXPECT_TRUE(fs::is_empty(last / "AB"));
 }
 
 // As on DOS, a read-only directory is not removed, even where the host would let the user.

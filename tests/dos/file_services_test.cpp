@@ -63,8 +63,8 @@ TEST_F(DiskTest, RenameRefusesOtherDrivesExistingNamesAndMissingSources) {
     EXPECT_FALSE(fs::exists(d_ / "A.TXT"));
 }
 
-// A current directory holds 64 characters at most. A directory is not renamed or moved
-// to a path longer than that, since it could never be entered; a file may end there.
+// Programs keep their current directory in 60 bytes. A directory is not renamed or moved to
+// a path longer than 59 characters, since they could never enter it; a file may end there.
 TEST_F(DiskTest, RenameRefusesADirectoryPathTooLongToBeCurrent) {
     const std::string deep = "C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF"; // 56
     temp_.dir("c/AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF");
@@ -75,8 +75,9 @@ TEST_F(DiskTest, RenameRefusesADirectoryPathTooLongToBeCurrent) {
         std::string to;
         bool renamed;
     } cases[] = {
-        {"C:\\sub", deep + "\\GGGGGGG", true},   // 64 characters
-        {"C:\\sub", deep + "\\GGGGGGGG", false}, // 65
+        {"C:\\sub", deep + "\\GG", true},       // 59 characters
+        {"C:\\sub", deep + "\\GGG", false},     // 60
+        {"C:\\sub", deep + "\\GGGGGGG", false}, // 64, which DOS itself would keep
         {"C:\\sub", deep + "\\GGGG.HHH", false},
         {"C:\\file.txt", deep + "\\GGGGGGGG", true}, // a file
     };

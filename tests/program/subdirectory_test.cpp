@@ -107,11 +107,12 @@ const std::string enter_deep = R"(
             expect active "C:\WORK\DEEP\AAAAAAAA\BBBBBBBB\CCCCCCCC\DDDDDDDD\EEEEEEEE"
 )";
 
-// The longest current directory is 64 characters: a new subdirectory that would be longer
-// could never be entered, and is refused like a taken name; one that just fits is made.
+// A window keeps its directory in 60 bytes: a new subdirectory whose path is longer than 59
+// characters could never be entered, and is refused like a taken name; one that just fits is
+// made.
 TEST(MakeSubdirectory, ANewDirectoryTooLongToBeEnteredIsRefused) {
-    for (const char* name : {"ffffff", "fffffff"}) {
-        bool fits = std::string(name).size() == 6; // C:\WORK\DEEP... is 57 characters
+    for (const char* name : {"f", "ff", "ffffff"}) {
+        bool fits = std::string(name).size() == 1; // C:\WORK\DEEP... is 57 characters
         SCOPED_TRACE(name);
         Scene s;
         s.c.dir(deep);
@@ -124,11 +125,14 @@ TEST(MakeSubdirectory, ANewDirectoryTooLongToBeEnteredIsRefused) {
             click "OK")" + (fits ? "" : refused) +
                                        R"(
             expect-not window "New Sub-Directory"
-            expect list #11 "[..]")" + (fits ? R"( "[ffffff]")" : "") +
+            expect list #11 "[..]")" + (fits ? R"( "[f]"
+            dblclick #11 "[f]"
+            expect active "C:\WORK\DEEP\AAAAAAAA\BBBBBBBB\CCCCCCCC\DDDDDDDD\EEEEEEEE\F")"
+                                                              : "") +
                                        "\n");
         EXPECT_EQ(r.status, 0) << r.report;
         EXPECT_EQ(boxes(r.transcript), fits ? Lines{} : Lines{not_made});
-        EXPECT_EQ(s.holds(deep), fits ? Lines{"ffffff/"} : Lines{});
+        EXPECT_EQ(s.holds(deep), fits ? Lines{"f/"} : Lines{});
     }
 }
 
@@ -338,20 +342,21 @@ TEST(RenameSubdirectory, WhatTheDiskRefusesIsReportedWhileTheDialogIsUp) {
     }
 }
 
-// As for a new subdirectory: a new name that would make the path longer than a current
-// directory may be is refused while the dialog is up, and the subdirectory keeps its name;
-// one that just fits is taken.
+// As for a new subdirectory: a new name that would make the path longer than a window can
+// enter is refused while the dialog is up, and the subdirectory keeps its name; one that just
+// fits is taken.
 TEST(RenameSubdirectory, ANameTooLongToBeEnteredIsRefused) {
-    for (const char* name : {"ffffff", "fffffff"}) {
-        bool fits = std::string(name).size() == 6; // C:\WORK\DEEP... is 57 characters
+    for (const char* name : {"f", "ff", "fffffff"}) {
+        bool fits = std::string(name).size() == 1; // C:\WORK\DEEP... is 57 characters
         SCOPED_TRACE(name);
         Scene s;
         s.c.dir(deep + "/sub");
         std::string refused = R"(
             expect box "Problem renaming Sub-Director" "ERROR" MB_SYSTEMMODAL
-            in "Rename Sub-Directory" expect text #120 "fffffff"
+            in "Rename Sub-Directory" expect text #120 ")" +
+                              std::string(name) + R"("
             answer OK)";
-        std::string listed = fits ? R"("[ffffff]")" : R"("[sub]")";
+        std::string listed = fits ? R"("[f]")" : R"("[sub]")";
         auto r = run_zelvan(s.env, std::string(open_work) + enter_deep + R"(
             click #11 "[sub]"
             menu "&Disk" "Re&name Subdir"
@@ -364,7 +369,7 @@ TEST(RenameSubdirectory, ANameTooLongToBeEnteredIsRefused) {
                                        "\n");
         EXPECT_EQ(r.status, 0) << r.report;
         EXPECT_EQ(boxes(r.transcript), fits ? Lines{} : Lines{not_renamed});
-        EXPECT_EQ(s.holds(deep), fits ? Lines{"ffffff/"} : Lines{"sub/"});
+        EXPECT_EQ(s.holds(deep), fits ? Lines{"f/"} : Lines{"sub/"});
     }
 }
 

@@ -18,8 +18,8 @@ DosError Disk::make_directory(std::string_view text) {
     // name taken.
     if (!path->final || path->final->entry)
         return DosError::access_denied;
-    // A directory that could never be current could never be entered either.
-    if (!fits_as_current_directory(*path))
+    // A directory too long to be a program's current directory could never be entered.
+    if (!fits_as_made_directory(*path))
         return DosError::path_not_found;
     if (::mkdirat(path->folder_fd(), path->final->create_as.c_str(), 0777) != 0)
         return from_errno(errno);

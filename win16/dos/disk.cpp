@@ -375,6 +375,10 @@ bool Disk::fits_as_current_directory(const ResolvedPath& path) {
     return dos_text(path.drive, path.dos_components()).size() <= max_current_directory;
 }
 
+bool Disk::fits_as_made_directory(const ResolvedPath& path) {
+    return dos_text(path.drive, path.dos_components()).size() <= max_made_directory;
+}
+
 bool Disk::drive_folder_gone(int drive) { return root_fd(drive) < 0; }
 
 DosError Disk::change_directory(std::string_view text) {

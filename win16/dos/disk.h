@@ -31,6 +31,9 @@ class Stream;
 
 // The longest current directory DOS keeps, drive letter, colon and backslash included.
 inline constexpr std::size_t max_current_directory = 64;
+// The longest path of a directory that is made or renamed: programs fetch their current
+// directory into 60 bytes, so a longer one could be made but never entered by them.
+inline constexpr std::size_t max_made_directory = 59;
 
 // One entry of a listing, as find-first gives it.
 struct DirEntry {
@@ -177,8 +180,10 @@ private:
     // The directory a path names, opened; invalid where it names no directory.
     static UniqueFd open_directory(const ResolvedPath& path);
     bool is_current_directory_of_any_drive(const HostId& directory);
-    // Whether the directory a path names is short enough to be a current directory.
+    // Whether the directory a path names is short enough to be a current directory, and
+    // to be made (or renamed to).
     static bool fits_as_current_directory(const ResolvedPath& path);
+    static bool fits_as_made_directory(const ResolvedPath& path);
     // Whether a drive's host folder is no longer there (removed, or a file now).
     bool drive_folder_gone(int drive);
     Expected<Search, DosError> start_search(std::string_view pattern, std::uint16_t attribute_mask);

@@ -73,9 +73,10 @@ DosError Disk::rename(std::string_view old_text, std::string_view new_text) {
         return DosError::not_same_device;
     if (!to->final || to->ends_in_dots || to->final->entry)
         return DosError::access_denied;
-    // A directory renamed to a path that could never be current could never be entered.
+    // A directory renamed to a path too long to be a program's current directory could
+    // never be entered.
     const FolderEntry& moved = *from->final->entry;
-    if (names_directory(*from) && !fits_as_current_directory(*to))
+    if (names_directory(*from) && !fits_as_made_directory(*to))
         return DosError::path_not_found;
     if (rename_no_replace(from->folder_fd(), moved.host_name, to->folder_fd(),
                           to->final->create_as) != 0)
