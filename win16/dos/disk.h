@@ -141,6 +141,9 @@ public:
     DosError list_each(std::string_view pattern, std::uint16_t attribute_mask, ListDetail detail,
                        const std::function<void(const DirEntry&)>& take);
     DosError find_first(std::string_view pattern, std::uint16_t attribute_mask, DOSFIND& find);
+    // The host name of the entry a listing shows under a path's last name, whatever that
+    // entry is (a link that no service follows included); empty when there is none.
+    std::string listed_host_name(std::string_view path);
     DosError find_next(DOSFIND& find);
 
     // ---- Streams ----

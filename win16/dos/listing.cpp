@@ -189,6 +189,20 @@ DosError Disk::list_each(std::string_view pattern, std::uint16_t attribute_mask,
     return DosError::none;
 }
 
+std::string Disk::listed_host_name(std::string_view text) {
+    std::size_t cut = text.find_last_of("\\/:");
+    std::optional<std::string> name =
+        canonical_name(cut == std::string_view::npos ? text : text.substr(cut + 1));
+    if (!name)
+        return {};
+    Expected<Search, DosError> search =
+        start_search(text, DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR);
+    if (!search)
+        return {};
+    const FolderEntry* entry = search->names->find(*name);
+    return entry == nullptr ? std::string() : entry->host_name;
+}
+
 DosError Disk::find_first(std::string_view pattern, std::uint16_t attribute_mask, DOSFIND& find) {
     Expected<Search, DosError> search = start_search(pattern, attribute_mask);
     if (!search)

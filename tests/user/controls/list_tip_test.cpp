@@ -3,7 +3,9 @@
 // the screen, and with the bytes of a name that is not UTF-8 escaped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -107,6 +109,26 @@ TEST_F(ListTip, TheCaretOnAnAliasShowsTheFullNameUntilTheNextKey) {
     key(VK_HOME); // onto a tip's entry again, then a key that does not move
     key(VK_SHIFT);
     EXPECT_EQ(tip_text(), "") << "the next input takes the tip down";
+}
+
+TEST_F(ListTip, ALinkThatLeadsOutsideTheDrivesOrNowhereStillTellsItsName) {
+    // Listed as system files; no service goes through them, but the listing knows the names.
+    std::filesystem::create_directory_symlink("/", drive.path() / "link to the root");
+    std::filesystem::create_symlink(drive.path() / "gone away", drive.path() / "dangling link");
+    HWND list = make_list(0, DDL_SYSTEM);
+    std::vector<std::string> shown = entries(list);
+    ASSERT_EQ(shown.size(), 6u);
+    std::vector<std::string> tips;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        key(i == 0 ? VK_HOME : VK_DOWN);
+        tips.push_back(tip_text());
+    }
+    for (const char* name : {"link to the root", "dangling link"}) {
+        bool told = std::any_of(tips.begin(), tips.end(), [&](const std::string& line) {
+            return line.find(name) != std::string::npos;
+        });
+        EXPECT_TRUE(told) << name;
+    }
 }
 
 TEST_F(ListTip, ARestingPointerShowsTheTipOfASubdirectoryAndItStaysInsideTheScreen) {

@@ -30,10 +30,9 @@ void offer_tip(System& s, Window& w, int index) {
     if (!path.empty() && path.back() != '\\')
         path += '\\';
     path += name;
-    auto resolved = Environment::current().disk().resolve(path);
-    if (!resolved)
-        return;
-    std::string_view host = resolved->host_name();
+    // From the listing, so that a link that leads outside the drives, or nowhere, still
+    // tells its name.
+    std::string host = Environment::current().disk().listed_host_name(path);
     auto same = [](char a, char b) {
         auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
         return fold(a) == fold(b);
