@@ -125,10 +125,11 @@ TEST(MakeSubdirectory, ANewDirectoryTooLongToBeEnteredIsRefused) {
             click "OK")" + (fits ? "" : refused) +
                                        R"(
             expect-not window "New Sub-Directory"
-            expect list #11 "[..]")" + (fits ? R"( "[f]"
+            expect list #11 "[..]")" +
+                                       (fits ? R"( "[f]"
             dblclick #11 "[f]"
             expect active "C:\WORK\DEEP\AAAAAAAA\BBBBBBBB\CCCCCCCC\DDDDDDDD\EEEEEEEE\F")"
-                                                              : "") +
+                                             : "") +
                                        "\n");
         EXPECT_EQ(r.status, 0) << r.report;
         EXPECT_EQ(boxes(r.transcript), fits ? Lines{} : Lines{not_made});
