@@ -1,9 +1,11 @@
 // The user-script parser and the command-line options on any bytes. Properties: every
-// step keeps the line it came from, in order, and never is empty; a text written as the
+// step keeps the line it came from, in order, and never is empty; every mistake is reported
+// as one line naming its line, in line order; a text written as the
 // transcript quotes it reads back as the same text; options are either refused with a
 // message or within their bounds.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "win16/boot/options.h"
 #include "win16/user/driver.h"
 #include "win16/user/script/script_parser.h"
+#include "win16/user/script/scripted_user.h"
 
 namespace script = win16::user::script;
 
@@ -33,6 +36,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const script::ParseError& e : errors) {
         FUZZ_CHECK(e.line >= 1 && e.line <= lines, "an error on a line the script has not");
         FUZZ_CHECK(!e.message.empty(), "an error that says nothing");
+    }
+
+    // Every step's arguments are checked on any bytes, and the report of the mistakes has
+    // one "line N: ..." line for each, in line order.
+    std::string report;
+    script::ScriptedUser::parse(bytes, report);
+    int reported = 0;
+    for (std::size_t at = 0; at < report.size();) {
+        std::size_t end = report.find('\n', at);
+        FUZZ_CHECK(end != std::string::npos, "a report that does not end its last line");
+        std::string_view mistake = std::string_view(report).substr(at, end - at);
+        FUZZ_CHECK(mistake.rfind("line ", 0) == 0, "a report line that names no line");
+        int line = std::atoi(std::string(mistake.substr(5, 12)).c_str());
+        FUZZ_CHECK(line >= reported && line >= 1 && line <= lines, "mistakes out of line order");
+        reported = line;
+        at = end + 1;
     }
 
     // Any text, quoted as transcripts quote it, reads back as itself.

@@ -123,7 +123,11 @@ std::vector<Step> parse_script(std::string_view text, std::vector<ParseError>& e
         } else if (!tokens.empty()) {
             Step step;
             step.line = number;
-            step.source = std::string(line);
+            // Without the CR of a CR LF line, so that reports quote the step as it shows.
+            std::string_view source = line;
+            if (!source.empty() && source.back() == '\r')
+                source.remove_suffix(1);
+            step.source = std::string(source);
             std::size_t first = 0;
             if (tokens.size() >= 3 && tokens[0].is_word("in") &&
                 tokens[1].kind == Token::Kind::string) {

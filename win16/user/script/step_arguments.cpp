@@ -17,6 +17,12 @@ bool whole_number(const std::string& text, long least, long most, long& value) {
            value <= most;
 }
 
+// A token as the script wrote it: a string in quotes (its control characters escaped, so
+// that a mistake's report stays one line), a word or #ID as it stands.
+std::string shown(const Token& token) {
+    return token.kind == Token::Kind::string ? quote(token.text) : token.text;
+}
+
 // How many tokens an argument of this kind takes.
 std::size_t width(Arg kind) { return kind == Arg::place || kind == Arg::size ? 2 : 1; }
 
@@ -42,32 +48,30 @@ std::optional<std::string> check_one(const Step& step, std::size_t at, Arg kind,
         return std::nullopt;
     case Arg::key:
         if (!ScriptedUser::key_named(token.text))
-            return "not a key name: " + token.text +
+            return "not a key name: " + shown(token) +
                    " (Enter, Escape, Tab, Space, Up, Down, Left, Right, Home, End, PageUp, "
                    "PageDown, Insert, Delete, Backspace, F1 to F12 or a character, after any of "
                    "Alt+, Ctrl+ and Shift+)";
         return std::nullopt;
     case Arg::style:
         if (!parse_message_box_style(token.text))
-            return "not a message box style: " + token.text;
+            return "not a message box style: " + shown(token);
         return std::nullopt;
     case Arg::place: {
-        const std::string& x = token.text;
-        const std::string& y = step.tokens[at + 1].text;
+        const Token& y = step.tokens[at + 1];
         long value = 0;
-        if (!whole_number(x, 0, max_screen_pixels, value) ||
-            !whole_number(y, 0, max_screen_pixels, value))
-            return "not a place: " + x + " " + y + " (a column and a row, each a whole number " +
-                   "from 0)";
+        if (!whole_number(token.text, 0, max_screen_pixels, value) ||
+            !whole_number(y.text, 0, max_screen_pixels, value))
+            return "not a place: " + shown(token) + " " + shown(y) +
+                   " (a column and a row, each a whole number from 0)";
         return std::nullopt;
     }
     case Arg::size: {
-        const std::string& across = token.text;
-        const std::string& down = step.tokens[at + 1].text;
+        const Token& down = step.tokens[at + 1];
         long value = 0;
-        if (!whole_number(across, 1, limits.largest_screen_side, value) ||
-            !whole_number(down, 1, limits.largest_screen_side, value))
-            return "not a size: " + across + " " + down + " (" +
+        if (!whole_number(token.text, 1, limits.largest_screen_side, value) ||
+            !whole_number(down.text, 1, limits.largest_screen_side, value))
+            return "not a size: " + shown(token) + " " + shown(down) + " (" +
                    (limits.pixels ? "width and height" : "columns and rows") + " are each 1 to " +
                    std::to_string(limits.largest_screen_side) + (limits.pixels ? " pixels" : "") +
                    ")";
@@ -76,7 +80,7 @@ std::optional<std::string> check_one(const Step& step, std::size_t at, Arg kind,
     case Arg::exit_code: {
         long value = 0;
         if (!whole_number(token.text, -2147483647L - 1, 2147483647L, value))
-            return "not an exit code: " + token.text + " (a whole number)";
+            return "not an exit code: " + shown(token) + " (a whole number)";
         return std::nullopt;
     }
     case Arg::call:
@@ -84,7 +88,7 @@ std::optional<std::string> check_one(const Step& step, std::size_t at, Arg kind,
             return std::nullopt;
         if (limits.calls.empty())
             return std::string("only a C++ test has checks to call");
-        return "no check named " + token.text + " (there are " + joined(limits.calls) + ")";
+        return "no check named " + shown(token) + " (there are " + joined(limits.calls) + ")";
     }
     return std::nullopt;
 }
@@ -111,7 +115,7 @@ std::optional<std::string> check_arguments(const Step& step, std::size_t first,
     }
     for (; at < step.tokens.size(); ++at) {
         if (!signature.more_texts)
-            return "one argument too many: " + step.tokens[at].text + usage;
+            return "one argument too many: " + shown(step.tokens[at]) + usage;
         if (auto problem = check_one(step, at, Arg::text, limits))
             return problem;
     }
