@@ -1,8 +1,8 @@
 // The user-script parser and the command-line options on any bytes. Properties: every
 // step keeps the line it came from, in order, and never is empty; every mistake is reported
-// as one line naming its line, in line order; a text written as the
-// transcript quotes it reads back as the same text; options are either refused with a
-// message or within their bounds.
+// as one line naming its line, in line order; a text written as the transcript quotes it
+// reads back as the same text; options are either refused with a message or within their
+// bounds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
