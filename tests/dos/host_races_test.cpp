@@ -34,6 +34,19 @@ std::string bytes(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// How many names of a folder hold other than they held: gone, new, or changed.
+int changed_between(const std::map<std::string, std::string>& before,
+                    const std::map<std::string, std::string>& after) {
+    int changed = 0;
+    for (const auto& [name, text] : before) {
+        auto now = after.find(name);
+        changed += now == after.end() || now->second != text;
+    }
+    for (const auto& [name, text] : after)
+        changed += before.count(name) == 0;
+    return changed;
+}
+
 // Every file of a folder and what it holds.
 std::map<std::string, std::string> contents(const fs::path& folder) {
     std::map<std::string, std::string> found;
@@ -146,12 +159,13 @@ TEST_F(HostRaces, AFolderSwappedWithALinkMeanwhileNeverSendsAServiceOutside) {
     ::waitpid(swapper, nullptr, 0);
     long rounds = swaps->load();
     munmap(swaps, sizeof(std::atomic<long>));
+    int changed_outside = changed_between(before, contents(outside()));
     std::printf("swaps of C:\\SUB and a link meanwhile: %ld; deleted %d of %d, written %d and "
-                "moved %d of %d each\n",
-                rounds, deleted, files, written, moved, writes);
+                "moved %d of %d each; files changed outside: %d\n",
+                rounds, deleted, files, written, moved, writes, changed_outside);
 
     EXPECT_GT(rounds, 0) << "the swapper never ran";
-    EXPECT_EQ(contents(outside()), before) << "the outside folder changed";
+    EXPECT_EQ(changed_outside, 0) << "the outside folder changed";
     // The folder the services acted on, whichever of the two names it has now.
     fs::path real = fs::is_symlink(c_ / "sub") ? c_ / ".swap" : c_ / "sub";
     std::map<std::string, std::string> inside = contents(real);
