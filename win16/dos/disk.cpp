@@ -285,12 +285,9 @@ Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
     std::size_t own_start = components.size();
     components.insert(components.end(), parsed->components.begin(), parsed->components.end());
 
-    // The folders walked so far, each opened from the one above it, the drive's folder
-    // first; ".." goes back to the one above without asking the host.
+    // The folders walked below the drive's folder so far, each opened from the one above
+    // it; ".." goes back to the one above without asking the host.
     std::vector<UniqueFd> folders;
-    folders.emplace_back(::fcntl(root, F_DUPFD_CLOEXEC, 0));
-    if (!folders.back().valid())
-        return failure(DosError::too_many_open_files);
     for (std::size_t i = 0; i < components.size(); ++i) {
         std::string_view component = components[i];
         bool last = i + 1 == components.size() && !parsed->trailing_separator;
@@ -308,7 +305,7 @@ Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
         if (!name)
             return failure(last ? DosError::file_not_found : DosError::path_not_found);
         const std::string& folder = path.folder_host();
-        int folder_fd = folders.back().get();
+        int folder_fd = folders.empty() ? root : folders.back().get();
         Expected<FolderNames, DosError> listing = cache_.names(folder, folder_fd);
         if (!listing)
             return failure(path.steps.empty() && drive_folder_gone(path.drive)
@@ -358,7 +355,10 @@ Expected<ResolvedPath, DosError> Disk::resolve(std::string_view text) {
             ResolvedPath::Step{*name, entry->host_name, join_host(folder, entry->host_name)});
         folders.push_back(std::move(next));
     }
-    path.folder = std::move(folders.back());
+    path.folder =
+        folders.empty() ? UniqueFd(::fcntl(root, F_DUPFD_CLOEXEC, 0)) : std::move(folders.back());
+    if (!path.folder.valid())
+        return failure(DosError::too_many_open_files);
     return path;
 }
 
