@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "tests/display/tty_fixture.h"
+#include "tests/display/tty/tty_fixture.h"
 
 namespace {
 

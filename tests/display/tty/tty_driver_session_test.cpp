@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "tests/display/tty_fixture.h"
+#include "tests/display/tty/tty_fixture.h"
 
 namespace {
 
