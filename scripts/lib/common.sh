@@ -48,17 +48,19 @@ source_files() {
     find win16 zelvan tests bench fuzz tools -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort
 }
 
-# build_preset NAME: configures (once) and builds a CMake preset. It says on stderr what it
-# does, with a count of the build's steps as they are done (one line rewritten on a
-# terminal, a line a quarter elsewhere), and says nothing when nothing needs building; the
+# build_preset NAME [-DVAR=VALUE...]: configures (once, and again whenever settings are given,
+# so that they hold in a build folder configured before) and builds a CMake preset. It says on
+# stderr what it does, with a count of the build's steps as they are done (one line rewritten
+# on a terminal, a line a quarter elsewhere), and says nothing when nothing needs building; the
 # tools' own output shows only on failure.
 build_preset() {
     local preset=$1 log status=0
+    shift
     log=$(mktemp)
     cd "$top" || return 1
-    if [ ! -f "build/$preset/build.ninja" ]; then
+    if [ ! -f "build/$preset/build.ninja" ] || (($#)); then
         echo "Configuring the $preset build in build/$preset..." >&2
-        if ! cmake --preset "$preset" >"$log" 2>&1; then
+        if ! cmake --preset "$preset" "$@" >"$log" 2>&1; then
             cat "$log" >&2
             rm -f "$log"
             return 1

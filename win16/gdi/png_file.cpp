@@ -59,7 +59,11 @@ std::optional<std::string> write_png_file(const fs::path& path, const RgbaImage&
     if (auto problem = check_size(image))
         return "cannot write " + path.string() + ": " + *problem;
     fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    // Appended rather than joined with +, which the release compiler misreads as an
+    // overlapping copy.
+    std::string hidden(".");
+    hidden.append(path.filename().string()).append(".XXXXXX");
+    std::string temporary = (folder / hidden).string();
     int fd = mkstemp(temporary.data());
     if (fd < 0)
         return "cannot write " + path.string() + ": " + std::strerror(errno);

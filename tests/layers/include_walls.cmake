@@ -1,0 +1,152 @@
+# Checks what translation units of the layers really include, from the compiler's own
+# dependency output, against the files their include roots let them see: a header reached
+# through any other spelling of its path ("../../win16/dos/x.h", a path through a layer's
+# own folder, an absolute path) is a hole in the walls.
+#
+#   cmake -DSOURCE_DIR=S -DBUILD_DIR=B -DNINJA=N -P include_walls.cmake
+#       every translation unit under S/win16 and S/zelvan that the build at B compiled,
+#       from the dependencies ninja recorded and the include roots of compile_commands.json;
+#   cmake -DSOURCE_DIR=S -DCOMPILER=C -DSOURCE=F -DROOTS=R1;R2... -P include_walls.cmake
+#       one source, compiled with those include roots.
+# Fails naming each file included from outside the walls and the unit that includes it.
+
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" REALPATH)
+
+# allowed_files(OUT DIR...): the real paths of every file under the include roots.
+function(allowed_files out)
+    set(files)
+    foreach(dir ${ARGN})
+        string(MAKE_C_IDENTIFIER "allowed_${dir}" key)
+        get_property(known GLOBAL PROPERTY ${key} SET)
+        if(NOT known)
+            file(GLOB_RECURSE found FOLLOW_SYMLINKS LIST_DIRECTORIES false "${dir}/*")
+            set(real)
+            foreach(f ${found})
+                get_filename_component(r "${f}" REALPATH)
+                list(APPEND real "${r}")
+            endforeach()
+            set_property(GLOBAL PROPERTY ${key} "${real}")
+        endif()
+        get_property(real GLOBAL PROPERTY ${key})
+        list(APPEND files ${real})
+    endforeach()
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# check_unit(UNIT BASE ROOTS DEPS): reports each dependency in the source tree that the
+# include roots do not reach. Paths in DEPS are relative to BASE or absolute.
+set(holes)
+function(check_unit unit base roots deps)
+    allowed_files(allowed ${roots})
+    get_filename_component(unit_real "${unit}" REALPATH BASE_DIR "${base}")
+    foreach(dep ${deps})
+        get_filename_component(real "${dep}" REALPATH BASE_DIR "${base}")
+        if(real STREQUAL unit_real)
+            continue()
+        endif()
+        string(FIND "${real}" "${SOURCE_DIR}/" at)
+        if(NOT at EQUAL 0 OR real MATCHES "^${SOURCE_DIR}/build/")
+            continue() # the system's headers, and what the build generates
+        endif()
+        list(FIND allowed "${real}" found)
+        if(found EQUAL -1)
+            file(RELATIVE_PATH shown_unit "${SOURCE_DIR}" "${unit_real}")
+            file(RELATIVE_PATH shown "${SOURCE_DIR}" "${real}")
+            list(APPEND holes "${shown_unit} includes ${shown} (as ${dep}), outside its walls")
+        endif()
+    endforeach()
+    set(holes ${holes} PARENT_SCOPE)
+endfunction()
+
+if(DEFINED SOURCE)
+    # One source: the compiler lists what it includes.
+    set(flags)
+    foreach(root ${ROOTS})
+        list(APPEND flags "-I${root}")
+    endforeach()
+    execute_process(COMMAND ${COMPILER} -std=c++20 ${flags} -M -MF - ${SOURCE}
+                    OUTPUT_VARIABLE make_deps RESULT_VARIABLE failed ERROR_VARIABLE errors)
+    if(failed)
+        message(FATAL_ERROR "include walls: ${SOURCE} does not compile:\n${errors}")
+    endif()
+    string(REPLACE "\\\n" " " make_deps "${make_deps}")
+    string(REGEX REPLACE "^[^:]*:" "" make_deps "${make_deps}")
+    string(REGEX REPLACE "[ \t\n]+" ";" deps "${make_deps}")
+    list(FILTER deps EXCLUDE REGEX "^$")
+    get_filename_component(base "${SOURCE}" DIRECTORY)
+    check_unit("${SOURCE}" "${CMAKE_CURRENT_BINARY_DIR}" "${ROOTS}" "${deps}")
+else()
+    # The whole build: the include roots of each object from compile_commands.json, what it
+    # included from the dependencies ninja recorded when it compiled it.
+    file(READ "${BUILD_DIR}/compile_commands.json" commands)
+    string(JSON count LENGTH "${commands}")
+    math(EXPR last "${count} - 1")
+    set(objects)
+    foreach(i RANGE ${last})
+        string(JSON command GET "${commands}" ${i} command)
+        string(JSON source GET "${commands}" ${i} file)
+        if(NOT source MATCHES "^${SOURCE_DIR}/(win16|zelvan)/")
+            continue() # tests, fuzz targets, benchmarks and tools look inside the layers
+        endif()
+        if(NOT command MATCHES " -o ([^ ]+)")
+            message(FATAL_ERROR "include walls: no object in: ${command}")
+        endif()
+        set(object "${CMAKE_MATCH_1}")
+        string(REGEX MATCHALL "(^| )-(I|isystem ?)[^ ]+" flags "${command}")
+        set(roots)
+        foreach(flag ${flags})
+            string(REGEX REPLACE "^ ?-(I|isystem ?)" "" root "${flag}")
+            list(APPEND roots "${root}")
+        endforeach()
+        string(MAKE_C_IDENTIFIER "${object}" key)
+        set(roots_${key} "${roots}")
+        set(source_${key} "${source}")
+        list(APPEND objects "${object}")
+    endforeach()
+    list(LENGTH objects wanted)
+    if(wanted EQUAL 0)
+        message(FATAL_ERROR "include walls: no translation unit of the layers in ${BUILD_DIR}")
+    endif()
+
+    execute_process(COMMAND ${NINJA} -C ${BUILD_DIR} -t deps OUTPUT_FILE ${BUILD_DIR}/include_walls.deps
+                    RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "include walls: ninja -t deps failed in ${BUILD_DIR}")
+    endif()
+    # Objects, and their dependencies of the source tree (relative, or under it).
+    file(STRINGS ${BUILD_DIR}/include_walls.deps lines REGEX "^[^ ]|^    [^/]|^    ${SOURCE_DIR}/")
+    set(checked 0)
+    set(object "")
+    set(deps)
+    list(APPEND lines "end:")
+    foreach(line ${lines})
+        if(line MATCHES "^([^ ]+): #deps")
+            if(DEFINED roots_${key} AND NOT object STREQUAL "")
+                check_unit("${source_${key}}" "${BUILD_DIR}" "${roots_${key}}" "${deps}")
+                math(EXPR checked "${checked} + 1")
+            endif()
+            set(object "${CMAKE_MATCH_1}")
+            string(MAKE_C_IDENTIFIER "${object}" key)
+            set(deps)
+        elseif(line STREQUAL "end:")
+            if(DEFINED roots_${key} AND NOT object STREQUAL "")
+                check_unit("${source_${key}}" "${BUILD_DIR}" "${roots_${key}}" "${deps}")
+                math(EXPR checked "${checked} + 1")
+            endif()
+        else()
+            string(STRIP "${line}" dep)
+            list(APPEND deps "${dep}")
+        endif()
+    endforeach()
+    if(NOT checked EQUAL wanted)
+        message(FATAL_ERROR "include walls: ninja recorded what ${checked} of the ${wanted} "
+                            "translation units of the layers include; build them all first")
+    endif()
+    message(STATUS "include walls: ${checked} translation units checked")
+endif()
+
+if(holes)
+    list(JOIN holes "\n  " shown)
+    message(FATAL_ERROR "include walls have holes:\n  ${shown}")
+endif()
