@@ -20,7 +20,7 @@
 #include "win16/display/headless/headless_driver.h"
 #include "win16/dos/disk.h"
 #include "win16/kernel/kernel.h"
-#include "win16/user/script/scripted_user.h"
+#include "win16/script/scripted_user.h"
 #include "win16/user/system.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "tests/support/headless.h"
-#include "win16/user/script/scripted_user.h"
+#include "win16/script/scripted_user.h"
 
 namespace {
 

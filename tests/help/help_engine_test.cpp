@@ -12,7 +12,7 @@
 #include "tests/support/headless.h"
 #include "win16/help/help_engine.h"
 #include "win16/help/help_window.h"
-#include "win16/user/script/scripted_user.h"
+#include "win16/script/scripted_user.h"
 #include "win16/user/system.h"
 
 namespace {

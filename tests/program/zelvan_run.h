@@ -8,7 +8,7 @@
 #include <windows.h>
 
 #include "tests/support/headless.h"
-#include "win16/user/script/scripted_user.h"
+#include "win16/script/scripted_user.h"
 
 namespace zelvan_test {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/headless.h"
-#include "win16/user/script/scripted_user.h"
+#include "win16/script/scripted_user.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tests/support/headless.h"
+#include "win16/script/scripted_user.h"
 #include "win16/user/nonclient.h"
-#include "win16/user/script/scripted_user.h"
 #include "win16/user/system.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "win16/help/help_engine.h"
 #include "win16/kernel/kernel.h"
 #include "win16/kernel/windows_directory.h"
-#include "win16/user/script/scripted_user.h"
+#include "win16/script/scripted_user.h"
 #include "win16/user/system.h"
 
 #ifndef ZELVAN_VERSION

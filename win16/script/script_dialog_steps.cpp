@@ -2,26 +2,18 @@
 // expect box and expect dialog.
 #include <strings.h>
 
-#include "win16/user/dialogs/dialog_data.h"
+#include "win16/script/step_registry.h"
 #include "win16/user/mnemonic.h"
-#include "win16/user/msgbox/message_box.h"
-#include "win16/user/script/step_registry.h"
 
 namespace win16::user::script {
 
 // The message box that is up: the innermost modal window, when it is a box.
 HWND box_up(ScriptedUser& user) {
-    System& s = user.system();
-    for (auto it = s.modal_loops().rbegin(); it != s.modal_loops().rend(); ++it) {
-        Window* w = s.window((*it)->window);
-        if (w == nullptr)
-            continue;
-        return w->data_as<MessageBoxData>() != nullptr ? w->handle : 0;
-    }
-    return 0;
+    std::optional<MessageBoxView> box = message_box_up(user.system());
+    return box ? box->window : 0;
 }
 
-std::string describe_box(const MessageBoxData& d) {
+std::string describe_box(const MessageBoxView& d) {
     return "box " + quote(d.text) + " " + quote(d.caption) + " " + message_box_style_name(d.style);
 }
 
@@ -31,9 +23,9 @@ std::string describe_input(ScriptedUser& user) {
     Window* w = s.window(s.input_window());
     if (w == nullptr)
         return "nothing has the input";
-    if (auto* box = w->data_as<MessageBoxData>())
+    if (std::optional<MessageBoxView> box = message_box_view(s, w->handle))
         return "the input is with " + describe_box(*box);
-    if (w->data_as<DialogData>() != nullptr)
+    if (is_dialog_box(s, w->handle))
         return "the input is with the dialog " + quote(w->text);
     return "the input is with " + quote(w->text) + ", no dialog is up";
 }

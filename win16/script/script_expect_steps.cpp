@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "win16/user/dialogs/dialog_data.h"
-#include "win16/user/menus/menu.h"
-#include "win16/user/menus/menu_session.h"
-#include "win16/user/msgbox/message_box.h"
-#include "win16/user/script/step_registry.h"
+#include "win16/script/step_registry.h"
 
 namespace win16::user::script {
 
@@ -25,7 +21,7 @@ StepResult expect_box(ScriptedUser& user, const Step& step) {
     HWND box = box_up(user);
     if (box == 0)
         return StepResult::wait("no message box is up; " + describe_input(user));
-    const auto* d = user.system().window(box)->data_as<MessageBoxData>();
+    const std::optional<MessageBoxView> d = message_box_view(user.system(), box);
     bool holds = d->text == step.tokens[2].text && d->caption == step.tokens[3].text &&
                  (!style || d->style == *style);
     return StepResult::check(holds, describe_box(*d));
@@ -36,8 +32,7 @@ StepResult expect_dialog(ScriptedUser& user, const Step& step) {
         return StepResult::fail("expect which dialog?");
     System& s = user.system();
     Window* w = s.window(s.input_window());
-    bool holds = w != nullptr && w->data_as<DialogData>() != nullptr &&
-                 w->data_as<MessageBoxData>() == nullptr && w->text == step.tokens[2].text;
+    bool holds = w != nullptr && is_dialog_box(s, w->handle) && w->text == step.tokens[2].text;
     return StepResult::check(holds, describe_input(user));
 }
 
@@ -134,34 +129,33 @@ StepResult expect_state(ScriptedUser& user, const Step& step, bool want_grey) {
     if (auto problem = find_title(user, step, title, bar))
         return problem->outcome == StepResult::Outcome::failed ? StepResult::wait(problem->found)
                                                                : *problem;
-    const MenuSession* session = s.menus().session();
-    if (session == nullptr) {
+    if (!open_menus(s)) {
         HWND frame = bar.frame->handle;
         HMENU bar_menu = bar.frame->menu;
         s.send(frame, WM_INITMENU, bar_menu, 0);
         HMENU popup = GetSubMenu(bar_menu, bar.position);
         if (popup != 0)
             s.send(frame, WM_INITMENUPOPUP, popup, MAKELPARAM(bar.position, 0));
-        if (s.window(frame) == nullptr || s.menus().find(bar_menu) == nullptr)
+        if (s.window(frame) == nullptr || !menu_items(s, bar_menu))
             return StepResult::wait("the window has gone");
     }
     HMENU current = GetSubMenu(bar.frame->menu, bar.position);
     std::string where = quote(title);
-    const MenuItem* item = nullptr;
+    std::optional<MenuItemView> item;
     for (std::size_t k = 3; k < step.tokens.size(); ++k) {
-        const Menu* menu = s.menus().find(current);
-        if (menu == nullptr)
+        std::optional<std::vector<MenuItemView>> menu = menu_items(s, current);
+        if (!menu)
             return StepResult::wait(where + " opens no pop-up");
         int index = find_item(*menu, step.tokens[k].text);
         if (index < 0)
             return StepResult::wait("no item " + quote(step.tokens[k].text) + " in " + where +
                                     ": " + describe_items(*menu));
-        item = &menu->items[static_cast<std::size_t>(index)];
+        item = (*menu)[static_cast<std::size_t>(index)];
         current = item->popup;
         where = quote(step.tokens[k].text);
     }
-    bool grey = item != nullptr && item->grayed();
-    bool enabled = item != nullptr && !item->inactive();
+    bool grey = item && item->grayed;
+    bool enabled = item && !item->inactive;
     std::string found = where + " is " + (grey ? "greyed" : enabled ? "enabled" : "disabled");
     return StepResult::check(want_grey ? grey : enabled, found);
 }

@@ -1,5 +1,5 @@
 // The scripted user's hands: presses, drags, keys and typing, given their own timing.
-#include "win16/user/script/scripted_user.h"
+#include "win16/script/scripted_user.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,8 +4,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "win16/user/nonclient.h"
-#include "win16/user/script/step_registry.h"
+#include "win16/script/step_registry.h"
 #include "win16/user/style.h"
 
 namespace win16::user::script {
@@ -196,20 +195,11 @@ StepResult click_window_step(ScriptedUser& user, const Step& step) {
     Window* w = user.system().window(hwnd);
     if (w == nullptr || !user.system().really_visible(w))
         return StepResult::wait("no window " + quote(step.tokens[1].text));
-    FrameParts parts = frame_parts(user.system(), *w);
-    Rect caption = parts.caption.intersect(user.system().visible_rect(w));
-    if (caption.empty())
+    const CaptionView shown = caption_view(user.system(), hwnd);
+    if (shown.caption.empty())
         return StepResult::wait(quote(step.tokens[1].text) + " shows no caption");
     // Press the caption beside its boxes, where the title is.
-    Rect title = caption;
-    if (!parts.sysmenu_box.empty())
-        title.left = std::max(title.left, parts.sysmenu_box.right);
-    if (!parts.minimize_box.empty())
-        title.right = std::min(title.right, parts.minimize_box.left);
-    else if (!parts.maximize_box.empty())
-        title.right = std::min(title.right, parts.maximize_box.left);
-    if (title.empty())
-        title = caption;
+    Rect title = shown.title;
     // Where another window covers part of the caption (children cascaded over each other),
     // the press goes to a part of it that shows, as near the middle as there is one.
     System& s = user.system();

@@ -10,18 +10,15 @@
 // The transcript's `menu "TITLE"` line comes from the menu loop each time a pop-up opens:
 // TITLE is the text of the bar title (or cascading item) that opened it, without a leading
 // backspace; a context menu and a system menu write `menu ""`.
-#include "win16/user/menus/menu.h"
-#include "win16/user/menus/menu_bar.h"
-#include "win16/user/menus/menu_popup.h"
-#include "win16/user/menus/menu_session.h"
-#include "win16/user/script/step_registry.h"
+#include "win16/script/step_registry.h"
+#include "win16/user/mnemonic.h"
 
 namespace win16::user::script {
 
-std::string describe_items(const Menu& menu) {
+std::string describe_items(const std::vector<MenuItemView>& items) {
     std::string out;
-    for (const MenuItem& item : menu.items) {
-        if (item.separator())
+    for (const MenuItemView& item : items) {
+        if (item.separator)
             continue;
         if (!out.empty())
             out += " ";
@@ -33,9 +30,9 @@ std::string describe_items(const Menu& menu) {
     return out.empty() ? "no items" : "items " + out;
 }
 
-int find_item(const Menu& menu, std::string_view text) {
-    for (std::size_t i = 0; i < menu.items.size(); ++i) {
-        if (!menu.items[i].separator() && same_menu_text(menu.items[i].text, text))
+int find_item(const std::vector<MenuItemView>& items, std::string_view text) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i].separator && same_menu_text(items[i].text, text))
             return static_cast<int>(i);
     }
     return -1;
@@ -47,11 +44,11 @@ namespace {
 // top-level window of the step's target.
 Window* step_frame(ScriptedUser& user, const Step& step) {
     System& s = user.system();
-    if (const MenuSession* session = s.menus().session(); session != nullptr && !step.in_title) {
-        if (Window* bar = s.window(session->bar_window))
+    if (std::optional<OpenMenus> open = open_menus(s); open && !step.in_title) {
+        if (Window* bar = s.window(open->bar_window))
             return bar;
         // A pop-up alone is open (a context menu): the bar is its owner's.
-        return s.top_level_of(s.window(session->owner));
+        return s.top_level_of(s.window(open->owner));
     }
     return s.top_level_of(s.window(user.target(step)));
 }
@@ -63,20 +60,21 @@ std::optional<StepResult> find_title(ScriptedUser& user, const Step& step, std::
     out.frame = step_frame(user, step);
     if (out.frame == nullptr)
         return StepResult::wait("no window to act on");
-    out.bar = user.system().menus().find(out.frame->menu);
-    if (out.bar == nullptr)
+    std::optional<std::vector<MenuItemView>> bar = menu_items(user.system(), out.frame->menu);
+    if (!bar)
         return StepResult::wait(quote(out.frame->text) + " has no menu bar");
-    out.position = find_item(*out.bar, title);
+    out.bar = std::move(*bar);
+    out.position = find_item(out.bar, title);
     if (out.position < 0)
         return StepResult::fail("no menu " + quote(title) + " on the bar of " +
-                                quote(out.frame->text) + ": " + describe_items(*out.bar));
+                                quote(out.frame->text) + ": " + describe_items(out.bar));
     return std::nullopt;
 }
 
 namespace {
 
-StepResult press_item(ScriptedUser& user, const OpenPopup& popup, int index) {
-    std::vector<Rect> rects = popup_item_rects(user.system(), popup.window);
+StepResult press_item(ScriptedUser& user, const OpenPopupView& popup, int index) {
+    const std::vector<Rect>& rects = popup.item_rects;
     if (index < 0 || static_cast<std::size_t>(index) >= rects.size())
         return StepResult::fail("the item is not on screen");
     user.press(user.press_point(rects[static_cast<std::size_t>(index)]));
@@ -84,14 +82,14 @@ StepResult press_item(ScriptedUser& user, const OpenPopup& popup, int index) {
 }
 
 // An item of an open pop-up, by its text; greyed items cannot be chosen.
-std::optional<StepResult> check_choosable(const Menu& menu, int index, std::string_view text,
-                                          std::string_view where) {
+std::optional<StepResult> check_choosable(const std::vector<MenuItemView>& items, int index,
+                                          std::string_view text, std::string_view where) {
     if (index < 0)
         return StepResult::fail("no item " + quote(text) + " in " + std::string(where) + ": " +
-                                describe_items(menu));
-    const MenuItem& item = menu.items[static_cast<std::size_t>(index)];
-    if (item.inactive())
-        return StepResult::fail(quote(text) + " is " + (item.grayed() ? "greyed" : "disabled") +
+                                describe_items(items));
+    const MenuItemView& item = items[static_cast<std::size_t>(index)];
+    if (item.inactive)
+        return StepResult::fail(quote(text) + " is " + (item.grayed ? "greyed" : "disabled") +
                                 " in " + std::string(where) + ", so it cannot be chosen");
     return std::nullopt;
 }
@@ -105,21 +103,20 @@ StepResult menu_step(ScriptedUser& user, const Step& step) {
     BarMenu bar;
     if (auto problem = find_title(user, step, title, bar))
         return *problem;
-    const MenuItem& title_item = bar.bar->items[static_cast<std::size_t>(bar.position)];
-    if (title_item.inactive())
+    const MenuItemView& title_item = bar.bar[static_cast<std::size_t>(bar.position)];
+    if (title_item.inactive)
         return StepResult::fail("the menu " + quote(title) + " is greyed");
     if (title_item.popup == 0)
         return StepResult::fail(quote(title) + " opens no pop-up");
 
-    const MenuSession* session = s.menus().session();
-    bool open = session != nullptr && session->bar_window == bar.frame->handle &&
-                session->bar_selected && session->bar_selected->kind == BarEntry::Kind::item &&
-                session->bar_selected->position == bar.position && !session->popups.empty();
-    if (session != nullptr && session->bar_window != bar.frame->handle)
+    const std::optional<OpenMenus> session = open_menus(s);
+    bool open = session && session->bar_window == bar.frame->handle &&
+                session->bar_title == bar.position && !session->popups.empty();
+    if (session && session->bar_window != bar.frame->handle)
         return StepResult::fail("another menu is open");
     if (!open) {
-        for (const BarEntry& entry : menu_bar_entries(s, *bar.frame)) {
-            if (entry.kind == BarEntry::Kind::item && entry.position == bar.position) {
+        for (const BarTitleView& entry : bar_titles(s, bar.frame->handle)) {
+            if (entry.position == bar.position) {
                 user.press(user.press_point(entry.rect));
                 return StepResult::wait("the menu " + quote(title) + " did not open");
             }
@@ -132,13 +129,12 @@ StepResult menu_step(ScriptedUser& user, const Step& step) {
         std::size_t level = k - 2;
         if (level >= session->popups.size())
             return StepResult::wait("the pop-up of " + where + " did not open");
-        const OpenPopup& popup = session->popups[level];
-        const Menu* menu = s.menus().find(popup.menu);
-        if (menu == nullptr)
+        const OpenPopupView& popup = session->popups[level];
+        if (!menu_items(s, popup.menu))
             return StepResult::fail("the menu " + where + " has gone");
         const std::string& text = step.tokens[k].text;
-        int index = find_item(*menu, text);
-        if (auto problem = check_choosable(*menu, index, text, where))
+        int index = find_item(popup.items, text);
+        if (auto problem = check_choosable(popup.items, index, text, where))
             return *problem;
         bool last = k + 1 == step.tokens.size();
         if (!last && level + 1 < session->popups.size() &&
@@ -158,17 +154,14 @@ StepResult choose_step(ScriptedUser& user, const Step& step) {
     if (step.tokens.size() < 2)
         return StepResult::fail("choose which item?");
     System& s = user.system();
-    const MenuSession* session = s.menus().session();
-    const OpenPopup* popup = session != nullptr ? session->innermost() : nullptr;
-    if (popup == nullptr)
-        return StepResult::wait("no pop-up menu is open");
-    const Menu* menu = s.menus().find(popup->menu);
-    if (menu == nullptr)
+    const std::optional<OpenMenus> session = open_menus(s);
+    const OpenPopupView* popup = session ? session->innermost() : nullptr;
+    if (popup == nullptr || !menu_items(s, popup->menu))
         return StepResult::wait("no pop-up menu is open");
     const std::string& text = step.tokens[1].text;
-    int index = find_item(*menu, text);
+    int index = find_item(popup->items, text);
     std::string where = popup->title.empty() ? std::string("the pop-up menu") : quote(popup->title);
-    if (auto problem = check_choosable(*menu, index, text, where))
+    if (auto problem = check_choosable(popup->items, index, text, where))
         return *problem;
     return press_item(user, *popup, index);
 }

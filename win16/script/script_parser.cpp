@@ -1,7 +1,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "win16/user/script/script_parser.h"
+#include "win16/script/script_parser.h"
 
 namespace win16::user::script {
 

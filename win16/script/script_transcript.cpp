@@ -1,7 +1,7 @@
 // What the scripted user writes down: the transcript lines, and the names of message box
 // styles as scripts write them.
-#include "win16/user/script/scripted_user.h"
-#include "win16/user/script/window_tree.h"
+#include "win16/script/scripted_user.h"
+#include "win16/script/window_tree.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 // The scripted user's runner: the next step at each idle, its failures, and the end of the
 // program.
-#include "win16/user/script/scripted_user.h"
+#include "win16/script/scripted_user.h"
 
 #include <algorithm>
 #include <cctype>

@@ -12,8 +12,8 @@
 #include <windows.h>
 
 #include "win16/kernel/events.h"
+#include "win16/script/script_parser.h"
 #include "win16/user/driver.h"
-#include "win16/user/script/script_parser.h"
 #include "win16/user/system.h"
 
 namespace win16::user::script {

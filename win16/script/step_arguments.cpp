@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "win16/user/script/scripted_user.h"
+#include "win16/script/scripted_user.h"
 
 namespace win16::user::script {
 

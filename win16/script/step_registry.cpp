@@ -1,4 +1,4 @@
-#include "win16/user/script/step_registry.h"
+#include "win16/script/step_registry.h"
 
 namespace win16::user::script {
 

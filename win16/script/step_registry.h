@@ -2,12 +2,8 @@
 // those steps share.
 #pragma once
 
-#include "win16/user/script/scripted_user.h"
-
-namespace win16::user {
-struct Menu;
-struct MessageBoxData;
-} // namespace win16::user
+#include "win16/script/scripted_user.h"
+#include "win16/user/inspection.h"
 
 namespace win16::user::script {
 
@@ -31,13 +27,13 @@ std::vector<std::string> strings_from(const Step& step, std::size_t first);
 // Menus, for the menu steps and the expectations of menu items' states.
 struct BarMenu {
     Window* frame = nullptr;
-    Menu* bar = nullptr;
-    int position = -1; // the title's place on the bar
+    std::vector<MenuItemView> bar; // the bar's items
+    int position = -1;             // the title's place on the bar
 };
 // The items' texts as a report writes them.
-std::string describe_items(const Menu& menu);
+std::string describe_items(const std::vector<MenuItemView>& items);
 // The index of the item with this text (with or without '&'), or -1.
-int find_item(const Menu& menu, std::string_view text);
+int find_item(const std::vector<MenuItemView>& items, std::string_view text);
 // The bar of the frame a step works and the title on it; a failure or wait when either is
 // missing.
 std::optional<StepResult> find_title(ScriptedUser& user, const Step& step, std::string_view title,
@@ -46,7 +42,7 @@ std::optional<StepResult> find_title(ScriptedUser& user, const Step& step, std::
 // Message boxes and dialogs, for answer and the expectations of boxes and dialogs.
 // The message box that is up: the innermost modal window, when it is a box.
 HWND box_up(ScriptedUser& user);
-std::string describe_box(const MessageBoxData& box);
+std::string describe_box(const MessageBoxView& box);
 // What has the input, for the report of a step that waited for something else.
 std::string describe_input(ScriptedUser& user);
 

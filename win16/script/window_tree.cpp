@@ -1,8 +1,8 @@
-#include "win16/user/script/window_tree.h"
+#include "win16/script/window_tree.h"
 
 #include <cstdint>
 
-#include "win16/user/script/script_parser.h"
+#include "win16/script/script_parser.h"
 #include "win16/user/system.h"
 
 namespace win16::user::script {

@@ -18,4 +18,10 @@ inline std::string without_mnemonic(std::string_view text) {
     return out;
 }
 
+// A menu text as the user reads it: '&' prefixes and a leading '\b' dropped.
+std::string shown_menu_text(std::string_view text);
+// Whether two menu texts name the same item, with or without '&', a leading '\b' and the
+// accelerator after a tab.
+bool same_menu_text(std::string_view a, std::string_view b);
+
 } // namespace win16::user

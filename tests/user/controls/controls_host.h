@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tests/support/headless.h"
-#include "win16/user/script/scripted_user.h"
+#include "win16/script/scripted_user.h"
 #include "win16/user/system.h"
 
 namespace win16::test::controls_host {

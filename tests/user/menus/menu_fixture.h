@@ -15,11 +15,11 @@
 
 #include "tests/support/headless.h"
 #include "win16/kernel/kernel.h"
+#include "win16/script/scripted_user.h"
 #include "win16/user/menus/menu.h"
 #include "win16/user/menus/menu_bar.h"
 #include "win16/user/menus/menu_popup.h"
 #include "win16/user/menus/menu_session.h"
-#include "win16/user/script/scripted_user.h"
 #include "win16/user/system.h"
 
 namespace menu_test {

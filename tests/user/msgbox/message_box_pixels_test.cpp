@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include "tests/support/offscreen.h"
-#include "win16/user/script/scripted_user.h"
+#include "win16/script/scripted_user.h"
 
 namespace {
 

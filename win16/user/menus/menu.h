@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include "win16/user/mnemonic.h"
 #include "win16/user/style.h"
 
 namespace win16::kernel {
@@ -54,12 +55,6 @@ struct Menu {
 
 // How an item looks, for the style to draw.
 MenuItemLook look_of(const MenuItem& item, bool highlighted);
-
-// A menu text as the user reads it: '&' prefixes and a leading '\b' dropped.
-std::string shown_menu_text(std::string_view text);
-// Whether two menu texts name the same item, with or without '&', a leading '\b' and the
-// accelerator after a tab.
-bool same_menu_text(std::string_view a, std::string_view b);
 
 class MenuRegistry {
 public:

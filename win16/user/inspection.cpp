@@ -1,0 +1,106 @@
+#include "win16/user/inspection.h"
+
+#include <algorithm>
+
+#include "win16/user/dialogs/dialog_data.h"
+#include "win16/user/menus/menu.h"
+#include "win16/user/menus/menu_bar.h"
+#include "win16/user/menus/menu_popup.h"
+#include "win16/user/menus/menu_session.h"
+#include "win16/user/msgbox/message_box.h"
+#include "win16/user/nonclient.h"
+#include "win16/user/system.h"
+
+namespace win16::user {
+
+std::optional<std::vector<MenuItemView>> menu_items(System& system, HMENU handle) {
+    const Menu* menu = system.menus().find(handle);
+    if (menu == nullptr)
+        return std::nullopt;
+    std::vector<MenuItemView> items;
+    items.reserve(menu->items.size());
+    for (const MenuItem& item : menu->items)
+        items.push_back(MenuItemView{item.text, item.id, item.popup, item.separator(),
+                                     item.grayed(), item.inactive()});
+    return items;
+}
+
+std::optional<OpenMenus> open_menus(System& system) {
+    const MenuSession* session = system.menus().session();
+    if (session == nullptr)
+        return std::nullopt;
+    OpenMenus open;
+    open.owner = session->owner;
+    open.bar_window = session->bar_window;
+    if (session->bar_selected && session->bar_selected->kind == BarEntry::Kind::item)
+        open.bar_title = session->bar_selected->position;
+    for (const OpenPopup& popup : session->popups) {
+        OpenPopupView view;
+        view.menu = popup.menu;
+        view.window = popup.window;
+        view.title = popup.title;
+        view.position = popup.position;
+        if (auto items = menu_items(system, popup.menu))
+            view.items = std::move(*items);
+        view.item_rects = popup_item_rects(system, popup.window);
+        open.popups.push_back(std::move(view));
+    }
+    return open;
+}
+
+std::vector<BarTitleView> bar_titles(System& system, HWND window) {
+    std::vector<BarTitleView> titles;
+    const Window* w = system.window(window);
+    if (w == nullptr)
+        return titles;
+    for (const BarEntry& entry : menu_bar_entries(system, *w)) {
+        if (entry.kind == BarEntry::Kind::item)
+            titles.push_back(BarTitleView{entry.position, entry.rect});
+    }
+    return titles;
+}
+
+std::optional<MessageBoxView> message_box_view(System& system, HWND window) {
+    const Window* w = system.window(window);
+    const auto* box = w != nullptr ? w->data_as<MessageBoxData>() : nullptr;
+    if (box == nullptr)
+        return std::nullopt;
+    return MessageBoxView{window, box->text, box->caption, box->style};
+}
+
+std::optional<MessageBoxView> message_box_up(System& system) {
+    for (auto it = system.modal_loops().rbegin(); it != system.modal_loops().rend(); ++it) {
+        if (system.window((*it)->window) != nullptr)
+            return message_box_view(system, (*it)->window);
+    }
+    return std::nullopt;
+}
+
+bool is_dialog_box(System& system, HWND window) {
+    const Window* w = system.window(window);
+    return w != nullptr && w->data_as<DialogData>() != nullptr &&
+           w->data_as<MessageBoxData>() == nullptr;
+}
+
+CaptionView caption_view(System& system, HWND window) {
+    CaptionView view;
+    const Window* w = system.window(window);
+    if (w == nullptr)
+        return view;
+    FrameParts parts = frame_parts(system, *w);
+    view.caption = parts.caption.intersect(system.visible_rect(w));
+    if (view.caption.empty())
+        return view;
+    view.title = view.caption;
+    if (!parts.sysmenu_box.empty())
+        view.title.left = std::max(view.title.left, parts.sysmenu_box.right);
+    if (!parts.minimize_box.empty())
+        view.title.right = std::min(view.title.right, parts.minimize_box.left);
+    else if (!parts.maximize_box.empty())
+        view.title.right = std::min(view.title.right, parts.maximize_box.left);
+    if (view.title.empty())
+        view.title = view.caption;
+    return view;
+}
+
+} // namespace win16::user

@@ -1,0 +1,80 @@
+// What the window system shows, read-only, for whoever plays the user: the scripted user,
+// and tests that look at the screen as it does. The menus that are open with their items and
+// where those show, the titles of a menu bar, the message box or dialog that has the input,
+// and where a window's title shows in its caption. Nothing here changes anything; a view is
+// a copy, good until the next message.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "win16/user/window.h"
+
+namespace win16::user {
+
+class System;
+
+struct MenuItemView {
+    std::string text; // with its '&'; a leading '\b' places a bar item at the right end
+    UINT id = 0;
+    HMENU popup = 0; // the pop-up it opens, or 0
+    bool separator = false;
+    bool grayed = false;
+    bool inactive = false; // greyed or disabled: it cannot be chosen
+};
+
+// The items of a menu, or nothing when there is no such menu.
+std::optional<std::vector<MenuItemView>> menu_items(System& system, HMENU menu);
+
+struct OpenPopupView {
+    HMENU menu = 0;
+    HWND window = 0;   // the pop-up's window
+    std::string title; // the text of the bar title or item that opened it; "" for others
+    int position = -1; // the place of the item that opened it in the menu above, or -1
+    std::vector<MenuItemView> items;
+    std::vector<Rect> item_rects; // where each item shows, on the screen
+};
+
+struct OpenMenus {
+    HWND owner = 0;                    // the window the menu works for
+    HWND bar_window = 0;               // whose menu bar is being worked, or 0 for a pop-up alone
+    std::optional<int> bar_title;      // the place of the highlighted title of the bar, if one is
+    std::vector<OpenPopupView> popups; // the outermost first
+
+    const OpenPopupView* innermost() const { return popups.empty() ? nullptr : &popups.back(); }
+};
+
+// What is open while a menu loop runs; nothing when none runs.
+std::optional<OpenMenus> open_menus(System& system);
+
+struct BarTitleView {
+    int position = -1; // of the item in the bar's menu
+    Rect rect;         // on the screen
+};
+// The titles of a window's menu bar as they show (not the maximized child's menu box).
+std::vector<BarTitleView> bar_titles(System& system, HWND window);
+
+struct MessageBoxView {
+    HWND window = 0;
+    std::string text;
+    std::string caption;
+    UINT style = 0;
+};
+// The message box a window is, or nothing when it is none.
+std::optional<MessageBoxView> message_box_view(System& system, HWND window);
+// The message box that is up: the window of the innermost modal loop, when it is a box.
+std::optional<MessageBoxView> message_box_up(System& system);
+// Whether a window is a dialog box other than a message box.
+bool is_dialog_box(System& system, HWND window);
+
+struct CaptionView {
+    Rect caption; // the part of the caption that shows, on the screen
+    Rect title;   // the part of that where the title is, beside the caption's boxes
+};
+// Where a window's caption shows; empty when it shows none.
+CaptionView caption_view(System& system, HWND window);
+
+} // namespace win16::user
