@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "tests/program/zelvan_run.h"
-#include "win16/user/menus/menu.h"
-#include "win16/user/menus/menu_popup.h"
-#include "win16/user/menus/menu_session.h"
+#include "win16/user/inspection.h"
 #include "win16/user/system.h"
 #include "zelvan/dirwin/dirwin.h"
 #include "zelvan/shell/shell.h"
@@ -54,31 +52,26 @@ template <std::size_t N> std::string expect_all(const char* step, const BarItem 
 // The open pop-up menu's items as the user sees them: the texts, "-" for a separator, and
 // a "~" ahead of a greyed text.
 std::vector<std::string> open_popup_items() {
-    auto& s = win16::user::system();
-    const auto* session = s.menus().session();
-    const auto* popup = session != nullptr ? session->innermost() : nullptr;
-    const win16::user::Menu* menu = popup != nullptr ? s.menus().find(popup->menu) : nullptr;
+    const auto open = win16::user::open_menus(win16::user::system());
+    const auto* popup = open ? open->innermost() : nullptr;
     std::vector<std::string> items;
-    if (menu == nullptr)
+    if (popup == nullptr)
         return items;
-    for (const auto& item : menu->items)
-        items.push_back(item.separator() ? "-" : (item.grayed() ? "~" : "") + item.text);
+    for (const auto& item : popup->items)
+        items.push_back(item.separator ? "-" : (item.grayed ? "~" : "") + item.text);
     return items;
 }
 
 // A press with the mouse on an item of the open pop-up, greyed or not, as a person's click.
 win16::user::script::StepHandler press_popup_item(std::string text) {
     return [text](ScriptedUser& user, const Step&) {
-        auto& s = user.system();
-        const auto* session = s.menus().session();
-        const auto* popup = session != nullptr ? session->innermost() : nullptr;
-        const win16::user::Menu* menu = popup != nullptr ? s.menus().find(popup->menu) : nullptr;
-        if (menu == nullptr)
+        const auto open = win16::user::open_menus(user.system());
+        const auto* popup = open ? open->innermost() : nullptr;
+        if (popup == nullptr)
             return StepResult::fail("no pop-up menu is open");
-        auto rects = win16::user::popup_item_rects(s, popup->window);
-        for (std::size_t i = 0; i < menu->items.size() && i < rects.size(); ++i) {
-            if (menu->items[i].text == text) {
-                user.press(user.press_point(rects[i]));
+        for (std::size_t i = 0; i < popup->items.size() && i < popup->item_rects.size(); ++i) {
+            if (popup->items[i].text == text) {
+                user.press(user.press_point(popup->item_rects[i]));
                 return StepResult::ok();
             }
         }

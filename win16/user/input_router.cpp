@@ -4,7 +4,6 @@
 // timing; keys go to the focus.
 #include <cstdlib>
 
-#include "win16/user/controls/tip.h"
 #include "win16/user/icon_arrange.h"
 #include "win16/user/input_router.h"
 #include "win16/user/screen_follow.h"
@@ -76,16 +75,8 @@ void InputRouter::queue_input(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 void InputRouter::route(const InputEvent& event) {
-    // A tip lasts until the next input; the pointer moving on over the list that it speaks
-    // for leaves it to the list, which knows whether it left the entry.
-    if (HWND list = tip_list(system_)) {
-        const auto* mouse = std::get_if<MouseEvent>(&event.what);
-        Window* under = mouse != nullptr ? system_.window_from_point(mouse->at) : nullptr;
-        bool over_list = mouse != nullptr && mouse->action == MouseEvent::Action::move &&
-                         under != nullptr && (under == system_.window(list) || is_tip(*under));
-        if (!over_list)
-            hide_tips(system_);
-    }
+    for (const InputHook& hook : input_hooks_)
+        hook(event);
     if (const auto* mouse = std::get_if<MouseEvent>(&event.what))
         route_mouse(*mouse, event.time);
     else if (const auto* key = std::get_if<KeyEvent>(&event.what))

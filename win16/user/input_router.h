@@ -34,6 +34,9 @@ public:
     // the mouse and keys while open, the MDI client activates its children on a click.
     using PressHook = std::function<void(Window& target, const MouseEvent& event)>;
     void add_press_hook(PressHook hook) { press_hooks_.push_back(std::move(hook)); }
+    // Observers told of every input before it is routed (a tip goes at the next input).
+    using InputHook = std::function<void(const InputEvent& event)>;
+    void add_input_hook(InputHook hook) { input_hooks_.push_back(std::move(hook)); }
 
 private:
     void route_mouse(const MouseEvent& event, std::uint32_t time);
@@ -63,6 +66,7 @@ private:
     } last_press_;
 
     std::vector<PressHook> press_hooks_;
+    std::vector<InputHook> input_hooks_;
 };
 
 } // namespace win16::user

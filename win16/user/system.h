@@ -208,8 +208,6 @@ public:
 
     // Observers that other parts of the window system hang on the input path: menus track
     // the mouse and keys while open, the MDI client activates its children on a click.
-    using PressHook = InputRouter::PressHook;
-    void add_press_hook(PressHook hook) { input_.add_press_hook(std::move(hook)); }
 
     // The parts the window system is made of, for one another.
     MessageQueue& queue() { return queue_; }

@@ -25,9 +25,10 @@ void System::register_system_classes() {
     register_control_classes(classes_, gdi().cursor_handle(gdi::CursorShape::arrow),
                              gdi().cursor_handle(gdi::CursorShape::ibeam));
     register_tip_class(classes_);
+    input_.add_input_hook([this](const InputEvent& event) { hide_tips_on_input(*this, event); });
     register_menu_classes(classes_);
     register_mdi_classes(classes_);
-    add_press_hook(
+    input_.add_press_hook(
         [this](Window& target, const MouseEvent&) { mdi_activate_on_press(*this, target); });
     register_dialog_classes(classes_);
 }

@@ -109,6 +109,20 @@ void hide_tips(System& s, HWND list) {
 
 bool is_tip(const Window& w) { return w.data_as<TipData>() != nullptr; }
 
+void hide_tips_on_input(System& s, const InputEvent& event) {
+    // A tip lasts until the next input; the pointer moving on over the list that it speaks
+    // for leaves it to the list, which knows whether it left the entry.
+    HWND list = tip_list(s);
+    if (list == 0)
+        return;
+    const auto* mouse = std::get_if<MouseEvent>(&event.what);
+    Window* under = mouse != nullptr ? s.window_from_point(mouse->at) : nullptr;
+    bool over_list = mouse != nullptr && mouse->action == MouseEvent::Action::move &&
+                     under != nullptr && (under == s.window(list) || is_tip(*under));
+    if (!over_list)
+        hide_tips(s);
+}
+
 HWND tip_list(System& s) {
     for (HWND tip : tips(s)) {
         if (Window* w = s.window(tip))

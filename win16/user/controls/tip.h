@@ -14,6 +14,7 @@ namespace win16::user {
 
 class ClassRegistry;
 class System;
+struct InputEvent;
 struct Window;
 
 void register_tip_class(ClassRegistry& classes);
@@ -27,6 +28,9 @@ void hide_tips(System& s, HWND list = 0);
 bool is_tip(const Window& w);
 // The list a tip up speaks for, or 0.
 HWND tip_list(System& s);
+// Input routing's hook: any input but the pointer moving on over the list (or its tip)
+// takes the tips down.
+void hide_tips_on_input(System& s, const InputEvent& event);
 
 // A host name as a tip shows it: UTF-8 as it is, any byte that is not part of a UTF-8
 // character and every control character as \xNN.
