@@ -13,8 +13,8 @@
 #include "fuzz/fuzz_check.h"
 #include "win16/boot/options.h"
 #include "win16/script/script_parser.h"
-#include "win16/user/driver.h"
 #include "win16/script/scripted_user.h"
+#include "win16/user/driver.h"
 
 namespace script = win16::user::script;
 

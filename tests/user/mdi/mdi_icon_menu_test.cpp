@@ -6,8 +6,8 @@
 
 #include "tests/support/headless.h"
 #include "tests/user/mdi/mdi_program.h"
-#include "win16/user/menus/menu.h"
 #include "win16/script/scripted_user.h"
+#include "win16/user/menus/menu.h"
 #include "win16/user/system.h"
 
 namespace {
