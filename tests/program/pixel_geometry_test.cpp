@@ -170,6 +170,55 @@ TEST(PixelGeometry, ListsShowTheirScrollBarsOnlyWhileTheirEntriesOverflow) {
     EXPECT_EQ(room(roomy[12]), (std::pair{0, 0})) << "one file needs no bar\n" << r.transcript;
 }
 
+TEST(PixelGeometry, TheMdiClientShowsScrollBarsForAWindowMovedPartlyOutAndScrollsIt) {
+    TempDir c;
+    std::filesystem::create_directories(c.path() / "WORK");
+    Offscreen env({800, 600}, {drive('C', c)}, (c.path() / "WORK").string());
+    std::string script = "menu \"&File\" \"&Window\"\n"
+                         "expect active \"C:\\WORK\"\n"
+                         "dump\n"
+                         "key Alt+-\n"
+                         "choose \"&Move\"\n";
+    for (int i = 0; i < 30; ++i)
+        script += "key Right\n"; // 240 pixels
+    for (int i = 0; i < 8; ++i)
+        script += "key Down\n"; // 128 pixels
+    script += "key Enter\ndump\n"
+              "click-at 700 587\n" // the horizontal bar's track, right of its thumb
+              "dump\n";
+    auto r = run_zelvan(env.environment(), script);
+    ASSERT_FALSE(r.failed) << r.report;
+    std::vector<std::string> dumps;
+    for (std::size_t at = r.transcript.find("MdiFrame"); at != std::string::npos;) {
+        std::size_t next = r.transcript.find("MdiFrame", at + 1);
+        dumps.push_back(r.transcript.substr(at, next == std::string::npos ? next : next - at));
+        at = next;
+    }
+    ASSERT_EQ(dumps.size(), 3u) << r.transcript;
+    auto client = [](const std::string& dump) {
+        return find_node(parse_dump(dump), "MDICLIENT", "");
+    };
+    auto child = [](const std::string& dump) {
+        return find_node(parse_dump(dump), "MdiChild", "C:\\WORK");
+    };
+    auto opened = client(dumps[0]), moved = client(dumps[1]), scrolled = client(dumps[2]);
+    ASSERT_TRUE(opened && moved && scrolled) << r.transcript;
+    auto size = [](const RECT& rc) { return std::pair{rc.right - rc.left, rc.bottom - rc.top}; };
+    EXPECT_EQ(size(opened->window.client), size(opened->window.rect)) << "no bars\n" << dumps[0];
+    // Both bars, each taking its room from the client area.
+    EXPECT_EQ(size(moved->window.client), (std::pair{size(moved->window.rect).first - 17,
+                                                     size(moved->window.rect).second - 17}))
+        << dumps[1];
+    // A page across: the window comes back into view by as much as it stood out, and
+    // with nothing out across any more, the horizontal bar goes.
+    RECT out = child(dumps[1])->window.rect, back = child(dumps[2])->window.rect;
+    EXPECT_EQ(out.left - back.left, out.right - moved->window.client.right) << dumps[2];
+    EXPECT_EQ(back.top, out.top);
+    EXPECT_EQ(size(scrolled->window.client),
+              (std::pair{size(moved->window.rect).first - 17, size(moved->window.rect).second}))
+        << dumps[2];
+}
+
 struct DialogCase {
     const char* caption;
     const DLGRESOURCE* dialog;

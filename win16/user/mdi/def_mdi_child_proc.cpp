@@ -2,6 +2,7 @@
 // Its system commands go through its MDI client, which keeps one child active and at most
 // that one maximized.
 #include "win16/user/mdi/mdi_client.h"
+#include "win16/user/mdi/mdi_scroll.h"
 #include "win16/user/system.h"
 
 using namespace win16::user;
@@ -52,9 +53,12 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) 
         // active one; either way the frame shows what is maximized now.
         if (wParam == SIZE_MAXIMIZED && data.active != child)
             mdi_activate_child(s, *client, child);
-        if (Window* again = s.window(client_handle))
+        if (Window* again = s.window(client_handle)) {
             mdi_sync_frame(s, *again);
+            mdi_ask_scroll(s, *again);
+        }
         return DefWindowProc(child, message, wParam, lParam);
+    case WM_MOVE: mdi_ask_scroll(s, *client); return DefWindowProc(child, message, wParam, lParam);
     case WM_SETTEXT: {
         LRESULT result = DefWindowProc(child, message, wParam, lParam);
         if (Window* again = s.window(client_handle)) {
@@ -75,6 +79,8 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) 
         return 0;
     case WM_DESTROY:
         mdi_forget_child(s, client_handle, child);
+        if (Window* again = s.window(client_handle))
+            mdi_ask_scroll(s, *again);
         return DefWindowProc(child, message, wParam, lParam);
     default: return DefWindowProc(child, message, wParam, lParam);
     }

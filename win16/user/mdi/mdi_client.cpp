@@ -2,8 +2,10 @@
 #include "win16/user/mdi/mdi_client.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "win16/user/icon_arrange.h"
+#include "win16/user/mdi/mdi_scroll.h"
 #include "win16/user/system.h"
 #include "win16/user/system_classes.h"
 #include "win16/user/window_class.h"
@@ -85,9 +87,9 @@ LRESULT mdi_client_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             data->window_menu = ccs->hWindowMenu;
             data->first_child_id = ccs->idFirstChild;
         }
+        // The scroll bars show only while a child lies out of view.
+        data->bars = w->style & (WS_VSCROLL | WS_HSCROLL);
         w->data = std::move(data);
-        // The scroll bars would only take room from the children: they stay hidden, and
-        // the keyboard, tiling and cascading bring back a child that lies out of view.
         w->style &= ~static_cast<DWORD>(WS_VSCROLL | WS_HSCROLL);
         return TRUE;
     }
@@ -120,10 +122,20 @@ LRESULT mdi_client_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         HWND maximized = mdi_maximized_child(s, *w);
         if (Window* child = s.window(maximized))
             s.set_window_rect(*child, maximized_rect(s, *child), true);
-        if (Window* again = s.window(hwnd))
+        // Bars that come and go take room but move no child: icons stay where they are.
+        Window* again = s.window(hwnd);
+        if (again != nullptr && !again->data_as<MdiClientData>()->scrolling) {
             keep_icons_in_view(s, *again);
+            mdi_ask_scroll(s, *again);
+        }
         return 0;
     }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        mdi_scroll(s, *w, message == WM_HSCROLL ? SB_HORZ : SB_VERT, wParam,
+                   static_cast<std::int16_t>(LOWORD(lParam)));
+        return 0;
+    case mdi_calc_scroll_message: mdi_calc_scroll(s, *w); return 0;
     case WM_DESTROY: w->data_as<MdiClientData>()->destroying = true; return 0;
     default: return DefWindowProc(hwnd, message, wParam, lParam);
     }

@@ -32,6 +32,12 @@ struct MdiClientData final : WindowData {
     // The system's count of departures when the children were last checked for ones gone
     // without a word: until another window leaves, there is nothing to look for.
     std::uint64_t pruned_at = ~std::uint64_t{0};
+    // The scroll bars the client was made with (WS_HSCROLL, WS_VSCROLL), each shown only
+    // while the children need it (mdi_scroll.h); whether a look at them is asked for, and
+    // whether the client is moving its children or its bars itself right now.
+    DWORD bars = 0;
+    bool scroll_asked = false;
+    bool scrolling = false;
 };
 
 // Whether the client counts the window among its children.
