@@ -295,5 +295,59 @@ TEST(AliasMap, AFolderReadAgainKeepsTheNamesItGaveAndNamesNewEntriesAroundThem) 
     EXPECT_EQ(again.find("GONE.TXT"), nullptr);
 }
 
+// With the session's names, what one folder gave holds in every other and in every later
+// read of it.
+std::map<std::string, std::string> named_in(SessionNames& session, const std::string& folder,
+                                            const std::vector<std::string>& host_names) {
+    return dos_names_in(AliasMap(regular_files(host_names), &session, folder));
+}
+
+TEST(SessionAliasMap, AnAliasStandsForOneHostNameInEveryFolder) {
+    // report-878.pdf and report-1133.pdf have one usual alias.
+    ASSERT_EQ(hashed_alias("report-878.pdf"), hashed_alias("report-1133.pdf"));
+    SessionNames session;
+    EXPECT_EQ(named_in(session, "/a", {"report-878.pdf"})["report-878.pdf"],
+              hashed_alias("report-878.pdf"));
+    auto b = named_in(session, "/b", {"report-1133.pdf", "report-878.pdf"});
+    EXPECT_EQ(b["report-878.pdf"], hashed_alias("report-878.pdf"));
+    EXPECT_EQ(b["report-1133.pdf"], hashed_alias("report-1133.pdf", 1));
+    // A plain name that looks like an alias is itself, and keeps later long names off it.
+    std::string plain = hashed_alias("Long Name Report.txt");
+    EXPECT_EQ(named_in(session, "/c", {plain})[plain], plain);
+    EXPECT_EQ(named_in(session, "/d", {"Long Name Report.txt"})["Long Name Report.txt"],
+              hashed_alias("Long Name Report.txt", 1));
+    // Without the session's names a folder is named on its own, as before.
+    EXPECT_EQ(dos_names_of({"report-1133.pdf"})["report-1133.pdf"],
+              hashed_alias("report-1133.pdf"));
+}
+
+TEST(SessionAliasMap, AFolderReadAfreshGivesTheSameNamesAndNoneOfAFileThatHasGone) {
+    SessionNames session;
+    auto first = named_in(session, "/x", {"A.TXT", "a.txt", "report-878.pdf"});
+    EXPECT_EQ(first["A.TXT"], "A.TXT");
+    EXPECT_EQ(first["a.txt"], hashed_alias("a.txt"));
+    // A.TXT and the report have gone; another program added a twin of A.TXT and a report
+    // that wants the alias the gone one had. Each name shown still names its file or none.
+    auto again = named_in(session, "/x", {"A.txt", "a.txt", "report-1133.pdf"});
+    EXPECT_EQ(again["a.txt"], hashed_alias("a.txt"));
+    EXPECT_NE(again["A.txt"], "A.TXT");
+    EXPECT_EQ(again["report-1133.pdf"], hashed_alias("report-1133.pdf", 1));
+    // Another folder is not bound by what was settled in this one.
+    EXPECT_EQ(named_in(session, "/y", {"a.txt"})["a.txt"], "A.TXT");
+}
+
+TEST(SessionAliasMap, OnlyNamesThatNeededSettlingAreRemembered) {
+    SessionNames session;
+    std::vector<std::string> plain;
+    for (int i = 0; i < 10000; ++i)
+        plain.push_back("F" + std::to_string(i) + ".TXT");
+    named_in(session, "/plain", plain);
+    EXPECT_EQ(session.bytes_held(), 0u);
+    named_in(session, "/twins", {"A.TXT", "a.txt"});
+    EXPECT_TRUE(session.has_settled("/twins"));
+    EXPECT_FALSE(session.has_settled("/plain"));
+    EXPECT_GT(session.bytes_held(), 0u);
+}
+
 } // namespace
 } // namespace win16::dos

@@ -245,7 +245,7 @@ void AliasMap::name_in_host_order(const std::vector<std::uint32_t>& order) {
                 // Twins: the one that holds the name keeps it for the session, and the
                 // other's alias is settled when it gets one.
                 if (session_ != nullptr)
-                    session_->settle(folder_, find(own)->host_name, own);
+                    session_->settle(folder_, find(own)->host_name, own, true);
             }
         }
         need_alias.push_back(i);
@@ -271,7 +271,7 @@ void AliasMap::given(std::uint32_t index, bool own_name, bool usual) {
     if (!own_name || entry.dos_name.view().find('~') != std::string_view::npos)
         session_->aliased(entry.dos_name, entry.host_name);
     if (!usual)
-        session_->settle(folder_, entry.host_name, entry.dos_name);
+        session_->settle(folder_, entry.host_name, entry.dos_name, false);
 }
 
 void AliasMap::give_name(std::uint32_t index) {
