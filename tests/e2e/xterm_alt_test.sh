@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Alt in a stock xterm (Debian's, with its default resources) on a virtual X desktop
-# (Xvfb), keys pressed there by xdotool: Alt+F opens a directory window, Alt+D makes a
-# subdirectory, which the disk then holds, Alt+F ends Zelvan, and the terminal sends Alt as
-# it did before once Zelvan has ended.
+# (Xvfb), keys pressed there by xdotool, while Zelvan on the terminal display plays a
+# script that waits for what they do: Alt+F opens a directory window, Alt+D makes a
+# subdirectory, which the disk then holds, and the terminal sends Alt as it did before once
+# Zelvan has ended.
 set -u
 binary=$1
 
@@ -42,10 +43,17 @@ done
 [[ -s $work/display ]] || fail "Xvfb told no display number"
 export DISPLAY=":$(head -n 1 "$work/display")"
 
+# Each step waits up to five seconds for the keys below; the program ends after the last.
+cat >"$work/alt.script" <<'SCRIPT'
+expect active "C:\WORK"
+expect dialog "New Sub-Directory"
+expect list-has #11 "[newdir]"
+SCRIPT
+
 # In the xterm: Zelvan, its status, then what the terminal sends for Alt+F afterwards.
 cat >"$work/session.sh" <<SESSION
 cd '$work/c/WORK'
-'$binary' --display tty --drive C:='$work/c' 2>'$work/report'
+'$binary' --display tty --drive C:='$work/c' --script '$work/alt.script' 2>'$work/report'
 echo \$? >'$work/status'
 stty raw -echo
 timeout --foreground 4 dd bs=1 count=2 of='$work/after' 2>/dev/null
@@ -65,7 +73,7 @@ for _ in $(seq 1 100); do
     pgrep -f -- "--drive C:=$work/c" >/dev/null && break
     sleep 0.1
 done
-sleep 2
+sleep 1
 
 xdotool key alt+f
 sleep 0.5
@@ -83,16 +91,13 @@ for _ in $(seq 1 50); do
 done
 [[ -d $work/c/WORK/NEWDIR || -d $work/c/WORK/newdir ]] ||
     fail "no subdirectory NEWDIR was made: Alt+F and Alt+D did not open their menus"
-xdotool key alt+f
-sleep 0.5
-xdotool key x
 
 for _ in $(seq 1 150); do
     [[ -s $work/status ]] && break
     sleep 0.1
 done
-[[ -s $work/status ]] || fail "Zelvan did not end on Alt+F, x"
-[[ $(cat "$work/status") == 0 ]] || fail "Zelvan ended with status $(cat "$work/status")"
+[[ -s $work/status ]] || fail "Zelvan did not end after its script"
+[[ $(cat "$work/status") == 0 ]] || fail "the script did not hold (status $(cat "$work/status"))"
 
 # Given back: xterm sends Alt+F as it does by default, the eighth bit set and, in a UTF-8
 # locale, encoded as UTF-8 (C3 A6).

@@ -144,8 +144,9 @@ bool ScriptedUser::on_idle() {
         auto now = std::chrono::steady_clock::now();
         if (!waiting_since_)
             waiting_since_ = now;
-        bool can_change =
-            system_.timers_pending() || system_.input_pending() || system_.posted_pending();
+        // On a terminal or a window a person's keys and clicks can come at any moment.
+        bool can_change = system_.timers_pending() || system_.input_pending() ||
+                          system_.posted_pending() || system_.driver().takes_outside_input();
         if (!can_change || now - *waiting_since_ > budget_) {
             fail(step, result.found);
             return true;

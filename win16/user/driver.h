@@ -139,6 +139,9 @@ public:
     virtual void resize_screen(int /*across*/, int /*down*/) {}
     // The signal that asked the program to end (the display then hangs up), or 0.
     virtual int end_signal() const { return 0; }
+    // Whether a person at the display can bring input at any moment (a terminal, a window
+    // of the desktop): a scripted user's waiting step then waits for it too.
+    virtual bool takes_outside_input() const { return false; }
     // Gives the screen and the input back to the host now, for a process that ends at
     // once; the display shows nothing more.
     virtual void release() {}

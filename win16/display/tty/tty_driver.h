@@ -56,6 +56,7 @@ public:
     // Moves the spinner on, at most ten times a second; cheap to call far more often.
     void busy_tick() override;
     int end_signal() const override;
+    bool takes_outside_input() const override { return is_open(); }
     void release() override { close(); }
     void set_busy_places(gdi::Point pointer, gdi::Rect caption) override;
 

@@ -32,6 +32,7 @@ public:
     void beep() override;
     void set_cursor(gdi::CursorShape shape) override;
     void busy_tick() override;
+    bool takes_outside_input() const override { return true; }
 
 private:
     struct Host;
