@@ -203,6 +203,46 @@ TEST_P(CopyNames, ATargetTakesTheExecutePermissionButNotTheTimeOrTheAttributes) 
     EXPECT_EQ(bytes(scene.work() / "runme.bat"), source_left(command, "#!/bin/sh\n"));
 }
 
+// The destination lists only a.txt's alias, its twin A.TXT having gone: a copy of another
+// a.txt meets no file of its name, asks nothing, and is made under the name the list shows
+// free, never failing on the host name that the alias's file holds.
+TEST_P(CopyNames, ANameFreeInTheListIsMadeEvenWhereItsHostNameIsTaken) {
+    const DestinationCommand& command = GetParam();
+    FileScene scene;
+    scene.d.file("INCOMING/A.TXT", "capital on D");
+    scene.d.file("INCOMING/a.txt", "small on D");
+    scene.c.file("WORK/a.txt", "small from C");
+    auto r = scene.run(for_command(command, R"(
+        menu "&File" "&Window"
+        click "[-d-]"
+        dblclick #11 "[incoming]"
+        expect list #12 "a.txt" ")" + alias("a.txt") +
+                                                R"("
+        call gone
+        click "[-c-]"
+        dblclick #11 "[work]"
+        click #12 "a.txt"
+        menu "&File" $ITEM
+        expect dialog $DIALOG
+        set $EDIT "D:\INCOMING"
+        click "OK"
+        expect-not dialog $DIALOG
+        click "[-d-]"
+        dblclick #11 "[incoming]"
+        expect list #12 "a.txt" ")" + alias("a.txt") +
+                                                R"("
+    )"),
+                       {{"gone", check([&] {
+                             fs::remove(scene.d.path() / "INCOMING" / "A.TXT");
+                             std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                         })}});
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_EQ(boxes(r.transcript), Boxes{}) << r.transcript;
+    EXPECT_EQ(folder_contents(scene.d.path() / "INCOMING"),
+              (Contents{{"A.TXT", "small from C"}, {"a.txt", "small on D"}}));
+    EXPECT_EQ(bytes(scene.work() / "a.txt"), source_left(command, "small from C"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, CopyNames, ::testing::Values(copy_command, move_command),
                          command_name);
 
