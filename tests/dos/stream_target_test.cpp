@@ -1,6 +1,7 @@
 // What a stream that writes leaves on the disk: its file takes its name only when the
-// stream closes with every byte written; a failed write, a folder removed meanwhile or a
-// stream never closed leaves the name as it was, and no partial file anywhere.
+// stream closes with every byte written; a failed write, a source that failed to read, a
+// folder removed meanwhile or a stream never closed leaves the name as it was, and no
+// partial file anywhere.
 #include <gtest/gtest.h>
 
 #include <msdos.h>
@@ -149,6 +150,33 @@ TEST_F(DiskTest, AStreamNeverClosedPutsNothingInPlace) {
     start(); // a new environment; the old one and its disk are gone
     EXPECT_EQ(host_contents(d_ / "old.bin"), "old");
     EXPECT_EQ(host_entries(d_), Names{"old.bin"});
+}
+
+// A file written while a stream it was copied from failed to read is never put in place,
+// as the program's copy loop cannot tell a failed read from the end. The process's own
+// memory file fails to read at its first byte (nothing is mapped at address 0), a failure
+// that needs no special file system.
+TEST_F(DiskTest, AFileCopiedFromASourceThatFailedToReadIsNotPutInPlace) {
+    for (bool old_file : {false, true}) {
+        SCOPED_TRACE(old_file ? "replacing a file" : "a new name");
+        fs::remove(d_ / "out.bin");
+        if (old_file)
+            temp_.file("d/out.bin", "old");
+        start_with({DriveSpec{'C', "/proc/self"}, DriveSpec{'D', d_.string()}});
+        DOSFILE* in = dos_fopen("C:\\MEM", "rb");
+        ASSERT_NE(in, nullptr);
+        DOSFILE* out = dos_fopen("D:\\OUT.BIN", "wb");
+        ASSERT_NE(out, nullptr);
+        int c;
+        while ((c = dos_getc(in)) != EOF)
+            dos_putc(c, out);
+        EXPECT_EQ(dos_fclose(in), EOF) << "the source's close tells of the failed read";
+        EXPECT_EQ(dos_fclose(out), EOF) << "the target is not put in place";
+        EXPECT_EQ(host_entries(d_), old_file ? Names{"out.bin"} : Names{});
+        if (old_file) {
+            EXPECT_TRUE(holds(d_ / "out.bin", "old"));
+        }
+    }
 }
 
 } // namespace
