@@ -122,6 +122,10 @@ public:
     // Called now and then while the program holds the wait cursor without returning to its
     // message loop (a long copy), so the display can show that it is busy.
     virtual void busy_tick() {}
+    // The caption of the program's frame (the bottom-most top-level window with a caption
+    // and no owner), in the ANSI set, each time it is painted with a text other than the
+    // last one told; a display in a window of the desktop shows it as that window's title.
+    virtual void set_caption(std::string_view /*ansi_text*/) {}
     // Where the busy state shows while the wait cursor is set: the pointer's place, and the
     // caption of the window the user waits on (empty when there is none). Told just before
     // the wait cursor is set.

@@ -199,7 +199,23 @@ void Painter::paint_frame(Window& w) {
     std::vector<Rect> open{system_.visible_rect(&w).intersect(system_.desktop().rect)};
     if (!open.front().empty())
         mark_shown(system_.desktop(), system_.desktop().rect, open, Exposure{&w, false});
-    system_.send(w.handle, WM_NCPAINT, 0, 0);
+    HWND hwnd = w.handle;
+    bool top_level = w.parent == &system_.desktop();
+    system_.send(hwnd, WM_NCPAINT, 0, 0);
+    if (top_level && system_.window(hwnd) != nullptr)
+        tell_caption();
+}
+
+void Painter::tell_caption() {
+    const Window* frame = nullptr;
+    for (const Window* top : system_.top_level_windows()) {
+        if (top->visible() && top->owner == nullptr && (top->style & WS_CAPTION) == WS_CAPTION)
+            frame = top;
+    }
+    if (frame != nullptr && frame->text != caption_) {
+        caption_ = frame->text;
+        system_.driver().set_caption(caption_);
+    }
 }
 
 void Painter::update_window(Window& w) {

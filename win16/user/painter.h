@@ -3,6 +3,7 @@
 // of the windows above it.
 #pragma once
 
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -52,11 +53,15 @@ private:
         bool with_descendants = true;
     };
     bool mark_shown(Window& level, const Rect& clip, std::vector<Rect>& open, const Exposure& how);
+    // After a top-level window's frame is painted: the display learns the frame's caption
+    // when it has changed.
+    void tell_caption();
 
     System& system_;
     // The windows that may have something to paint; kept so that finding the next one to
     // paint does not walk every window.
     mutable std::unordered_set<HWND> pending_;
+    std::string caption_; // the frame's caption as the display was last told it
 };
 
 } // namespace win16::user

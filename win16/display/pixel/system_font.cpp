@@ -5,20 +5,35 @@
 
 #include <cmath>
 
+#include "win16/display/pixel/shared_library.h"
 #include "win16/text/ansi.h"
 
 namespace win16::display {
 
 namespace {
 
-struct LibraryDone {
-    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+// The few FreeType functions the font needs, from the library loaded for the occasion: only
+// the pixel displays read a font, so no other run loads FreeType.
+struct FreeType {
+    SharedLibrary library;
+    decltype(&::FT_Init_FreeType) init = nullptr;
+    decltype(&::FT_Done_FreeType) done = nullptr;
+    decltype(&::FT_New_Face) new_face = nullptr;
+    decltype(&::FT_Done_Face) done_face = nullptr;
+    decltype(&::FT_Select_Size) select_size = nullptr;
+    decltype(&::FT_Load_Char) load_char = nullptr;
+
+    bool load(std::string& error) {
+        library = SharedLibrary::open("libfreetype.so.6", "libfreetype6",
+                                      "the system font of the pixel displays", error);
+        return library && library.find(init, "FT_Init_FreeType", error) &&
+               library.find(done, "FT_Done_FreeType", error) &&
+               library.find(new_face, "FT_New_Face", error) &&
+               library.find(done_face, "FT_Done_Face", error) &&
+               library.find(select_size, "FT_Select_Size", error) &&
+               library.find(load_char, "FT_Load_Char", error);
+    }
 };
-struct FaceDone {
-    void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-using Library = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryDone>;
-using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDone>;
 
 constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr int wanted_width = 8;
@@ -46,20 +61,26 @@ std::unique_ptr<SystemFont> SystemFont::open(const std::string& path, std::strin
                 "); install the Debian package " + package;
         return nullptr;
     };
+    FreeType ft;
+    if (!ft.load(error))
+        return nullptr;
     FT_Library raw_library = nullptr;
-    if (FT_Init_FreeType(&raw_library) != 0)
+    if (ft.init(&raw_library) != 0)
         return missing("FreeType does not start");
-    Library library(raw_library);
+    auto library_done = [&ft](FT_Library library) { ft.done(library); };
+    std::unique_ptr<std::remove_pointer_t<FT_Library>, decltype(library_done)> library(
+        raw_library, library_done);
     FT_Face raw_face = nullptr;
-    if (FT_New_Face(library.get(), path.c_str(), 0, &raw_face) != 0)
+    if (ft.new_face(library.get(), path.c_str(), 0, &raw_face) != 0)
         return missing("no readable font file there");
-    Face face(raw_face);
-    if (!FT_HAS_FIXED_SIZES(face.get()) || FT_Select_Size(face.get(), 0) != 0)
+    auto face_done = [&ft](FT_Face face) { ft.done_face(face); };
+    std::unique_ptr<std::remove_pointer_t<FT_Face>, decltype(face_done)> face(raw_face, face_done);
+    if (!FT_HAS_FIXED_SIZES(face.get()) || ft.select_size(face.get(), 0) != 0)
         return missing("not a bitmap font");
 
     long total = 0;
     for (char c : letters) {
-        if (FT_Load_Char(face.get(), static_cast<FT_ULong>(c), FT_LOAD_DEFAULT) != 0)
+        if (ft.load_char(face.get(), static_cast<FT_ULong>(c), FT_LOAD_DEFAULT) != 0)
             return missing("its letters do not load");
         total += face->glyph->advance.x;
     }
@@ -79,7 +100,7 @@ std::unique_ptr<SystemFont> SystemFont::open(const std::string& path, std::strin
     for (int code = 0x20; code < 256; ++code) {
         char32_t ch = text::unicode_from_ansi(static_cast<unsigned char>(code));
         Glyph& g = font->glyphs_[static_cast<std::size_t>(code)];
-        if (FT_Load_Char(face.get(), ch, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
+        if (ft.load_char(face.get(), ch, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
             continue;
         FT_GlyphSlot slot = face->glyph;
         g.advance = static_cast<int>(slot->advance.x >> 6);

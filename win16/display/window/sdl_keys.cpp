@@ -1,7 +1,7 @@
 // Host keys to the platform's virtual keys.
 #include <windows.h>
 
-#include "win16/display/window/sdl_window_driver.h"
+#include "win16/display/window/sdl_input.h"
 
 namespace win16::display {
 
