@@ -1,5 +1,5 @@
-// pixel_key_vs_full: on the offscreen pixel display at 1024x768, with a maximized directory
-// window over 2,000 files, the time from one cursor-down keystroke in the file list until
+// pixel_offscreen_key_vs_full: on the offscreen pixel display at 1024x768, with a maximized
+// directory window over 2,000 files, the time from one cursor-down keystroke in the file list until
 // the screen is presented again, over the time of a repaint of the whole screen. Damage
 // tracking keeps the first to the rows that changed. Medians of many rounds of each.
 //
@@ -86,6 +86,6 @@ int main(int argc, char** argv) {
                  "pixel: 1024x768, a maximized directory window over %d files: a key %.3f ms, "
                  "the whole screen %.3f ms (medians of %d)\n",
                  files, key * 1e3, whole * 1e3, rounds);
-    std::printf("figure pixel_key_vs_full %.4f\n", key / whole);
+    std::printf("figure pixel_offscreen_key_vs_full %.4f\n", key / whole);
     return 0;
 }

@@ -36,7 +36,7 @@ ensure_packages() {
 build_packages=(cmake ninja-build g++ pkg-config libncurses-dev libfreetype-dev libpng-dev libsdl2-dev
     xfonts-75dpi)
 test_packages=(libgtest-dev libgmock-dev tmux xvfb xdotool xterm libfuse3-dev fuse3)
-bench_packages=(libbenchmark-dev time)
+bench_packages=(libbenchmark-dev time tmux mc)
 # The fuzz build: clang, and its runtime that holds libFuzzer (ensure_fuzz_runtime).
 fuzz_packages=(clang)
 package_packages=(dpkg-dev lintian desktop-file-utils)

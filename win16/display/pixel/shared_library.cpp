@@ -13,8 +13,7 @@ SharedLibrary SharedLibrary::open(const char* file, const char* package, const c
     if (library.handle_ == nullptr) {
         const char* why = ::dlerror();
         error = std::string(needed_for) + " needs " + file + ", which is not on this machine (" +
-                (why != nullptr ? why : "not found") + "); install the Debian package " +
-                package;
+                (why != nullptr ? why : "not found") + "); install the Debian package " + package;
         return library;
     }
     library.file_ = file;

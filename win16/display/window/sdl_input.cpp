@@ -1,5 +1,8 @@
 #include "win16/display/window/sdl_input.h"
 
+#include "win16/text/ansi.h"
+#include "win16/text/utf8.h"
+
 namespace win16::display {
 
 namespace {
@@ -58,25 +61,19 @@ void text_input(const char* text, const SdlMoment& moment, SdlKeyState& keys,
     if (!keys.pending_key && keys.drop_text)
         return;
     // UTF-8 to the ANSI set; what it cannot show is dropped.
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p != 0) {
-        unsigned code = *p;
-        int extra = code < 0x80 ? 0 : code < 0xE0 ? 1 : code < 0xF0 ? 2 : 3;
-        if (extra > 0)
-            code &= 0x3Fu >> extra;
-        ++p;
-        for (int i = 0; i < extra && *p != 0; ++i, ++p)
-            code = (code << 6) | (*p & 0x3Fu);
-        if (code >= 0x20 && code < 0x100) {
-            user::KeyEvent k = keys.pending_key.value_or(user::KeyEvent{0, 0, moment.modifiers});
-            keys.pending_key.reset();
-            k.ch = static_cast<char>(code);
-            if (k.vk == 0) {
-                unsigned upper = code >= 'a' && code <= 'z' ? code - 32 : code;
-                k.vk = (upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9') ? upper : 0;
-            }
-            out.push_back(user::InputEvent{k, moment.now});
+    for (char32_t typed : text::decode_utf8(text)) {
+        std::optional<char> ansi = text::ansi_from_unicode(typed);
+        unsigned code = ansi ? static_cast<unsigned char>(*ansi) : 0;
+        if (code < 0x20)
+            continue;
+        user::KeyEvent k = keys.pending_key.value_or(user::KeyEvent{0, 0, moment.modifiers});
+        keys.pending_key.reset();
+        k.ch = static_cast<char>(code);
+        if (k.vk == 0) {
+            unsigned upper = code >= 'a' && code <= 'z' ? code - 32 : code;
+            k.vk = (upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9') ? upper : 0;
         }
+        out.push_back(user::InputEvent{k, moment.now});
     }
 }
 
@@ -89,8 +86,8 @@ void flush_pending_key(SdlKeyState& keys, std::uint32_t now, std::vector<user::I
     }
 }
 
-SdlWindowChange translate_sdl_event(const SDL_Event& e, const SdlMoment& moment,
-                                    SdlKeyState& keys, std::vector<user::InputEvent>& out) {
+SdlWindowChange translate_sdl_event(const SDL_Event& e, const SdlMoment& moment, SdlKeyState& keys,
+                                    std::vector<user::InputEvent>& out) {
     const int scale = moment.scale;
     auto at = [scale](int x, int y) { return gdi::Point{x / scale, y / scale}; };
     // Double clicks are the environment's to find, from these times and places.

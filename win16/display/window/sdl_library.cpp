@@ -8,8 +8,8 @@ std::unique_ptr<SdlLibrary> SdlLibrary::load(std::string& error) {
         SharedLibrary::open("libSDL2-2.0.so.0", "libsdl2-2.0-0", "the window display", error);
     if (!sdl->library_)
         return nullptr;
-#define ZELVAN_SDL_FIND(name)                                                                     \
-    if (!sdl->library_.find(sdl->name, #name, error))                                            \
+#define ZELVAN_SDL_FIND(name)                                                                      \
+    if (!sdl->library_.find(sdl->name, #name, error))                                              \
         return nullptr;
     ZELVAN_SDL_FUNCTIONS(ZELVAN_SDL_FIND)
 #undef ZELVAN_SDL_FIND

@@ -3,12 +3,12 @@
 // and may show every pixel scaled up.
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
+#include <span>
 #include <string>
 
 #include "win16/display/pixel/pixel_display.h"
+#include "win16/display/window/sdl_input.h"
 
 namespace win16::display {
 
@@ -20,7 +20,7 @@ struct SdlWindowOptions {
 class SdlWindowDriver final : public PixelDisplay {
 public:
     // Opens the window; nothing, with the reason in error, when there is no desktop to open
-    // it on or the system font is missing.
+    // it on, SDL2 is not installed, or the system font is missing.
     static std::unique_ptr<SdlWindowDriver> open(const SdlWindowOptions& options,
                                                  std::string& error);
     ~SdlWindowDriver() override;
@@ -33,25 +33,25 @@ public:
     void set_cursor(gdi::CursorShape shape) override;
     void busy_tick() override;
     bool takes_outside_input() const override { return true; }
+    void set_caption(std::string_view ansi_text) override;
 
 private:
     struct Host;
     SdlWindowDriver(std::unique_ptr<SystemFont> font, Size size, std::unique_ptr<Host> host);
 
-    // Turns one host event into the environment's input, if it is any.
-    void translate(const SDL_Event& event, std::vector<user::InputEvent>& out);
-    void flush_pending_key(std::vector<user::InputEvent>& out);
-    void follow_caption();
+    // Takes one host event: its input goes to out, what it did to the window is done.
+    void take(const SDL_Event& event, std::vector<user::InputEvent>& out);
     void resize_to_window();
+    // The two ways to the screen: through the renderer's texture (a GPU draws the whole
+    // frame cheaply), or, where the renderer would be a GPU drawn in software, straight
+    // into the window's own pixels, sending only the damaged rectangles.
+    void present_rendered(std::span<const Rect> areas);
+    void present_surface(std::span<const Rect> areas);
 
     std::unique_ptr<Host> host_;
-    std::vector<user::InputEvent> held_;        // input that came during a busy tick
-    std::optional<user::KeyEvent> pending_key_; // a key down waiting for the text it types
-    std::string title_;
+    std::vector<user::InputEvent> held_; // input that came during a busy tick
+    SdlKeyState keys_;
     std::uint32_t last_tick_ = 0;
 };
-
-// The virtual key of a host key, 0 for none.
-UINT virtual_key_of(SDL_Keycode key);
 
 } // namespace win16::display
