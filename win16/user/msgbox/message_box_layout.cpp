@@ -64,8 +64,9 @@ MessageBoxLayout layout_message_box(const Style& style, const gdi::Canvas& canva
     const int button_width = std::max(10 * cw, round_up(label, cw) + 4 * cw);
     const int button_gap = 2 * cw;
     // 14 dialog units, as a dialog's push buttons: room for the label, its mnemonic's
-    // underline and the focus rectangle around them (one row on a display of cells).
-    const int button_height = std::max(ch, 14 * ch / 8);
+    // underline and the focus rectangle around them; on a grid (a display of cells), the
+    // whole squares of that, one row.
+    const int button_height = std::max(ch, round_down(14 * ch / 8, style.grid().height));
     const int count = static_cast<int>(out.buttons.size());
     const int buttons_width = count * button_width + (count - 1) * button_gap;
     std::size_t default_index = 0;
