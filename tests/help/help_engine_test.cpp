@@ -64,7 +64,7 @@ std::string first_help_row(Headless& env) {
     if (open.empty())
         return "(no help window)";
     POINT origin{0, 0};
-    ClientToScreen(open.front(), &origin);
+    ClientToScreen(win16::help::help_topic_pane(open.front()), &origin);
     std::string screen = env.screen();
     std::size_t at = 0;
     for (int row = 0; row < origin.y / 16 && at != std::string::npos; ++row)
@@ -368,6 +368,69 @@ TEST_F(HelpEngine, KeysScrollAndLinksJump) {
     // Tab goes on from the link last taken.
     EXPECT_NE(rows[5].find("Part F"), std::string::npos) << rows[5];
     EXPECT_NE(rows[6].find("Part E"), std::string::npos) << rows[6];
+}
+
+// The button bar: Contents goes to the top, Back retraces, Search finds a topic by the start
+// of its heading, History goes to a place shown before, and Alt with a button's letter
+// presses it from the text.
+TEST_F(HelpEngine, TheButtonBarGoesToTheContentsSearchesGoesBackAndListsTheHistory) {
+    std::string text = "@title Long\n";
+    for (const char* topic : {"Zebra", "Apple", "Mango"}) {
+        text += std::string("@topic ") + topic + "\n";
+        for (int i = 0; i < 30; ++i)
+            text += std::string("Line ") + std::to_string(i) + " of " + topic + ".\n\n";
+    }
+    c.file("WORK/long.hlp", text);
+    std::vector<std::string> rows;
+    auto note = check([&] { rows.push_back(first_help_row(env)); });
+    bool back_enabled_at_start = true;
+    auto r = run(
+        R"(
+        call ask0
+        expect window "Long"
+        call back_state
+        key Tab
+        key Tab
+        key Enter
+        call note
+        click "Contents"
+        call note
+        click "Back"
+        call note
+        click "Search"
+        expect dialog "Search"
+        expect list #202 "Apple" "Mango" "Zebra"
+        set #201 "ma"
+        expect selected #202 "Mango"
+        key Enter
+        expect-not dialog "Search"
+        call note
+        key Alt+T
+        expect dialog "History"
+        expect list #202 "Mango" "Apple" "Contents"
+        dblclick #202 "Apple"
+        call note
+        key Alt+B
+        call note
+        key Down
+        call note
+    )",
+        {{"long.hlp", HELP_INDEX}},
+        {{"note", note}, {"back_state", check([&] {
+                              HWND w = win16::help::help_windows(win16::user::system(), "").front();
+                              back_enabled_at_start = IsWindowEnabled(GetDlgItem(w, 103)) != FALSE;
+                          })}});
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_FALSE(back_enabled_at_start) << "Back before any jump";
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_NE(rows[0].find("Apple"), std::string::npos) << rows[0];
+    EXPECT_NE(rows[1].find("Long"), std::string::npos) << "Contents: " << rows[1];
+    EXPECT_NE(rows[2].find("Apple"), std::string::npos) << "Back: " << rows[2];
+    EXPECT_NE(rows[3].find("Mango"), std::string::npos) << "Search: " << rows[3];
+    EXPECT_NE(rows[4].find("Apple"), std::string::npos) << "History: " << rows[4];
+    EXPECT_NE(rows[5].find("Mango"), std::string::npos) << "Alt+B: " << rows[5];
+    EXPECT_NE(rows[6].find("Line 0 of Mango"), std::string::npos)
+        << "the keys scroll the text after a button: " << rows[6];
 }
 
 } // namespace

@@ -75,5 +75,33 @@ TEST(HelpView, ANewWidthKeepsTheTopicInViewAndNewContentStartsAtTheTop) {
     EXPECT_EQ(view.selected_topic(), -1);
 }
 
+TEST(HelpView, BackRetracesTheJumpsAndHistoryListsEachPlaceOnceLatestFirst) {
+    HelpView view = three_topics();
+    auto top_text = [&] { return view.page()[static_cast<std::size_t>(view.top())].text; };
+    EXPECT_FALSE(view.can_go_back());
+    EXPECT_FALSE(view.back());
+    EXPECT_EQ(view.history(), (std::vector<int>{HelpView::contents}));
+    view.jump_at_line(4); // B
+    EXPECT_TRUE(view.show(2));
+    EXPECT_EQ(view.top(), view.last_top()) << "C is near the end";
+    view.show(1);
+    EXPECT_EQ(view.place(), 1);
+    EXPECT_EQ(view.history(), (std::vector<int>{1, 2, HelpView::contents}));
+    EXPECT_EQ(view.place_name(1), "B");
+    EXPECT_EQ(view.place_name(HelpView::contents), "Contents");
+    EXPECT_TRUE(view.back());
+    EXPECT_EQ(view.place(), 2) << "C, though its heading is not at the top";
+    EXPECT_TRUE(view.back());
+    EXPECT_EQ(top_text(), "B");
+    EXPECT_TRUE(view.back());
+    EXPECT_EQ(view.top(), 0) << "back at the contents";
+    EXPECT_FALSE(view.can_go_back());
+    EXPECT_FALSE(view.show(7)) << "no such topic";
+    // New content starts a new history.
+    view.set_content(HelpContent{"U.HLP", "U", parse_help_text("@topic Z\nz\n")});
+    EXPECT_FALSE(view.can_go_back());
+    EXPECT_EQ(view.history(), (std::vector<int>{HelpView::contents}));
+}
+
 } // namespace
 } // namespace win16::help

@@ -13,6 +13,7 @@
 #include "tests/program/zelvan_run.h"
 #include "tests/support/offscreen.h"
 #include "win16/dos/disk.h"
+#include "win16/help/help_engine.h"
 #include "win16/user/system.h"
 
 namespace {
@@ -223,6 +224,45 @@ TEST(PeriodLook, ATurningMarkShowsInTheCaptionWhileAFileIsCopiedAndGoesAfter) {
     ASSERT_EQ(r.status, 0) << r.report;
     EXPECT_GE(during, 14) << "no mark in the caption while the copy ran";
     EXPECT_EQ(after, 0) << "the mark stays after the copy";
+}
+
+TEST(PeriodLook, TheHelpWindowHasItsRowOfButtonsOverTheTextAndItsJumpsUnderlined) {
+    Scene scene;
+    Offscreen env({800, 600}, scene.drives(), scene.work());
+    const char* source = std::getenv("ZELVAN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "the tests run with ZELVAN_SOURCE_DIR set";
+    env.environment().help().set_library({std::filesystem::path(source) / "zelvan" / "help"});
+    std::optional<RgbaImage> image;
+    auto r = run_zelvan(env.environment(),
+                        "menu \"&Help\" \"&Help on Zelvan\"\nexpect window \"Zelvan Help\"\n"
+                        "dump\ncall look\nmenu \"&File\" \"E&xit\"\nexpect exit 0\n",
+                        {{"look", check([&] {
+                              env.driver().present();
+                              image = env.driver().picture();
+                          })}});
+    ASSERT_EQ(r.status, 0) << r.report;
+    std::map<std::string, RECT> windows = dumped(r.transcript);
+    ASSERT_TRUE(windows.count("HelpTopic ")) << r.transcript;
+    RECT pane = windows["HelpTopic "];
+    int left = -1;
+    for (const char* name :
+         {"button &Contents", "button &Search", "button &Back", "button His&tory"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(windows.count(name)) << r.transcript;
+        RECT b = windows[name];
+        EXPECT_GE(b.bottom - b.top, 24);
+        EXPECT_GT(b.left, left) << "left to right";
+        EXPECT_LE(b.bottom, pane.top) << "over the text";
+        EXPECT_GE(b.left, pane.left);
+        left = b.left;
+    }
+    // The contents' jumps: under each, a line of their colour as long as a word at least.
+    ASSERT_TRUE(image);
+    std::map<int, int> runs = run_widths(*image, pane, 0x008000FFu);
+    int lines = 0;
+    for (const auto& [width, count] : runs)
+        lines += width >= 40 ? count : 0;
+    EXPECT_GE(lines, 5) << "the jumps are not underlined";
 }
 
 } // namespace

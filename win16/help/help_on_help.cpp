@@ -12,9 +12,17 @@ file, one after another. Programs open their help windows from their Help menus;
 window stays open beside the program until you close it or the program ends.
 
 @topic Reading a topic
-The contents list every topic of the file. Click a topic's name to bring that topic to
-the top of the window, or press Tab until its name is highlighted and then press Enter.
-Shift+Tab goes back through the names.
+The contents list every topic of the file; each name is underlined. Click a topic's name
+to bring that topic to the top of the window, or press Tab until its name is highlighted
+and then press Enter. Shift+Tab goes back through the names.
+
+@topic The buttons
+A row of buttons stands over the text. Alt with the underlined letter presses one.
+  Contents   back to the title and the contents
+  Search     a list of every topic's name: type the start of a name, or select one,
+             then choose Show Topic
+  Back       back to where you were before the last jump, one jump at a time
+  History    a list of the places you have been, the latest first; choose Go To
 
 @topic Scrolling
   Up, Down           one line

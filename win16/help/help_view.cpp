@@ -11,6 +11,10 @@ void HelpView::set_content(HelpContent content) {
     width_ = -1;
     top_ = 0;
     selected_ = -1;
+    back_.clear();
+    shown_.assign(1, contents);
+    current_ = contents;
+    current_top_ = 0;
 }
 
 void HelpView::lay_out(int width, int rows, const WrapText& wrap) {
@@ -59,8 +63,7 @@ bool HelpView::jump(int link) {
     if (link < 0 || static_cast<std::size_t>(link) >= links_.size())
         return false;
     selected_ = link;
-    int topic = page_[static_cast<std::size_t>(links_[static_cast<std::size_t>(link)])].topic;
-    scroll_to(topic_line(page_, topic));
+    show(page_[static_cast<std::size_t>(links_[static_cast<std::size_t>(link)])].topic);
     return true;
 }
 
@@ -83,6 +86,61 @@ int HelpView::selected_topic() const {
     if (selected_ < 0 || static_cast<std::size_t>(selected_) >= links_.size())
         return -1;
     return page_[static_cast<std::size_t>(links_[static_cast<std::size_t>(selected_)])].topic;
+}
+
+int HelpView::place() const {
+    // A topic near the end cannot come to the top: it is the place while the view stays
+    // where showing it left it.
+    if (top_ == current_top_)
+        return current_;
+    for (int i = std::min(top_, static_cast<int>(page_.size()) - 1); i >= 0; --i) {
+        const PageLine& line = page_[static_cast<std::size_t>(i)];
+        if (line.kind == PageLine::Kind::heading)
+            return line.topic;
+    }
+    return contents;
+}
+
+void HelpView::go(int place) {
+    scroll_to(place == contents ? 0 : topic_line(page_, place));
+    shown_.push_back(place);
+    current_ = place;
+    current_top_ = top_;
+}
+
+bool HelpView::show(int place) {
+    if (place != contents &&
+        (place < 0 || static_cast<std::size_t>(place) >= content_.document.topics.size()))
+        return false;
+    int left = this->place();
+    int top = top_;
+    back_.push_back(left);
+    go(place);
+    return top_ != top || left != place;
+}
+
+bool HelpView::back() {
+    if (back_.empty())
+        return false;
+    int place = back_.back();
+    back_.pop_back();
+    go(place);
+    return true;
+}
+
+std::vector<int> HelpView::history() const {
+    std::vector<int> out;
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+        if (std::find(out.begin(), out.end(), *it) == out.end())
+            out.push_back(*it);
+    }
+    return out;
+}
+
+std::string HelpView::place_name(int place) const {
+    if (place >= 0 && static_cast<std::size_t>(place) < content_.document.topics.size())
+        return content_.document.topics[static_cast<std::size_t>(place)].heading;
+    return "Contents";
 }
 
 } // namespace win16::help

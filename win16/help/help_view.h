@@ -1,6 +1,7 @@
 // What a help window shows and where it stands: the content laid out as a page, the first
-// line in view, and the contents' link that Tab has chosen. The window turns its messages
-// into these moves and paints what the view says; the view knows no window.
+// line in view, the contents' link that Tab has chosen, and the places shown so far (for
+// Back and History). The window turns its messages into these moves and paints what the
+// view says; the view knows no window.
 #pragma once
 
 #include <vector>
@@ -38,8 +39,24 @@ public:
     // The topic whose link shows highlighted; -1 for none.
     int selected_topic() const;
 
+    // A place is a topic, by its index, or the contents (-1), the top of the page.
+    static constexpr int contents = -1;
+    // The topic whose heading is at or above the first line in view; the contents above
+    // the first heading.
+    int place() const;
+    // Brings a place to the top, remembering the one left for Back; whether it moved.
+    bool show(int place);
+    // Goes back to the place the last jump left; false when there is none.
+    bool back();
+    bool can_go_back() const { return !back_.empty(); }
+    // The places shown since the content came, the latest first, each once.
+    std::vector<int> history() const;
+    // The name of a place as Search and History list it: a topic's heading, or "Contents".
+    std::string place_name(int place) const;
+
 private:
     bool jump(int link);
+    void go(int place);
 
     HelpContent content_;
     std::vector<PageLine> page_;
@@ -47,7 +64,11 @@ private:
     int width_ = -1;         // what the page was laid out for
     int rows_ = 1;
     int top_ = 0;
-    int selected_ = -1; // into links_
+    int selected_ = -1;                // into links_
+    std::vector<int> back_;            // the places jumps left, the latest last
+    std::vector<int> shown_{contents}; // every place shown, in order
+    int current_ = contents;           // the place last shown, while the view stays there
+    int current_top_ = 0;
 };
 
 } // namespace win16::help

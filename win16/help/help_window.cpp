@@ -5,7 +5,10 @@
 
 #include "win16/gdi/objects.h"
 #include "win16/help/environment.h"
+#include "win16/help/help_place_dialog.h"
+#include "win16/help/help_topic_pane.h"
 #include "win16/help/help_view.h"
+#include "win16/user/mnemonic.h"
 #include "win16/user/painting.h"
 #include "win16/user/system.h"
 #include "win16/user/window_class.h"
@@ -20,100 +23,89 @@ using user::Window;
 
 enum : UINT { id_exit = 1, id_how_to_use = 2 };
 
-constexpr int wheel_lines = 3;
-
-struct HelpWindowData final : user::WindowData {
-    explicit HelpWindowData(HelpContent content) : view(std::move(content)) {}
-    HelpView view;
+// The bar's height and where its buttons go: 14 dialog units high, as a dialog's buttons,
+// with a gap round them a quarter of a character high; on a grid (a display of cells),
+// whole squares of these (a row of buttons, no gap).
+struct BarLayout {
+    int height = 0;
+    std::vector<Rect> buttons; // client coordinates
 };
 
-// The height of a line of text in the system font.
-int line_height(System& s) { return std::max(1, s.driver().canvas().text_extent(" ").height); }
-
-// A blank's width on either side of the text.
-int margin(System& s) { return s.driver().canvas().text_extent(" ").width; }
-
-// Lays the view out for the window's client as it is now, and shows where it stands on the
-// scroll bar.
-void fit(System& s, Window& w, HelpView& view) {
-    Rect client = s.client_screen_rect(&w);
-    user::Style& style = s.style();
-    view.lay_out(
-        std::max(margin(s), client.width() - 2 * margin(s)), client.height() / line_height(s),
-        [&style](std::string_view text, int width) { return style.wrap_text(text, width); });
-    SetScrollRange(w.handle, SB_VERT, 0, view.last_top(), TRUE);
-    SetScrollPos(w.handle, SB_VERT, view.top(), TRUE);
-}
-
-// After a move of the view: the scroll bar and the text follow.
-void moved(System& s, Window& w, HelpView& view, bool changed) {
-    if (!changed)
-        return;
-    SetScrollPos(w.handle, SB_VERT, view.top(), TRUE);
-    s.invalidate(w, nullptr, true);
-}
-
-COLORREF colour_of(System& s, PageLine::Kind kind) {
-    switch (kind) {
-    case PageLine::Kind::title:
-    case PageLine::Kind::contents:
-    case PageLine::Kind::heading: return RGB(0, 0, 128);
-    case PageLine::Kind::link: return RGB(0, 128, 0);
-    case PageLine::Kind::text: break;
+BarLayout lay_out_bar(System& s) {
+    const user::Metrics& m = s.metrics();
+    const int cw = std::max(1, m.char_size.width), ch = std::max(1, m.char_size.height);
+    const gdi::Size grid = s.style().grid();
+    auto on_grid = [](int value, int step) { return step > 0 ? value / step * step : value; };
+    const int button_height = std::max(ch, on_grid(14 * ch / 8, grid.height));
+    const int gap = on_grid(ch / 4, grid.height);
+    const int gap_x = on_grid(ch / 4, grid.width);
+    BarLayout bar;
+    bar.height = button_height + 2 * gap;
+    int x = gap_x;
+    for (const BarButton& b : bar_buttons) {
+        int label = s.driver().canvas().text_extent(user::without_mnemonic(b.text)).width;
+        int button_width = std::max(8 * cw, label + 3 * cw);
+        bar.buttons.push_back(Rect::from_size(x, gap, button_width, button_height));
+        x += button_width + std::max(gap_x, cw);
     }
-    return s.gdi().system_colour(COLOR_WINDOWTEXT);
+    return bar;
 }
 
-void paint(System& s, HWND hwnd, const HelpView& view) {
+void make_children(System& s, HWND hwnd, HelpWindowData& d) {
+    register_topic_pane_class(s);
+    for (const BarButton& b : bar_buttons) {
+        HWND button = CreateWindow("button", b.text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 1,
+                                   1, hwnd, static_cast<HMENU>(b.id), 0, nullptr);
+        if (b.id == id_back)
+            d.back_button = button;
+    }
+    d.pane = CreateWindow(help_topic_class_name, "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, 1, 1,
+                          hwnd, static_cast<HMENU>(1), 0, nullptr);
+    EnableWindow(d.back_button, FALSE);
+}
+
+void place_children(System& s, Window& w, const HelpWindowData& d) {
+    Rect client = s.client_screen_rect(&w);
+    BarLayout bar = lay_out_bar(s);
+    std::size_t i = 0;
+    for (const BarButton& b : bar_buttons) {
+        const Rect& r = bar.buttons[i++];
+        MoveWindow(GetDlgItem(w.handle, static_cast<int>(b.id)), r.left, r.top, r.width(),
+                   r.height(), TRUE);
+    }
+    int top = std::min(bar.height, client.height());
+    MoveWindow(d.pane, 0, top, client.width(), client.height() - top, TRUE);
+}
+
+void paint_bar(System& s, HWND hwnd) {
     user::PaintScope paint(hwnd);
     if (paint.clip().empty())
         return;
-    gdi::Canvas& canvas = paint.canvas();
-    const Rect& client = paint.client();
-    COLORREF background = s.gdi().system_colour(COLOR_WINDOW);
-    canvas.fill(client, background, paint.clip());
-    int selected_topic = view.selected_topic();
-    const std::vector<PageLine>& page = view.page();
-    for (int row = 0; view.top() + row < static_cast<int>(page.size()); ++row) {
-        int y = client.top + row * line_height(s);
-        if (y >= client.bottom)
-            break;
-        const PageLine& line = page[static_cast<std::size_t>(view.top() + row)];
-        bool selected = line.kind == PageLine::Kind::link && line.topic == selected_topic;
-        COLORREF fg =
-            selected ? s.gdi().system_colour(COLOR_HIGHLIGHTTEXT) : colour_of(s, line.kind);
-        COLORREF bg = selected ? s.gdi().system_colour(COLOR_HIGHLIGHT) : background;
-        canvas.text(user::Point{client.left + margin(s), y}, line.text, fg, bg, paint.clip());
-    }
+    Rect bar = paint.client();
+    bar.bottom = std::min(bar.bottom, bar.top + lay_out_bar(s).height);
+    paint.canvas().fill(bar, s.gdi().system_colour(COLOR_BTNFACE), paint.clip());
 }
 
-void on_key(System& s, Window& w, HelpView& view, WPARAM key) {
-    switch (key) {
-    case VK_UP: return moved(s, w, view, view.scroll_by(-1));
-    case VK_DOWN: return moved(s, w, view, view.scroll_by(1));
-    case VK_PRIOR: return moved(s, w, view, view.scroll_by(-view.rows()));
-    case VK_NEXT: return moved(s, w, view, view.scroll_by(view.rows()));
-    case VK_HOME: return moved(s, w, view, view.scroll_to(0));
-    case VK_END: return moved(s, w, view, view.scroll_to(view.last_top()));
-    case VK_TAB:
-        return moved(s, w, view, view.select_next_link((GetKeyState(VK_SHIFT) & 0x8000) ? -1 : 1));
-    case VK_RETURN: return moved(s, w, view, view.jump_to_selected());
+void on_command(System& s, HWND hwnd, HelpWindowData& d, UINT id) {
+    HelpView& view = d.view;
+    switch (id) {
+    case id_exit: DestroyWindow(hwnd); return;
+    case id_how_to_use: help::Environment::current().help().show_help_on_help(); return;
+    case id_contents: pane_moved(s, d.pane, view.show(HelpView::contents)); break;
+    case id_back: pane_moved(s, d.pane, view.back()); break;
+    case id_search:
+    case id_history: {
+        std::vector<int> places = id == id_search ? search_order(view) : view.history();
+        int chosen = choose_place(s, hwnd, view, id == id_search, places);
+        if (chosen != no_place)
+            pane_moved(s, d.pane, view.show(chosen));
+        break;
+    }
     default: return;
     }
-}
-
-void on_scroll(System& s, Window& w, HelpView& view, WPARAM code, LPARAM lParam) {
-    switch (code) {
-    case SB_LINEUP: return moved(s, w, view, view.scroll_by(-1));
-    case SB_LINEDOWN: return moved(s, w, view, view.scroll_by(1));
-    case SB_PAGEUP: return moved(s, w, view, view.scroll_by(-view.rows()));
-    case SB_PAGEDOWN: return moved(s, w, view, view.scroll_by(view.rows()));
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: return moved(s, w, view, view.scroll_to(LOWORD(lParam)));
-    case SB_TOP: return moved(s, w, view, view.scroll_to(0));
-    case SB_BOTTOM: return moved(s, w, view, view.scroll_to(view.last_top()));
-    default: return;
-    }
+    // The keys go on scrolling the text, not to the button pressed.
+    if (IsWindow(d.pane))
+        SetFocus(d.pane);
 }
 
 LRESULT help_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -123,37 +115,24 @@ LRESULT help_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     if (message == WM_CREATE) {
         const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        w->data =
+        auto data =
             std::make_unique<HelpWindowData>(*static_cast<const HelpContent*>(cs->lpCreateParams));
+        HelpWindowData& d = *data;
+        w->data = std::move(data);
+        make_children(s, hwnd, d);
         return 0;
     }
     auto* d = w->data_as<HelpWindowData>();
     if (d == nullptr)
         return DefWindowProc(hwnd, message, wParam, lParam);
-    HelpView& view = d->view;
     switch (message) {
-    case WM_SIZE:
-        fit(s, *w, view);
-        s.invalidate(*w, nullptr, true);
+    case WM_SIZE: place_children(s, *w, *d); return 0;
+    case WM_PAINT: paint_bar(s, hwnd); return 0;
+    case WM_SETFOCUS:
+        if (IsWindow(d->pane))
+            SetFocus(d->pane);
         return 0;
-    case WM_PAINT: paint(s, hwnd, view); return 0;
-    case WM_ERASEBKGND: return 1; // the paint fills the whole client
-    case WM_KEYDOWN: on_key(s, *w, view, wParam); return 0;
-    case WM_VSCROLL: on_scroll(s, *w, view, wParam, lParam); return 0;
-    case WM_MOUSEWHEEL:
-        moved(s, *w, view, view.scroll_by(-static_cast<std::int16_t>(wParam) / 120 * wheel_lines));
-        return 0;
-    case WM_LBUTTONDOWN:
-        moved(s, *w, view,
-              view.jump_at_line(view.top() +
-                                static_cast<std::int16_t>(HIWORD(lParam)) / line_height(s)));
-        return 0;
-    case WM_COMMAND:
-        if (wParam == id_exit)
-            DestroyWindow(hwnd);
-        else if (wParam == id_how_to_use)
-            help::Environment::current().help().show_help_on_help();
-        return 0;
+    case WM_COMMAND: on_command(s, hwnd, *d, static_cast<UINT>(wParam)); return 0;
     default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
@@ -188,6 +167,12 @@ Rect help_window_place(System& s) {
 
 } // namespace
 
+HWND help_topic_pane(HWND help_window) {
+    Window* w = user::system().window(help_window);
+    auto* d = w != nullptr ? w->data_as<HelpWindowData>() : nullptr;
+    return d != nullptr ? d->pane : 0;
+}
+
 std::vector<HWND> help_windows(System& s, std::string_view name) {
     std::vector<HWND> found;
     std::string wanted(name);
@@ -204,22 +189,22 @@ HWND show_help_window(System& s, const HelpContent& content) {
     std::vector<HWND> open = help_windows(s, content.name);
     if (!open.empty()) {
         Window* w = s.window(open.front());
-        HelpView& view = w->data_as<HelpWindowData>()->view;
-        view.set_content(content);
+        HelpWindowData& d = *w->data_as<HelpWindowData>();
+        d.view.set_content(content);
         SetWindowText(w->handle, content.title.c_str());
         if (IsIconic(w->handle))
             ShowWindow(w->handle, SW_RESTORE);
-        fit(s, *w, view);
-        s.invalidate(*w, nullptr, true);
+        fit_pane(s, d.pane);
+        pane_moved(s, d.pane, true);
         BringWindowToTop(w->handle);
         SetActiveWindow(w->handle);
         return w->handle;
     }
     register_help_class(s);
     Rect place = help_window_place(s);
-    HWND hwnd = CreateWindow(help_class_name, content.title.c_str(),
-                             WS_OVERLAPPEDWINDOW | WS_VSCROLL, place.left, place.top, place.width(),
-                             place.height(), 0, help_menu(), 0, const_cast<HelpContent*>(&content));
+    HWND hwnd = CreateWindow(help_class_name, content.title.c_str(), WS_OVERLAPPEDWINDOW,
+                             place.left, place.top, place.width(), place.height(), 0, help_menu(),
+                             0, const_cast<HelpContent*>(&content));
     if (hwnd == 0)
         return 0;
     ShowWindow(hwnd, SW_SHOWNORMAL);

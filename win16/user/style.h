@@ -202,6 +202,9 @@ public:
     virtual Size message_icon_size() const = 0;
     // The lines of a text wrapped to a width, and the size they take.
     virtual std::vector<std::string> wrap_text(std::string_view text, int width) const = 0;
+    // A jump of a help window: its text underlined, on a background (CLR_NONE: none).
+    virtual void paint_link(Canvas& canvas, const Rect& clip, Point at, std::string_view text,
+                            COLORREF foreground, COLORREF background) = 0;
 
     // Where things show. A display of character cells shows a rectangle as the cells whose
     // top-left pixel lies inside it, and keeps windows on its grid of cells; a display of

@@ -92,4 +92,15 @@ void CellStyle::paint_message_icon(gdi::Canvas& canvas, const Rect& clip, const 
     out.put_text(cells.left, cells.top, mark, fg, bg, cell_bold, clip);
 }
 
+void CellStyle::paint_link(gdi::Canvas& canvas, const Rect& clip, Point at, std::string_view text,
+                           COLORREF foreground, COLORREF background) {
+    CellCanvas& out = cell_canvas(canvas);
+    CellRect cells = geometry_.cells(
+        Rect::from_size(at.x, at.y, geometry_.cell_size().width, geometry_.cell_size().height));
+    if (cells.empty())
+        return;
+    put_mnemonic_text(out, cells.left, cells.top, text, foreground, background, cell_underline,
+                      clip, false);
+}
+
 } // namespace win16::display

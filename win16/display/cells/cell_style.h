@@ -56,6 +56,8 @@ public:
                             user::MessageBoxIcon icon) override;
     Size message_icon_size() const override;
     std::vector<std::string> wrap_text(std::string_view text, int width) const override;
+    void paint_link(gdi::Canvas& canvas, const Rect& clip, Point at, std::string_view text,
+                    COLORREF foreground, COLORREF background) override;
     Size tip_size(std::string_view utf8) const override;
     void paint_tip(gdi::Canvas& canvas, const Rect& clip, const Rect& rect,
                    std::string_view utf8) override;

@@ -70,4 +70,13 @@ void PixelStyle::paint_message_icon(gdi::Canvas& canvas, const Rect& clip, const
     out.icon(rect, gdi::stock_icon(which), clip);
 }
 
+void PixelStyle::paint_link(gdi::Canvas& canvas, const Rect& clip, Point at, std::string_view text,
+                            COLORREF foreground, COLORREF background) {
+    PixelCanvas& out = pixel_canvas(canvas);
+    out.text(at, text, foreground, background, clip);
+    // The underline goes where a mnemonic's does: a row under the letters' base line.
+    out.fill(Rect::from_size(at.x, at.y + out.font().ascent() + 1, out.font().width(text), 1),
+             foreground, clip);
+}
+
 } // namespace win16::display
