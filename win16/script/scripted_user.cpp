@@ -145,15 +145,15 @@ bool ScriptedUser::on_idle() {
         if (!waiting_since_)
             waiting_since_ = now;
         // On a terminal or a window a person's keys and clicks can come at any moment.
-        bool can_change = system_.timers_pending() || system_.input_pending() ||
-                          system_.posted_pending() || system_.driver().takes_outside_input();
+        bool can_change = system_.timers().pending() || system_.queue().input_pending() ||
+                          system_.queue().posted_pending() || system_.driver().takes_outside_input();
         if (!can_change || now - *waiting_since_ > budget_) {
             fail(step, result.found);
             return true;
         }
         // Input or messages already waiting can change things at once; only a timer needs
         // time to pass, so only then may the window system sleep.
-        return system_.input_pending() || system_.posted_pending();
+        return system_.queue().input_pending() || system_.queue().posted_pending();
     }
     }
     return false;

@@ -83,10 +83,10 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPA
 
 BOOL InSendMessage() { return FALSE; }
 
-DWORD GetMessageTime() { return sys().message_time(); }
+DWORD GetMessageTime() { return sys().queue().message_time(); }
 
 DWORD GetMessagePos() {
-    Point p = sys().message_pos();
+    Point p = sys().queue().message_pos();
     return static_cast<DWORD>(MAKELONG(p.x, p.y));
 }
 
@@ -134,7 +134,7 @@ UINT SetTimer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc) {
     return sys().set_timer(hwnd, id, elapse_ms, proc);
 }
 
-BOOL KillTimer(HWND hwnd, UINT id) { return sys().kill_timer(hwnd, id) ? TRUE : FALSE; }
+BOOL KillTimer(HWND hwnd, UINT id) { return sys().timers().kill(hwnd, id) ? TRUE : FALSE; }
 
 void MessageBeep(UINT type) { sys().beep(type); }
 

@@ -212,10 +212,6 @@ UINT System::set_timer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc) {
     return timers_.set(hwnd, id, elapse_ms, proc, clock_());
 }
 
-bool System::kill_timer(HWND hwnd, UINT id) { return timers_.kill(hwnd, id); }
-
-bool System::timers_pending() const { return timers_.pending(); }
-
 ModalLoop& System::push_modal(HWND window) {
     modal_.push_back(std::make_unique<ModalLoop>());
     modal_.back()->window = window;

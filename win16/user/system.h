@@ -121,12 +121,9 @@ public:
     LRESULT send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     bool post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void post_quit(int exit_code);
-    bool quitting() const { return queue_.quitting(); }
     // GetMessage and PeekMessage. With wait false it returns false at once when there is
     // nothing; with wait true it idles until something comes (or WM_QUIT).
     bool next_message(MSG& msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
-    DWORD message_time() const { return queue_.message_time(); }
-    Point message_pos() const { return queue_.message_pos(); }
     // The environment's clock, in milliseconds since the window system started: message
     // times and timers read it. A test may put a clock of its own in its place (it should
     // not go back); the time goes on from where it was.
@@ -152,7 +149,6 @@ public:
     HWND capture() const { return focus_.capture() ? focus_.capture()->handle : 0; }
     bool enable_window(Window& w, bool enable);
     // While a system-modal window is up, no other window takes input.
-    void set_system_modal(HWND hwnd) { focus_.set_system_modal(hwnd); }
     HWND system_modal() const { return focus_.system_modal(); }
 
     // Cursors.
@@ -161,15 +157,9 @@ public:
     Rect busy_caption();
     HCURSOR cursor() const { return cursor_; }
 
-    // Timers.
+    // Timers: a window's timer is set only while the window is there, on this clock.
     UINT set_timer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc);
-    bool kill_timer(HWND hwnd, UINT id);
-    bool timers_pending() const;
-    // Input that has come in but has not yet been handed out as messages.
-    bool input_pending() const { return queue_.input_pending(); }
-    bool posted_pending() const { return queue_.posted_pending(); }
-    // The display went away: every message loop ends.
-    bool hung_up() const { return queue_.hung_up(); }
+
     // Ends every message loop, the innermost first, as when the display goes away.
     void end_all_loops() { queue_.hang_up(); }
 
@@ -187,7 +177,6 @@ public:
     // Paints what is pending right now (frames, and WM_PAINT sent to each window needing it).
     void update_window(Window& w) { painter_.update_window(w); }
     void paint_all_pending() { painter_.paint_all_pending(); }
-    bool has_pending_paint() const { return painter_.has_pending_paint(); }
     // Called by BeginPaint before a window draws over an area: everything above it that
     // meets the area will be painted again afterwards.
     void before_drawing(const Window& w, const Rect& screen_area) {
@@ -206,12 +195,11 @@ public:
     // Beeps and the wait mark.
     void beep(UINT type);
 
-    // Observers that other parts of the window system hang on the input path: menus track
-    // the mouse and keys while open, the MDI client activates its children on a click.
-
     // The parts the window system is made of, for one another.
     MessageQueue& queue() { return queue_; }
     Focus& focus_state() { return focus_; }
+    Timers& timers() { return timers_; }
+    const Timers& timers() const { return timers_; }
 
 private:
     void register_system_classes();

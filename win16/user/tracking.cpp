@@ -51,7 +51,7 @@ void track_mouse(System& system, HWND owner, const std::function<void(TrackEvent
         DispatchMessage(&msg);
     }
     if (repeat_ms > 0)
-        system.kill_timer(owner, tracking_timer);
+        system.timers().kill(owner, tracking_timer);
     if (system.capture() == owner)
         system.release_capture();
 }

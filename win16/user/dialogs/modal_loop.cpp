@@ -41,7 +41,7 @@ int run_modal(System& s, HWND dialog, const InputBefore& before, bool system_mod
         if (Window* again = s.window(dialog))
             s.show_window(*again, SW_SHOWNORMAL);
         if (system_modal || outer_system_modal != 0)
-            s.set_system_modal(dialog);
+            s.focus_state().set_system_modal(dialog);
         if (shown)
             shown();
     }
@@ -63,7 +63,8 @@ int run_modal(System& s, HWND dialog, const InputBefore& before, bool system_mod
     int result = d != nullptr && d->ended ? d->result : -1;
     s.pop_modal();
     if (s.system_modal() == dialog || s.system_modal() == 0)
-        s.set_system_modal(s.window(outer_system_modal) != nullptr ? outer_system_modal : 0);
+        s.focus_state().set_system_modal(
+            s.window(outer_system_modal) != nullptr ? outer_system_modal : 0);
     if (Window* o = s.window(owner); o != nullptr && disabled_owner)
         s.enable_window(*o, true);
     if (Window* again = s.window(dialog)) {

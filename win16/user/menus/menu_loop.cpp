@@ -31,7 +31,7 @@ MenuLoop::MenuLoop(System& system, HWND owner, HWND bar_window) : system_(system
     system_.set_capture(owner);
     button_down_ = system_.key_state(VK_LBUTTON) != 0;
     // The time of the input that opened it: the click's.
-    opened_at_ = system_.message_time();
+    opened_at_ = system_.queue().message_time();
 }
 
 MenuLoop::~MenuLoop() { close_everything(); }
