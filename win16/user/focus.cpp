@@ -1,8 +1,5 @@
-// Focus, activation of top-level windows, mouse capture, enabling, cursors and beeps.
+// Focus, activation of top-level windows and mouse capture.
 #include "win16/user/focus.h"
-#include "win16/gdi/objects.h"
-#include "win16/user/environment.h"
-#include "win16/user/nonclient.h"
 #include "win16/user/system.h"
 
 namespace win16::user {
@@ -101,61 +98,6 @@ void Focus::forget(const Window& w) {
         active_ = nullptr;
     if (system_modal_ == w.handle)
         system_modal_ = 0;
-}
-
-bool System::enable_window(Window& w, bool enable) {
-    bool was_disabled = !w.enabled();
-    if (was_disabled == !enable)
-        return was_disabled;
-    HWND hwnd = w.handle;
-    if (enable)
-        w.style &= ~static_cast<DWORD>(WS_DISABLED);
-    else
-        w.style |= WS_DISABLED;
-    if (!enable && focus_.focus() != nullptr && is_descendant(&w, focus_.focus()))
-        focus_.drop_focus();
-    if (!enable && focus_.capture() == &w)
-        focus_.release_capture();
-    send(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
-    if (Window* again = window(hwnd)) {
-        invalidate(*again, nullptr, true);
-        invalidate_frame(*again);
-    }
-    return was_disabled;
-}
-
-HCURSOR System::set_cursor(HCURSOR cursor) {
-    HCURSOR old = cursor_;
-    if (cursor == cursor_)
-        return old;
-    cursor_ = cursor;
-    if (auto shape = gdi().cursor_shape(cursor)) {
-        if (*shape == gdi::CursorShape::wait)
-            driver_.set_busy_places(cursor_pos(), busy_caption());
-        driver_.set_cursor(*shape);
-    }
-    return old;
-}
-
-Rect System::busy_caption() {
-    // The window the user waits on holds the capture (a copy's directory window), or else
-    // the focus; its caption, or the nearest one above it (a maximized child has none).
-    Window* w = focus_.capture() != nullptr ? focus_.capture()
-                : focus_.focus() != nullptr ? focus_.focus()
-                                            : focus_.active();
-    for (; w != nullptr && w != desktop_; w = w->parent) {
-        if (!really_visible(w) || w->minimized())
-            continue;
-        Rect caption = frame_parts(*this, *w).caption;
-        if (!caption.empty())
-            return caption;
-    }
-    return {};
-}
-
-void System::beep(UINT type) {
-    driver_.beep();
-    environment_.notify([&](EventObserver& o) { o.on_beep(type); });
 }
 
 } // namespace win16::user
