@@ -146,7 +146,8 @@ bool ScriptedUser::on_idle() {
             waiting_since_ = now;
         // On a terminal or a window a person's keys and clicks can come at any moment.
         bool can_change = system_.timers().pending() || system_.queue().input_pending() ||
-                          system_.queue().posted_pending() || system_.driver().takes_outside_input();
+                          system_.queue().posted_pending() ||
+                          system_.driver().takes_outside_input();
         if (!can_change || now - *waiting_since_ > budget_) {
             fail(step, result.found);
             return true;
