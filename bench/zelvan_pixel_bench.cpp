@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         steps.push_back([&, i] {
             full.push_back(seconds_since(start));
             start = Clock::now();
-            system.inject(win16::user::InputEvent{
+            system.queue().inject(win16::user::InputEvent{
                 win16::user::KeyEvent{i % 40 < 20 ? UINT{VK_DOWN} : UINT{VK_UP}, 0, {}},
                 system.now()});
         });

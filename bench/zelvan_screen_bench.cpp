@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
                           },
                           [&] {
                               tty.pty->take_output();
-                              environment.user().inject(win16::user::InputEvent{
+                              environment.user().queue().inject(win16::user::InputEvent{
                                   win16::user::KeyEvent{VK_DOWN, 0, {}}, environment.user().now()});
                           },
                           [&] { per_key = tty.pty->take_output().size(); },

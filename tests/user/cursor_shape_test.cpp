@@ -48,7 +48,7 @@ TEST(CursorShape, FollowsWhatThePointerIsOver) {
     };
     auto& s = env.environment().user();
     for (const Case& c : cases) {
-        s.inject(
+        s.queue().inject(
             win16::user::InputEvent{win16::user::MouseEvent{win16::user::MouseEvent::Action::move,
                                                             win16::user::MouseButton::left,
                                                             {c.x, c.y},

@@ -54,7 +54,7 @@ protected:
 
     void mouse(win16::user::MouseEvent::Action action, int x, int y) {
         auto& s = env.environment().user();
-        s.inject(win16::user::InputEvent{
+        s.queue().inject(win16::user::InputEvent{
             win16::user::MouseEvent{action, win16::user::MouseButton::left, {x, y}, 0, {}},
             s.now()});
         env.run_until_idle();

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(Queue, PostedMessagesComeFirstAndQuitComesLast) {
     auto& s = env.environment().user();
-    s.inject(win16::user::InputEvent{win16::user::KeyEvent{'A', 'a', {}}, s.now()});
+    s.queue().inject(win16::user::InputEvent{win16::user::KeyEvent{'A', 'a', {}}, s.now()});
     InvalidateRect(hwnd, nullptr, TRUE);
     PostQuitMessage(3);
     PostMessage(hwnd, WM_USER + 1, 7, 0);

@@ -22,10 +22,11 @@ std::uint32_t ScriptedUser::next_time(std::uint32_t gap) {
 void ScriptedUser::press(Point at, MouseButton button, int clicks) {
     // Separate steps never make one double click: each starts well after the last.
     std::uint32_t t = next_time(system_.metrics().double_click_ms + 100);
-    system_.inject(InputEvent{MouseEvent{MouseEvent::Action::move, button, at, 0, {}}, t});
+    system_.queue().inject(InputEvent{MouseEvent{MouseEvent::Action::move, button, at, 0, {}}, t});
     for (int i = 0; i < clicks; ++i) {
-        system_.inject(InputEvent{MouseEvent{MouseEvent::Action::press, button, at, 0, {}}, t + 1});
-        system_.inject(
+        system_.queue().inject(
+            InputEvent{MouseEvent{MouseEvent::Action::press, button, at, 0, {}}, t + 1});
+        system_.queue().inject(
             InputEvent{MouseEvent{MouseEvent::Action::release, button, at, 0, {}}, t + 2});
         t += 2;
     }
@@ -35,7 +36,7 @@ void ScriptedUser::press(Point at, MouseButton button, int clicks) {
 void ScriptedUser::drag(Point from, Point to) {
     std::uint32_t t = next_time(system_.metrics().double_click_ms + 100);
     auto event = [&](MouseEvent::Action action, Point at) {
-        system_.inject(InputEvent{MouseEvent{action, MouseButton::left, at, 0, {}}, t++});
+        system_.queue().inject(InputEvent{MouseEvent{action, MouseButton::left, at, 0, {}}, t++});
     };
     event(MouseEvent::Action::move, from);
     event(MouseEvent::Action::press, from);
@@ -44,7 +45,7 @@ void ScriptedUser::drag(Point from, Point to) {
     clock_ = t;
 }
 
-void ScriptedUser::key(const KeyEvent& k) { system_.inject(InputEvent{k, next_time(10)}); }
+void ScriptedUser::key(const KeyEvent& k) { system_.queue().inject(InputEvent{k, next_time(10)}); }
 
 void ScriptedUser::type(std::string_view text) {
     for (char c : text) {
@@ -72,7 +73,7 @@ void ScriptedUser::type(std::string_view text) {
 
 void ScriptedUser::resize(int columns, int rows) {
     system_.driver().resize_screen(columns, rows);
-    system_.inject(InputEvent{ResizeEvent{system_.driver().screen_size()}, next_time(10)});
+    system_.queue().inject(InputEvent{ResizeEvent{system_.driver().screen_size()}, next_time(10)});
 }
 
 std::optional<KeyEvent> ScriptedUser::key_named(std::string_view name) {

@@ -49,8 +49,6 @@ UINT nonclient(UINT client_message) {
 
 } // namespace
 
-void System::inject(const InputEvent& event) { queue_.inject(event); }
-
 bool System::pull_input(MSG& msg) {
     while (queue_.first_input() == nullptr) {
         std::optional<InputEvent> event = queue_.take_raw_input();

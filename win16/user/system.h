@@ -131,8 +131,8 @@ public:
     std::uint32_t now() const;
     void set_clock(Clock clock);
 
-    // Input from the display or from a scripted user.
-    void inject(const InputEvent& event);
+    // A scripted user, asked for its next step whenever the queue is idle (input from it or
+    // from the display goes into queue()).
     void set_automation(Automation* automation) { automation_ = automation; }
     Automation* automation() const { return automation_; }
     Point cursor_pos() const { return input_.cursor_pos(); }

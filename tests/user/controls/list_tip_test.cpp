@@ -56,7 +56,7 @@ protected:
     }
     void key(UINT vk) {
         auto& s = env.environment().user();
-        s.inject(InputEvent{KeyEvent{vk, 0, {}}, s.now()});
+        s.queue().inject(InputEvent{KeyEvent{vk, 0, {}}, s.now()});
         env.run_until_idle();
     }
     // What the tip up says, or nothing.
@@ -137,7 +137,7 @@ TEST_F(ListTip, ARestingPointerShowsTheTipOfASubdirectoryAndItStaysInsideTheScre
     RECT r;
     GetWindowRect(list, &r);
     auto& s = env.environment().user();
-    s.inject(InputEvent{
+    s.queue().inject(InputEvent{
         MouseEvent{MouseEvent::Action::move, MouseButton::left, {r.left + 8, r.top}, 0, {}},
         s.now()});
     env.run_until_idle();
@@ -149,12 +149,12 @@ TEST_F(ListTip, ARestingPointerShowsTheTipOfASubdirectoryAndItStaysInsideTheScre
     EXPECT_LE(tip_rect.right, 640) << "moved left to stay on the screen";
     EXPECT_GE(tip_rect.left, 0);
     // Moving on within the entry keeps it; a press takes it down.
-    s.inject(InputEvent{
+    s.queue().inject(InputEvent{
         MouseEvent{MouseEvent::Action::move, MouseButton::left, {r.left + 16, r.top}, 0, {}},
         s.now()});
     env.run_until_idle();
     EXPECT_NE(tip_text(), "");
-    s.inject(InputEvent{
+    s.queue().inject(InputEvent{
         MouseEvent{MouseEvent::Action::press, MouseButton::left, {r.left + 16, r.top}, 0, {}},
         s.now()});
     env.run_until_idle();

@@ -46,7 +46,7 @@ protected:
     void press(Point at, std::uint32_t time) {
         auto& s = env.environment().user();
         for (auto action : {MouseEvent::Action::press, MouseEvent::Action::release})
-            s.inject(InputEvent{MouseEvent{action, MouseButton::left, at, 0, {}}, time});
+            s.queue().inject(InputEvent{MouseEvent{action, MouseButton::left, at, 0, {}}, time});
         env.run_until_idle();
     }
     std::string current() {
@@ -111,7 +111,7 @@ TEST_F(ListDoubleClick, EnterIsADoubleClickOnTheCaretsItem) {
     auto& s = env.environment().user();
     auto enter = [&](HWND target) {
         SetFocus(target);
-        s.inject(InputEvent{KeyEvent{VK_RETURN, '\r', {}}, s.now()});
+        s.queue().inject(InputEvent{KeyEvent{VK_RETURN, '\r', {}}, s.now()});
         env.run_until_idle();
     };
     enter(list);

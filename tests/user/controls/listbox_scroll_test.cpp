@@ -36,7 +36,7 @@ protected:
     void press(Point at) {
         auto& s = system();
         for (auto action : {MouseEvent::Action::press, MouseEvent::Action::release})
-            s.inject(InputEvent{MouseEvent{action, MouseButton::left, at, 0, {}}, s.now()});
+            s.queue().inject(InputEvent{MouseEvent{action, MouseButton::left, at, 0, {}}, s.now()});
         env.run_until_idle();
     }
 
@@ -58,12 +58,12 @@ TEST_F(ListScroll, ArrowsTrackAndThumbMoveWhatIsShown) {
     auto& s = system();
     Point thumb = parts.thumb_rect.origin();
     Point end{thumb.x, parts.track.bottom - 16};
-    s.inject(InputEvent{MouseEvent{MouseEvent::Action::press, MouseButton::left, thumb, 0, {}},
-                        s.now()});
-    s.inject(
+    s.queue().inject(InputEvent{
+        MouseEvent{MouseEvent::Action::press, MouseButton::left, thumb, 0, {}}, s.now()});
+    s.queue().inject(
         InputEvent{MouseEvent{MouseEvent::Action::move, MouseButton::left, end, 0, {}}, s.now()});
-    s.inject(InputEvent{MouseEvent{MouseEvent::Action::release, MouseButton::left, end, 0, {}},
-                        s.now()});
+    s.queue().inject(InputEvent{
+        MouseEvent{MouseEvent::Action::release, MouseButton::left, end, 0, {}}, s.now()});
     env.run_until_idle();
     EXPECT_EQ(top(), 50 - 5) << "five rows show; the last of fifty ends the list";
 }
@@ -72,18 +72,18 @@ TEST_F(ListScroll, WheelAndKeysScrollAndTheFirstLetterFinds) {
     RECT r;
     GetWindowRect(list, &r);
     auto& s = system();
-    s.inject(InputEvent{
+    s.queue().inject(InputEvent{
         MouseEvent{MouseEvent::Action::wheel, MouseButton::left, {r.left + 8, r.top + 16}, -1, {}},
         s.now()});
     env.run_until_idle();
     EXPECT_EQ(top(), 3) << "a notch towards the user shows three entries further";
     SetFocus(list);
-    s.inject(InputEvent{KeyEvent{'Z', 'z', {}}, s.now()});
+    s.queue().inject(InputEvent{KeyEvent{'Z', 'z', {}}, s.now()});
     env.run_until_idle();
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 30);
     EXPECT_LE(top(), 30);
     EXPECT_GT(top() + 5, 30) << "the entry found is shown";
-    s.inject(InputEvent{KeyEvent{VK_END, 0, {}}, s.now()});
+    s.queue().inject(InputEvent{KeyEvent{VK_END, 0, {}}, s.now()});
     env.run_until_idle();
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 49);
 }

@@ -213,41 +213,43 @@ public:
                win16::user::MouseButton button = win16::user::MouseButton::left) {
         using win16::user::MouseEvent;
         clock_ += 1000;
-        system_.inject({MouseEvent{MouseEvent::Action::move, button, at, 0, {}}, clock_});
-        system_.inject({MouseEvent{MouseEvent::Action::press, button, at, 0, {}}, clock_ + 1});
-        system_.inject({MouseEvent{MouseEvent::Action::release, button, at, 0, {}}, clock_ + 2});
+        system_.queue().inject({MouseEvent{MouseEvent::Action::move, button, at, 0, {}}, clock_});
+        system_.queue().inject(
+            {MouseEvent{MouseEvent::Action::press, button, at, 0, {}}, clock_ + 1});
+        system_.queue().inject(
+            {MouseEvent{MouseEvent::Action::release, button, at, 0, {}}, clock_ + 2});
     }
     // The left button alone, for drags.
     void down(win16::user::Point at) {
         using win16::user::MouseEvent;
         clock_ += 1000;
-        system_.inject(
+        system_.queue().inject(
             {MouseEvent{MouseEvent::Action::move, win16::user::MouseButton::left, at, 0, {}},
              clock_});
-        system_.inject(
+        system_.queue().inject(
             {MouseEvent{MouseEvent::Action::press, win16::user::MouseButton::left, at, 0, {}},
              clock_ + 1});
     }
     void up(win16::user::Point at) {
         using win16::user::MouseEvent;
         clock_ += 10;
-        system_.inject(
+        system_.queue().inject(
             {MouseEvent{MouseEvent::Action::move, win16::user::MouseButton::left, at, 0, {}},
              clock_});
-        system_.inject(
+        system_.queue().inject(
             {MouseEvent{MouseEvent::Action::release, win16::user::MouseButton::left, at, 0, {}},
              clock_ + 1});
     }
     void move(win16::user::Point at) {
         using win16::user::MouseEvent;
         clock_ += 10;
-        system_.inject(
+        system_.queue().inject(
             {MouseEvent{MouseEvent::Action::move, win16::user::MouseButton::left, at, 0, {}},
              clock_});
     }
     void key(const char* name) {
         clock_ += 10;
-        system_.inject({*win16::user::script::ScriptedUser::key_named(name), clock_});
+        system_.queue().inject({*win16::user::script::ScriptedUser::key_named(name), clock_});
     }
 
 private:
