@@ -34,7 +34,8 @@ std::vector<HostEntry> folder(int kind) {
             break;
         default: // pairs that differ only in case
             out.push_back(
-                {(i % 2 == 0 ? "T" : "t") + std::to_string(i / 2) + ".TXT", EntryKind::regular});
+                {std::string(i % 2 == 0 ? "T" : "t").append(std::to_string(i / 2)).append(".TXT"),
+                 EntryKind::regular});
         }
     }
     return out;

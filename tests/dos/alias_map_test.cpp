@@ -225,8 +225,8 @@ TEST(AliasMap, EntriesAddedAndRemovedLeaveEveryOtherNameAsItWas) {
 TEST(AliasMap, AFolderChangedManyTimesFindsExactlyWhatItHolds) {
     std::vector<std::string> pool;
     for (int i = 0; i < 150; ++i) {
-        pool.push_back("f" + std::to_string(i) + ".txt");
-        pool.push_back("F" + std::to_string(i) + ".TXT"); // a case twin
+        pool.push_back(std::string("f").append(std::to_string(i)).append(".txt"));
+        pool.push_back(std::string("F").append(std::to_string(i)).append(".TXT")); // a case twin
         pool.push_back("a long name number " + std::to_string(i) + ".text");
     }
     std::vector<std::string> first_read(pool.begin(), pool.begin() + 200);
@@ -340,7 +340,7 @@ TEST(SessionAliasMap, OnlyNamesThatNeededSettlingAreRemembered) {
     SessionNames session;
     std::vector<std::string> plain;
     for (int i = 0; i < 10000; ++i)
-        plain.push_back("F" + std::to_string(i) + ".TXT");
+        plain.push_back(std::string("F").append(std::to_string(i)).append(".TXT"));
     named_in(session, "/plain", plain);
     EXPECT_EQ(session.bytes_held(), 0u);
     named_in(session, "/twins", {"A.TXT", "a.txt"});

@@ -31,6 +31,9 @@ std::string lower(std::string name) {
     return name;
 }
 
+// A subdirectory's entry as the list shows it.
+std::string bracketed(const std::string& name) { return std::string("[").append(name).append("]"); }
+
 // The entry a list shows for a host name that cannot show as itself.
 std::string alias(const std::string& host_name, unsigned attempt = 0) {
     return lower(win16::dos::hashed_alias(host_name, attempt));
@@ -290,7 +293,7 @@ TEST(TypedNames, AreMadeAsTypedAndNeverAsAnotherFilesLongName) {
                   mixed +
                   "\"\n"
                   "click \"OK\"\n" +
-                  expect_dirs({"[..]", "[" + lower(other_dir_alias) + "]", "[" + dir_alias + "]"}));
+                  expect_dirs({"[..]", bracketed(lower(other_dir_alias)), bracketed(dir_alias)}));
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(boxes(r.transcript), Boxes{}) << r.transcript;
     EXPECT_EQ(bytes(scene.work() / file_alias), "draft");
@@ -314,7 +317,7 @@ struct StaleCase {
 TEST(StaleEntries, NameTheFileTheyWereShownForOrNothing) {
     std::string browse_300 = "dblclick #11 \"[..]\"\n";
     for (int i = 0; i < 300; ++i) {
-        std::string name = "f" + std::to_string(1000 + i);
+        std::string name = std::string("f").append(std::to_string(1000 + i));
         browse_300 += "dblclick #11 \"[" + name + "]\"\nexpect active \"C:\\WORK\\F" +
                       name.substr(1) + "\"\ndblclick #11 \"[..]\"\n";
     }

@@ -131,7 +131,8 @@ TEST(PixelGeometry, ListsShowTheirScrollBarsOnlyWhileTheirEntriesOverflow) {
     std::filesystem::create_directories(c.path() / "WORK" / "FEW");
     for (int i = 0; i < 40; ++i) {
         std::filesystem::create_directory(c.path() / "WORK" / ("dir" + std::to_string(i)));
-        write_file(c.path() / "WORK" / ("f" + std::to_string(i) + ".txt"), "x");
+        write_file(c.path() / "WORK" / std::string("f").append(std::to_string(i)).append(".txt"),
+                   "x");
     }
     write_file(c.path() / "WORK" / "FEW" / "one.txt", "1");
     Offscreen env({800, 600}, {drive('C', c)}, (c.path() / "WORK").string());

@@ -206,11 +206,10 @@ int Disk::root_fd(int drive) {
     UniqueFd again = open_drive_folder(*map_.folder(drive));
     if (!again.valid())
         return -1;
-    std::optional<HostId> old_id = root.valid() ? host_id(root.get()) : std::nullopt;
-    std::optional<HostId> new_id = host_id(again.get());
-    if (old_id)
-        std::erase(root_ids_, *old_id);
-    if (new_id)
+    if (root.valid())
+        if (std::optional<HostId> old_id = host_id(root.get()))
+            std::erase(root_ids_, *old_id);
+    if (std::optional<HostId> new_id = host_id(again.get()))
         root_ids_.push_back(*new_id);
     root = std::move(again);
     return root.get();
