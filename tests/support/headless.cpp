@@ -42,10 +42,10 @@ void Headless::run_until_idle() {
     auto& system = environment_->user();
     MSG msg;
     for (int guard = 0; guard < 100000; ++guard) {
-        if (!system.next_message(msg, 0, 0, 0, true, false))
+        if (!system.queue().next_message(msg, 0, 0, 0, true, false))
             break;
         if (msg.message == WM_QUIT) {
-            system.post_quit(static_cast<int>(msg.wParam));
+            system.queue().post_quit(static_cast<int>(msg.wParam));
             break;
         }
         TranslateMessage(&msg);

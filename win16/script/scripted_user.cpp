@@ -178,11 +178,11 @@ void ScriptedUser::close_program() {
     for (Window* top : system_.top_level_windows()) {
         bool program = top->cls != nullptr && top->cls->instance != 0;
         if (program && !(top->style & WS_POPUP) && top->owner == nullptr) {
-            system_.post(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+            system_.queue().post(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
             return;
         }
     }
-    system_.post_quit(0);
+    system_.queue().post_quit(0);
 }
 
 void ScriptedUser::finish(int exit_code) {

@@ -245,7 +245,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (top == nullptr)
             return 0;
         if (wParam == VK_F4 && (lParam & (1L << 29)))
-            s.post(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+            s.queue().post(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
         else if (wParam == VK_F10 || (wParam == VK_MENU))
             s.send(top->handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
         return 0;

@@ -49,17 +49,6 @@ UINT nonclient(UINT client_message) {
 
 } // namespace
 
-bool System::pull_input(MSG& msg) {
-    while (queue_.first_input() == nullptr) {
-        std::optional<InputEvent> event = queue_.take_raw_input();
-        if (!event)
-            return false;
-        input_.route(*event);
-    }
-    msg = *queue_.first_input();
-    return true;
-}
-
 void InputRouter::queue_input(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                               std::uint32_t time) {
     MSG msg{};

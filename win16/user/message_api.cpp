@@ -19,25 +19,26 @@ System& sys() { return win16::user::system(); }
 BOOL GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last) {
     if (msg == nullptr)
         return FALSE;
-    sys().next_message(*msg, hwnd, first, last, true, true);
+    sys().queue().next_message(*msg, hwnd, first, last, true, true);
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
 BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove) {
     if (msg == nullptr)
         return FALSE;
-    return sys().next_message(*msg, hwnd, first, last, (remove & PM_REMOVE) != 0, false) ? TRUE
-                                                                                         : FALSE;
+    return sys().queue().next_message(*msg, hwnd, first, last, (remove & PM_REMOVE) != 0, false)
+               ? TRUE
+               : FALSE;
 }
 
 BOOL WaitMessage() {
     MSG msg;
-    sys().next_message(msg, 0, 0, 0, false, true);
+    sys().queue().next_message(msg, 0, 0, 0, false, true);
     return TRUE;
 }
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return sys().post(hwnd, message, wParam, lParam) ? TRUE : FALSE;
+    return sys().queue().post(hwnd, message, wParam, lParam) ? TRUE : FALSE;
 }
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -55,7 +56,7 @@ BOOL TranslateMessage(const MSG* msg) {
         return FALSE;
     UINT char_message =
         msg->message == WM_SYSKEYDOWN && (msg->lParam & (1L << 29)) ? WM_SYSCHAR : WM_CHAR;
-    sys().post(msg->hwnd, char_message, ch, msg->lParam);
+    sys().queue().post(msg->hwnd, char_message, ch, msg->lParam);
     return TRUE;
 }
 
@@ -73,7 +74,7 @@ LONG DispatchMessage(const MSG* msg) {
     return sys().send(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
-void PostQuitMessage(int exit_code) { sys().post_quit(exit_code); }
+void PostQuitMessage(int exit_code) { sys().queue().post_quit(exit_code); }
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (proc == nullptr)

@@ -1,7 +1,7 @@
-// The one message queue: sent messages are direct calls; posted messages, input, paints
-// and timers come out of next_message in that order, as on the platform. When nothing is
-// left the system shows what was drawn, asks the scripted user for its next step, and
-// waits in the display for input or the next timer.
+// The one message queue: posted messages, input, paints and timers come out of
+// next_message in that order, as on the platform. When nothing is left the queue shows what
+// was drawn, asks the scripted user for its next step, and waits in the display for input
+// or the next timer. (Sent messages are direct calls: send.cpp.)
 #include <algorithm>
 
 #include "win16/user/message_queue.h"
@@ -16,18 +16,6 @@ bool in_range(UINT message, UINT first, UINT last) {
         return true;
     return message >= first && message <= last;
 }
-
-// Depth of nested sends, kept across a proc that never returns normally.
-class SendDepth {
-public:
-    explicit SendDepth(int& depth) : depth_(depth) { ++depth_; }
-    ~SendDepth() { --depth_; }
-    SendDepth(const SendDepth&) = delete;
-    SendDepth& operator=(const SendDepth&) = delete;
-
-private:
-    int& depth_;
-};
 
 } // namespace
 
@@ -64,85 +52,60 @@ void MessageQueue::drop_first_input() {
         input_messages_.pop_front();
 }
 
-std::uint32_t System::now() const {
-    return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(clock_() - start_).count());
-}
-
-void System::set_clock(Clock clock) {
-    std::chrono::milliseconds elapsed(now());
-    clock_ = std::move(clock);
-    // Timers keep what they had left to wait.
-    auto before = start_ + elapsed;
-    start_ = clock_() - elapsed;
-    timers_.shift(start_ + elapsed - before);
-}
-
-LRESULT System::send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* w = window(hwnd);
-    if (w == nullptr || w->proc == nullptr)
-        return 0;
-    WNDPROC proc = w->proc;
-    SendDepth depth(send_depth_);
-    return proc(hwnd, message, wParam, lParam);
-}
-
-bool System::post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (hwnd != 0 && window(hwnd) == nullptr)
+bool MessageQueue::post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (hwnd != 0 && system_.window(hwnd) == nullptr)
         return false;
     MSG msg{};
     msg.hwnd = hwnd;
     msg.message = message;
     msg.wParam = wParam;
     msg.lParam = lParam;
-    msg.time = now();
-    msg.pt = POINT{cursor_pos().x, cursor_pos().y};
-    queue_.post(msg);
+    msg.time = system_.now();
+    Point cursor = system_.input().cursor_pos();
+    msg.pt = POINT{cursor.x, cursor.y};
+    posted_.push_back(msg);
     return true;
 }
 
-void System::post_quit(int exit_code) { queue_.post_quit(exit_code); }
-
-bool System::next_message(MSG& msg, HWND filter, UINT first, UINT last, bool remove, bool wait) {
+bool MessageQueue::next_message(MSG& msg, HWND filter, UINT first, UINT last, bool remove,
+                                bool wait) {
+    auto window_ok = [&](HWND hwnd) {
+        return filter == 0 || hwnd == filter ||
+               (system_.window(hwnd) &&
+                system_.is_descendant(system_.window(filter), system_.window(hwnd)));
+    };
     for (;;) {
-        if (send_depth_ == 0)
-            graveyard_.clear();
-        if (queue_.hung_up()) {
+        system_.free_destroyed_windows();
+        if (hung_up_) {
             msg = MSG{};
             msg.message = WM_QUIT;
-            msg.time = now();
+            msg.time = system_.now();
             return true;
         }
 
-        std::optional<MSG> posted = queue_.take_posted(
-            [&](const MSG& m) {
-                bool window_ok = filter == 0 || m.hwnd == filter ||
-                                 (window(m.hwnd) && is_descendant(window(filter), window(m.hwnd)));
-                return window_ok && in_range(m.message, first, last);
-            },
+        std::optional<MSG> posted = take_posted(
+            [&](const MSG& m) { return window_ok(m.hwnd) && in_range(m.message, first, last); },
             remove);
         if (posted) {
             msg = *posted;
-            queue_.set_message_time(msg.time);
+            message_time_ = msg.time;
             return true;
         }
-        if (queue_.quitting()) {
+        if (quit_pending_) {
             msg = MSG{};
             msg.message = WM_QUIT;
-            msg.wParam = static_cast<WPARAM>(queue_.quit_code());
-            msg.time = now();
+            msg.wParam = static_cast<WPARAM>(quit_code_);
+            msg.time = system_.now();
             if (remove)
-                queue_.take_quit();
+                quit_pending_ = false;
             return true;
         }
         if (pull_input(msg)) {
-            bool window_ok = filter == 0 || msg.hwnd == filter ||
-                             (window(msg.hwnd) && is_descendant(window(filter), window(msg.hwnd)));
-            if (window_ok && in_range(msg.message, first, last)) {
+            if (window_ok(msg.hwnd) && in_range(msg.message, first, last)) {
                 if (remove)
-                    queue_.drop_first_input();
-                queue_.set_message_time(msg.time);
-                queue_.set_message_pos(Point{msg.pt.x, msg.pt.y});
+                    drop_first_input();
+                message_time_ = msg.time;
+                message_pos_ = Point{msg.pt.x, msg.pt.y};
                 return true;
             }
         }
@@ -156,8 +119,19 @@ bool System::next_message(MSG& msg, HWND filter, UINT first, UINT last, bool rem
     }
 }
 
-bool System::pull_timer(MSG& msg) {
-    std::optional<Timers::Due> due = timers_.take_due(clock_());
+bool MessageQueue::pull_input(MSG& msg) {
+    while (first_input() == nullptr) {
+        std::optional<InputEvent> event = take_raw_input();
+        if (!event)
+            return false;
+        system_.input().route(*event);
+    }
+    msg = *first_input();
+    return true;
+}
+
+bool MessageQueue::pull_timer(MSG& msg) {
+    std::optional<Timers::Due> due = system_.timers().take_due(system_.clock_time());
     if (!due)
         return false;
     msg = MSG{};
@@ -165,70 +139,47 @@ bool System::pull_timer(MSG& msg) {
     msg.message = WM_TIMER;
     msg.wParam = due->id;
     msg.lParam = reinterpret_cast<LPARAM>(due->proc);
-    msg.time = now();
+    msg.time = system_.now();
     return true;
 }
 
-bool System::pull_paint(MSG& msg, HWND filter) {
+bool MessageQueue::pull_paint(MSG& msg, HWND filter) {
     for (;;) {
-        Window* w = painter_.next_target();
+        Window* w = system_.painter().next_target();
         if (w == nullptr)
             return false;
         if (w->frame_dirty) {
-            paint_frame(*w);
+            system_.painter().paint_frame(*w);
             continue;
         }
-        if (filter != 0 && w->handle != filter && !is_descendant(window(filter), w))
+        if (filter != 0 && w->handle != filter && !system_.is_descendant(system_.window(filter), w))
             return false;
         msg = MSG{};
         msg.hwnd = w->handle;
         msg.message = WM_PAINT;
-        msg.time = now();
+        msg.time = system_.now();
         return true;
     }
 }
 
-void System::idle_wait() {
-    driver_.present();
+void MessageQueue::idle_wait() {
+    Driver& driver = system_.driver();
+    driver.present();
     // A request to end that came while a scripted user keeps the program busy is acted on
     // here, as a display that hangs up.
-    if (driver_.end_signal() != 0 && !queue_.hung_up()) {
-        queue_.hang_up();
+    if (driver.end_signal() != 0 && !hung_up_) {
+        hang_up();
         return;
     }
-    if (automation_ != nullptr && automation_->on_idle())
+    Automation* automation = system_.automation();
+    if (automation != nullptr && automation->on_idle())
         return;
-    std::chrono::milliseconds timeout(automation_ != nullptr ? 5 : 1000);
-    timeout = timers_.wait(clock_(), timeout);
+    std::chrono::milliseconds timeout(automation != nullptr ? 5 : 1000);
+    timeout = system_.timers().wait(system_.clock_time(), timeout);
     std::vector<InputEvent> events;
-    driver_.wait_input(timeout, events);
+    driver.wait_input(timeout, events);
     for (const InputEvent& e : events)
-        queue_.inject(e);
-}
-
-UINT System::set_timer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc) {
-    if (hwnd != 0 && window(hwnd) == nullptr)
-        return 0;
-    return timers_.set(hwnd, id, elapse_ms, proc, clock_());
-}
-
-ModalLoop& System::push_modal(HWND window) {
-    modal_.push_back(std::make_unique<ModalLoop>());
-    modal_.back()->window = window;
-    return *modal_.back();
-}
-
-void System::pop_modal() {
-    if (!modal_.empty())
-        modal_.pop_back();
-}
-
-HWND System::input_window() const {
-    for (auto it = modal_.rbegin(); it != modal_.rend(); ++it) {
-        if (window((*it)->window) != nullptr)
-            return (*it)->window;
-    }
-    return active();
+        inject(e);
 }
 
 } // namespace win16::user

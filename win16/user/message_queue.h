@@ -1,7 +1,7 @@
-// The one message queue's own contents: the posted messages, the quit that ends a loop,
-// the input that has come in (raw, and routed into messages waiting to be handed out),
-// and the time and place of the last message handed out. System serves it out through
-// next_message, together with paints and timers.
+// The one message queue: the posted messages, the quit that ends a loop, the input that has
+// come in (raw, and routed into messages waiting to be handed out), and the time and place
+// of the last message handed out. next_message serves them out together with paints and
+// timers, and idles in the display when nothing is left.
 #pragma once
 
 #include <cstdint>
@@ -18,18 +18,24 @@ namespace win16::user {
 
 using gdi::Point;
 
+class System;
+
 class MessageQueue {
 public:
-    // Posted messages, first in first out.
-    void post(const MSG& msg) { posted_.push_back(msg); }
-    // The first posted message that passes the test, taken out of the queue when remove.
-    std::optional<MSG> take_posted(const std::function<bool(const MSG&)>& accept, bool remove);
+    explicit MessageQueue(System& system) : system_(system) {}
+    MessageQueue(const MessageQueue&) = delete;
+    MessageQueue& operator=(const MessageQueue&) = delete;
+
+    // PostMessage: posted messages come out first in first out. False when the window is
+    // not there.
+    bool post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // GetMessage and PeekMessage. With wait false it returns false at once when there is
+    // nothing; with wait true it idles until something comes (or WM_QUIT).
+    bool next_message(MSG& msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
 
     // WM_QUIT comes when no posted message is left; the quit stays when it is only looked at.
     void post_quit(int exit_code);
     bool quitting() const { return quit_pending_; }
-    int quit_code() const { return quit_code_; }
-    void take_quit() { quit_pending_ = false; }
 
     // The display went away: every message loop ends, the innermost first.
     void hang_up() {
@@ -40,11 +46,8 @@ public:
 
     // Input as it came from the display or the scripted user, not yet routed.
     void inject(const InputEvent& event) { raw_input_.push_back(event); }
-    std::optional<InputEvent> take_raw_input();
     // Input routed to a window, waiting to be handed out.
     void queue_input(const MSG& msg) { input_messages_.push_back(msg); }
-    const MSG* first_input() const;
-    void drop_first_input();
 
     bool input_pending() const { return !raw_input_.empty() || !input_messages_.empty(); }
     bool posted_pending() const { return !posted_.empty() || quit_pending_; }
@@ -52,10 +55,22 @@ public:
     // GetMessageTime and GetMessagePos: of the last message handed out.
     DWORD message_time() const { return message_time_; }
     Point message_pos() const { return message_pos_; }
-    void set_message_time(DWORD time) { message_time_ = time; }
-    void set_message_pos(Point pos) { message_pos_ = pos; }
 
 private:
+    // The first posted message that passes the test, taken out of the queue when remove.
+    std::optional<MSG> take_posted(const std::function<bool(const MSG&)>& accept, bool remove);
+    std::optional<InputEvent> take_raw_input();
+    const MSG* first_input() const;
+    void drop_first_input();
+    // The first routed input message, routing raw input until one waits.
+    bool pull_input(MSG& msg);
+    bool pull_timer(MSG& msg);
+    bool pull_paint(MSG& msg, HWND filter);
+    // Nothing is left: shows what was drawn, asks the scripted user for its next step, and
+    // waits in the display for input or the next timer.
+    void idle_wait();
+
+    System& system_;
     std::deque<MSG> posted_;
     std::deque<InputEvent> raw_input_;
     std::deque<MSG> input_messages_;

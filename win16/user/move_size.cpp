@@ -208,9 +208,9 @@ void track_by_keys(System& system, HWND hwnd, Tracker& tracker, bool sizing) {
             tracker.cancel();
             return;
         }
-        system.next_message(msg, 0, 0, 0, true, true);
+        system.queue().next_message(msg, 0, 0, 0, true, true);
         if (msg.message == WM_QUIT) {
-            system.post_quit(static_cast<int>(msg.wParam));
+            system.queue().post_quit(static_cast<int>(msg.wParam));
             tracker.cancel();
             return;
         }

@@ -117,18 +117,16 @@ public:
     // Showing.
     bool show_window(Window& w, int command);
 
-    // Messages.
+    // Messages: posting, GetMessage and PeekMessage are the queue's (queue()).
     LRESULT send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    bool post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    void post_quit(int exit_code);
-    // GetMessage and PeekMessage. With wait false it returns false at once when there is
-    // nothing; with wait true it idles until something comes (or WM_QUIT).
-    bool next_message(MSG& msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
+    // Frees the windows destroyed while a send was running, once none is.
+    void free_destroyed_windows();
     // The environment's clock, in milliseconds since the window system started: message
     // times and timers read it. A test may put a clock of its own in its place (it should
     // not go back); the time goes on from where it was.
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     std::uint32_t now() const;
+    std::chrono::steady_clock::time_point clock_time() const { return clock_(); }
     void set_clock(Clock clock);
 
     // A scripted user, asked for its next step whenever the queue is idle (input from it or
@@ -200,13 +198,12 @@ public:
     Focus& focus_state() { return focus_; }
     Timers& timers() { return timers_; }
     const Timers& timers() const { return timers_; }
+    InputRouter& input() { return input_; }
+    const InputRouter& input() const { return input_; }
+    Painter& painter() { return painter_; }
 
 private:
     void register_system_classes();
-    bool pull_input(MSG& msg);
-    bool pull_timer(MSG& msg);
-    bool pull_paint(MSG& msg, HWND filter);
-    void idle_wait();
     void forget_window(Window& w);
     void destroy_tree(Window& w);
     void place_default(Window& w, const CreateParams& params, Rect& rect);
@@ -221,7 +218,7 @@ private:
     std::uint64_t departures_ = 0;
     int send_depth_ = 0;
 
-    MessageQueue queue_;
+    MessageQueue queue_{*this};
 
     Focus focus_{*this};
     Painter painter_{*this};

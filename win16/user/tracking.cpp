@@ -19,9 +19,9 @@ void track_mouse(System& system, HWND owner, const std::function<void(TrackEvent
             on_event(TrackEvent::cancel, system.cursor_pos());
             break;
         }
-        system.next_message(msg, 0, 0, 0, true, true);
+        system.queue().next_message(msg, 0, 0, 0, true, true);
         if (msg.message == WM_QUIT) {
-            system.post_quit(static_cast<int>(msg.wParam));
+            system.queue().post_quit(static_cast<int>(msg.wParam));
             on_event(TrackEvent::cancel, system.cursor_pos());
             break;
         }

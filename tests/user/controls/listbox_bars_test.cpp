@@ -34,7 +34,7 @@ public:
             return;
         }
         MSG msg;
-        while (system().next_message(msg, 0, 0, 0, true, false)) {
+        while (system().queue().next_message(msg, 0, 0, 0, true, false)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);
         }

@@ -84,7 +84,7 @@ LRESULT default_dialog_handling(System& s, HWND hwnd, UINT message, WPARAM wPara
             s.beep(0);
             return 0;
         }
-        s.post(hwnd, WM_COMMAND, IDCANCEL, MAKELPARAM(cancel, BN_CLICKED));
+        s.queue().post(hwnd, WM_COMMAND, IDCANCEL, MAKELPARAM(cancel, BN_CLICKED));
         return 0;
     }
     case WM_NEXTDLGCTL: next_control(s, hwnd, wParam, lParam); return 0;

@@ -47,10 +47,10 @@ int run_modal(System& s, HWND dialog, const InputBefore& before, bool system_mod
     }
     while (!ended(s, dialog, loop)) {
         MSG msg;
-        s.next_message(msg, 0, 0, 0, true, true);
+        s.queue().next_message(msg, 0, 0, 0, true, true);
         if (msg.message == WM_QUIT) {
             // The program is ending: every loop ends, the outermost last.
-            s.post_quit(static_cast<int>(msg.wParam));
+            s.queue().post_quit(static_cast<int>(msg.wParam));
             break;
         }
         if (!IsDialogMessage(dialog, &msg)) {

@@ -86,7 +86,7 @@ LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARA
     case WM_MENUCHAR:
         // '-' typed in the frame's menus also goes to the child's system menu.
         if (LOWORD(wParam) == '-' && s.window(data->active) != nullptr) {
-            s.post(data->active, WM_SYSCOMMAND, SC_KEYMENU, '-');
+            s.queue().post(data->active, WM_SYSCOMMAND, SC_KEYMENU, '-');
             return MAKELONG(0, 1);
         }
         break;

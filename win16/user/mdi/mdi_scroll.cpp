@@ -47,7 +47,7 @@ void mdi_ask_scroll(System& s, Window& client) {
     MdiClientData* data = client.data_as<MdiClientData>();
     if (data == nullptr || data->bars == 0 || data->scroll_asked || data->destroying)
         return;
-    data->scroll_asked = s.post(client.handle, mdi_calc_scroll_message, 0, 0);
+    data->scroll_asked = s.queue().post(client.handle, mdi_calc_scroll_message, 0, 0);
 }
 
 void mdi_calc_scroll(System& s, Window& client) {

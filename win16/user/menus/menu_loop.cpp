@@ -298,10 +298,10 @@ void MenuLoop::run() {
             end();
             break;
         }
-        system_.next_message(msg, 0, 0, 0, true, true);
+        system_.queue().next_message(msg, 0, 0, 0, true, true);
         if (msg.message == WM_QUIT) {
             // Not for this loop: every loop ends, the outermost takes it.
-            system_.post_quit(static_cast<int>(msg.wParam));
+            system_.queue().post_quit(static_cast<int>(msg.wParam));
             end();
             break;
         }
@@ -319,7 +319,7 @@ void MenuLoop::run() {
     }
     close_everything();
     if (choice_)
-        system_.post(choice_->target, choice_->message, choice_->command, 0);
+        system_.queue().post(choice_->target, choice_->message, choice_->command, 0);
 }
 
 } // namespace win16::user

@@ -106,7 +106,7 @@ void MenuLoop::on_mouse(UINT message, Point at, DWORD time) {
                              static_cast<std::int32_t>(system_.metrics().double_click_ms);
                 if (left && quick && hit.entry.kind == BarEntry::Kind::system_menu &&
                     icon != nullptr && icon->minimized())
-                    system_.post(icon->handle, WM_SYSCOMMAND, SC_RESTORE, 0);
+                    system_.queue().post(icon->handle, WM_SYSCOMMAND, SC_RESTORE, 0);
             } else {
                 open_bar_entry(hit.entry, false);
             }

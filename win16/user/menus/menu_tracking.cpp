@@ -60,7 +60,7 @@ void mouse_menu(System& system, Window& w, int hit, Point at) {
     if (!entry)
         return;
     if (entry->kind == BarEntry::Kind::child_restore) {
-        system.post(entry->window, WM_SYSCOMMAND, SC_RESTORE, 0);
+        system.queue().post(entry->window, WM_SYSCOMMAND, SC_RESTORE, 0);
         return;
     }
     run_from_entry(system, w, *entry, true, false);
