@@ -82,7 +82,7 @@ public:
         if (inputs_.size() < 3 || played_ >= 48) {
             if (!ended_) {
                 ended_ = true;
-                system_.end_all_loops();
+                system_.queue().hang_up();
                 return true;
             }
             return false;

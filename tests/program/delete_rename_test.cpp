@@ -194,7 +194,7 @@ TEST_F(DeleteRename, RenameAsksForEachFileInNameOrderAndACancelSkipsOnlyThatFile
         expect active "C:\WORK"
     )",
                         {{"opened", check([] {
-                              HWND dialog = win16::user::system().system_modal();
+                              HWND dialog = win16::user::system().focus_state().system_modal();
                               ASSERT_NE(dialog, 0) << "the dialog is system-modal";
                               EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK));
                           })}});
@@ -320,8 +320,8 @@ TEST_F(DeleteRename, TheNewNameCanBeNoLongerThanTheEditBoxIsWide) {
     )",
                         {{"kept", check([&] {
                               char text[128];
-                              GetDlgItemText(win16::user::system().system_modal(), IDD_NEWNAME,
-                                             text, sizeof text);
+                              GetDlgItemText(win16::user::system().focus_state().system_modal(),
+                                             IDD_NEWNAME, text, sizeof text);
                               kept = text;
                           })}});
     EXPECT_EQ(r.status, 0) << r.report;
@@ -350,8 +350,8 @@ TEST_F(DeleteRename, ANewNameTooLongForThePathIsReportedAndNothingIsRenamed) {
                         {{"long", check([] {
                               // "C:\WORK\" and these 120 characters need 129 bytes.
                               std::string name = std::string(116, 'x') + ".txt";
-                              SetDlgItemText(win16::user::system().system_modal(), IDD_NEWNAME,
-                                             name.c_str());
+                              SetDlgItemText(win16::user::system().focus_state().system_modal(),
+                                             IDD_NEWNAME, name.c_str());
                           })}});
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_TRUE(fs::exists(c.path() / "WORK/a.txt"));

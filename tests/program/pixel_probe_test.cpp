@@ -225,7 +225,7 @@ TEST(PixelProbe, TheHourglassShowsWhileAFileIsCopiedAndTheArrowAfter) {
     env.environment().disk().set_io_tick([&] {
         if (!during) {
             during = picture(env);
-            pointer = win16::user::system().cursor_pos();
+            pointer = win16::user::system().input().cursor_pos();
         }
     });
     auto r = run_zelvan(

@@ -92,8 +92,8 @@ TEST_F(Painting, AfterEachChangeTheScreenIsAFullRepaint) {
     auto full_repaint = [&] {
         auto& system = env.environment().user();
         for (auto* w : system.windows_in_paint_order()) {
-            system.invalidate(*w, nullptr, true);
-            system.invalidate_frame(*w);
+            system.painter().invalidate(*w, nullptr, true);
+            system.painter().invalidate_frame(*w);
         }
         return env.screen();
     };

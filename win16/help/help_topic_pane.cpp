@@ -128,7 +128,7 @@ LRESULT pane_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SIZE:
         fit_pane(s, hwnd);
-        s.invalidate(*w, nullptr, true);
+        s.painter().invalidate(*w, nullptr, true);
         return 0;
     case WM_PAINT: paint(s, hwnd, view); return 0;
     case WM_ERASEBKGND: return 1; // the paint fills the whole client
@@ -192,7 +192,7 @@ void pane_moved(System& s, HWND pane, bool changed) {
     if (!changed)
         return;
     SetScrollPos(pane, SB_VERT, d->view.top(), TRUE);
-    s.invalidate(*w, nullptr, true);
+    s.painter().invalidate(*w, nullptr, true);
 }
 
 } // namespace win16::help

@@ -27,7 +27,7 @@ void ScriptedUser::write_transcript(const std::string& line) {
     sink_ = nullptr; // nothing more is written where nothing could be
     failed_ = true;
     report_ += error + "\n";
-    system_.end_all_loops();
+    system_.queue().hang_up();
 }
 
 void ScriptedUser::on_beep(UINT type) { write_transcript("beep " + std::to_string(type)); }

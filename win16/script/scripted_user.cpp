@@ -167,7 +167,7 @@ void ScriptedUser::fail(const Step& step, const std::string& found) {
     if (!found.empty())
         report_ += "  found: " + found + "\n";
     report_ += "  screen:\n" + screen();
-    system_.end_all_loops();
+    system_.queue().hang_up();
 }
 
 void ScriptedUser::close_program() {

@@ -12,7 +12,7 @@ HCURSOR System::set_cursor(HCURSOR cursor) {
     cursor_ = cursor;
     if (auto shape = gdi().cursor_shape(cursor)) {
         if (*shape == gdi::CursorShape::wait)
-            driver_.set_busy_places(cursor_pos(), busy_caption());
+            driver_.set_busy_places(input_.cursor_pos(), busy_caption());
         driver_.set_cursor(*shape);
     }
     return old;

@@ -68,7 +68,7 @@ LRESULT system_command(System& system, Window& w, WPARAM wParam, LPARAM lParam) 
     case SC_SIZE:
         move_size_loop(system, hwnd, wParam,
                        MAKEPOINT(lParam).x == 0 && MAKEPOINT(lParam).y == 0
-                           ? system.cursor_pos()
+                           ? system.input().cursor_pos()
                            : Point{MAKEPOINT(lParam).x, MAKEPOINT(lParam).y});
         return 0;
     case SC_KEYMENU:
@@ -110,7 +110,7 @@ void move_focus_by_tab(System& system, Window& w, bool backwards) {
             start < 0 ? (backwards ? n - k : k - 1) : ((start + (backwards ? -k : k)) % n + n) % n;
         Window* c = (*ring)[static_cast<std::size_t>(i)];
         if (takes_focus(c) && c != from) {
-            system.set_focus(c->handle);
+            system.focus_state().set_focus(c->handle);
             return;
         }
     }
@@ -169,7 +169,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCPAINT: paint_nonclient(s, *w); return 0;
     case WM_NCACTIVATE:
         w->frame_active = wParam != 0;
-        s.invalidate_frame(*w);
+        s.painter().invalidate_frame(*w);
         return TRUE;
     case WM_ERASEBKGND: {
         auto colour = background_colour(s, w->cls ? w->cls->background : 0);
@@ -187,7 +187,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETTEXT:
         w->text = lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "";
-        s.invalidate_frame(*w);
+        s.painter().invalidate_frame(*w);
         return TRUE;
     case WM_GETTEXT: {
         auto* buffer = reinterpret_cast<char*>(lParam);
@@ -221,7 +221,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return MA_ACTIVATE;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && !w->minimized())
-            s.set_focus(hwnd);
+            s.focus_state().set_focus(hwnd);
         return 0;
     case WM_SETCURSOR:
         if (w->is_child() && w->parent != nullptr &&
@@ -258,7 +258,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_KEYDOWN:
         if (wParam == VK_TAB)
-            move_focus_by_tab(s, *w, s.key_state(VK_SHIFT) != 0);
+            move_focus_by_tab(s, *w, s.input().key_state(VK_SHIFT) != 0);
         return 0;
     case WM_MOUSEWHEEL:
         if (w->is_child() && w->parent != nullptr)

@@ -19,8 +19,8 @@ bool System::enable_window(Window& w, bool enable) {
         focus_.release_capture();
     send(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
     if (Window* again = window(hwnd)) {
-        invalidate(*again, nullptr, true);
-        invalidate_frame(*again);
+        painter_.invalidate(*again, nullptr, true);
+        painter_.invalidate_frame(*again);
     }
     return was_disabled;
 }

@@ -27,7 +27,7 @@ public:
 
     // Activates a top-level window (a child's top-level window), bringing it and what it
     // owns to the top. Returns the old active window.
-    HWND set_active(HWND hwnd, bool by_click);
+    HWND set_active(HWND hwnd, bool by_click = false);
     Window* active() const { return active_; }
     // Activates the top window that can be, other than `except`; none when there is none.
     void activate_another(const Window* except);

@@ -121,7 +121,7 @@ bool InputRouter::tell_of_press(HWND hwnd, int hit, UINT down, const MouseEvent&
         LRESULT r = system_.send(hwnd, WM_MOUSEACTIVATE, top->handle, MAKELONG(hit, down));
         if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT) {
             if (system_.window(top->handle) != nullptr)
-                system_.set_active(top->handle, true);
+                system_.focus_state().set_active(top->handle, true);
         }
         eat = (r == MA_ACTIVATEANDEAT || r == 4 /* MA_NOACTIVATEANDEAT */);
     }
@@ -242,7 +242,7 @@ void InputRouter::route_resize(const ResizeEvent& r) {
         return;
     system_.desktop().rect = screen;
     system_.desktop().client = screen;
-    system_.invalidate_screen(screen);
+    system_.painter().invalidate_screen(screen);
     // A window that filled the screen follows it; each gets WM_SIZE as its client changes,
     // and passes the change on to its own children.
     std::vector<HWND> tops;

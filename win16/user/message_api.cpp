@@ -93,28 +93,28 @@ DWORD GetMessagePos() {
 
 DWORD GetTickCount() { return sys().now(); }
 
-HWND SetFocus(HWND hwnd) { return sys().set_focus(hwnd); }
+HWND SetFocus(HWND hwnd) { return sys().focus_state().set_focus(hwnd); }
 
 HWND GetFocus() { return sys().focus(); }
 
-HWND SetActiveWindow(HWND hwnd) { return sys().set_active(hwnd); }
+HWND SetActiveWindow(HWND hwnd) { return sys().focus_state().set_active(hwnd); }
 
 HWND GetActiveWindow() { return sys().active(); }
 
-HWND SetCapture(HWND hwnd) { return sys().set_capture(hwnd); }
+HWND SetCapture(HWND hwnd) { return sys().focus_state().set_capture(hwnd); }
 
-void ReleaseCapture() { sys().release_capture(); }
+void ReleaseCapture() { sys().focus_state().release_capture(); }
 
 HWND GetCapture() { return sys().capture(); }
 
 void GetCursorPos(LPPOINT point) {
     if (point == nullptr)
         return;
-    Point p = sys().cursor_pos();
+    Point p = sys().input().cursor_pos();
     *point = POINT{p.x, p.y};
 }
 
-void SetCursorPos(int x, int y) { sys().set_cursor_pos(Point{x, y}); }
+void SetCursorPos(int x, int y) { sys().input().set_cursor_pos(Point{x, y}); }
 
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
     if (instance != 0)
@@ -129,7 +129,7 @@ HCURSOR SetCursor(HCURSOR cursor) { return sys().set_cursor(cursor); }
 
 int ShowCursor(BOOL show) { return show ? 1 : 0; }
 
-int GetKeyState(int virtual_key) { return sys().key_state(virtual_key); }
+int GetKeyState(int virtual_key) { return sys().input().key_state(virtual_key); }
 
 UINT SetTimer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc) {
     return sys().set_timer(hwnd, id, elapse_ms, proc);
@@ -161,9 +161,9 @@ void redraw_scroll(HWND hwnd, int bar, BOOL redraw) {
     if (w == nullptr || !redraw)
         return;
     if (bar == SB_CTL)
-        sys().invalidate(*w, nullptr, true);
+        sys().painter().invalidate(*w, nullptr, true);
     else
-        sys().invalidate_frame(*w);
+        sys().painter().invalidate_frame(*w);
 }
 
 } // namespace

@@ -22,10 +22,10 @@ void mark_invalid(System& s, Window& w, const Rect& hit) {
     Rect in_client = hit.intersect(client);
     if (!in_client.empty()) {
         Rect local = in_client.offset(Point{} - s.client_origin(&w));
-        s.invalidate(w, &local, true);
+        s.painter().invalidate(w, &local, true);
     }
     if (!client.contains(hit))
-        s.invalidate_frame(w);
+        s.painter().invalidate_frame(w);
 }
 
 // A window hides what lies below it when it paints the whole of its rectangle: a shown

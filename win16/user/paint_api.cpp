@@ -25,17 +25,17 @@ System& sys() { return win16::user::system(); }
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     if (hwnd == 0) {
         for (Window* top : sys().top_level_windows())
-            sys().invalidate(*top, nullptr, erase != 0);
+            sys().painter().invalidate(*top, nullptr, erase != 0);
         return;
     }
     Window* w = sys().window(hwnd);
     if (w == nullptr)
         return;
     if (rect == nullptr) {
-        sys().invalidate(*w, nullptr, erase != 0);
+        sys().painter().invalidate(*w, nullptr, erase != 0);
     } else {
         Rect r = Rect::from(*rect);
-        sys().invalidate(*w, &r, erase != 0);
+        sys().painter().invalidate(*w, &r, erase != 0);
     }
 }
 
@@ -44,10 +44,10 @@ void ValidateRect(HWND hwnd, const RECT* rect) {
     if (w == nullptr)
         return;
     if (rect == nullptr) {
-        sys().validate(*w, nullptr);
+        sys().painter().validate(*w, nullptr);
     } else {
         Rect r = Rect::from(*rect);
-        sys().validate(*w, &r);
+        sys().painter().validate(*w, &r);
     }
 }
 
@@ -71,7 +71,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
                     .intersect(sys().visible_rect(w))
                     .intersect(sys().client_screen_rect(w));
     if (!clip.empty())
-        sys().before_drawing(*w, clip);
+        sys().painter().before_drawing(*w, clip);
     win16::gdi::DeviceContext dc;
     dc.window = hwnd;
     dc.origin = origin;

@@ -25,7 +25,7 @@ public:
     void invalidate_frame(Window& w);
     // Marks every window whose area meets the screen rectangle, from the window after
     // `after` in painting order on (all windows when null).
-    void invalidate_screen(const Rect& screen, const Window* after);
+    void invalidate_screen(const Rect& screen, const Window* after = nullptr);
     void validate(Window& w, const Rect* client_rect);
     // Paints what is pending right now (frames, and WM_PAINT sent to each window needing it).
     void update_window(Window& w);

@@ -73,7 +73,7 @@ void track_scroll_bar(System& system, HWND hwnd, int bar, Point start) {
                 }
                 return;
             }
-            if (event == TrackEvent::tick && code_at(system.cursor_pos()) == code)
+            if (event == TrackEvent::tick && code_at(system.input().cursor_pos()) == code)
                 system.send(hwnd, message, static_cast<WPARAM>(code), 0);
         },
         code == SB_THUMBTRACK ? 0 : 100);

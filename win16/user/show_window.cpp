@@ -58,9 +58,9 @@ bool System::show_window(Window& w, int command) {
             send(x.handle, WM_SHOWWINDOW, TRUE, 0);
         }
         if (Window* again = window(x.handle)) {
-            invalidate(*again, nullptr, true);
-            invalidate_frame(*again);
-            invalidate_screen(visible_rect(again), again);
+            painter_.invalidate(*again, nullptr, true);
+            painter_.invalidate_frame(*again);
+            painter_.invalidate_screen(visible_rect(again), again);
         }
     };
 
@@ -74,7 +74,7 @@ bool System::show_window(Window& w, int command) {
         if (again == nullptr)
             return true;
         again->style &= ~static_cast<DWORD>(WS_VISIBLE);
-        invalidate_screen(area);
+        painter_.invalidate_screen(area);
         if (focus_.focus() != nullptr && is_descendant(again, focus_.focus()))
             focus_.drop_focus();
         if (focus_.active() == again)
@@ -130,7 +130,7 @@ bool System::show_window(Window& w, int command) {
     }
     Window* again = window(hwnd);
     if (again != nullptr && activate && again->visible() && !(again->style & WS_DISABLED))
-        set_active(hwnd);
+        focus_.set_active(hwnd);
     return was_visible;
 }
 

@@ -182,8 +182,8 @@ void System::bring_to_top(Window& w) {
         return;
     siblings.erase(it);
     siblings.insert(siblings.begin(), &w);
-    invalidate(w, nullptr, true);
-    invalidate_frame(w);
+    painter_.invalidate(w, nullptr, true);
+    painter_.invalidate_frame(w);
 }
 
 void System::recalc_frame(Window& w) {
@@ -208,10 +208,10 @@ void System::set_window_rect(Window& w, const Rect& rect, bool repaint) {
     if (again == nullptr)
         return;
     if (repaint) {
-        invalidate_screen(old_screen);
-        invalidate(*again, nullptr, true);
-        invalidate_frame(*again);
-        invalidate_screen(visible_rect(again));
+        painter_.invalidate_screen(old_screen);
+        painter_.invalidate(*again, nullptr, true);
+        painter_.invalidate_frame(*again);
+        painter_.invalidate_screen(visible_rect(again));
     }
     if (again->rect.origin() != old_origin)
         send(hwnd, WM_MOVE, 0, MAKELPARAM(again->client.left, again->client.top));
@@ -422,7 +422,7 @@ bool System::destroy_window(HWND hwnd) {
         // What shows once it has gone: the window itself no longer among what is shown.
         Rect area = visible_rect(w);
         w->style &= ~static_cast<DWORD>(WS_VISIBLE);
-        invalidate_screen(area);
+        painter_.invalidate_screen(area);
     }
     if (w->is_child() && !(w->ex_style & WS_EX_NOPARENTNOTIFY) && parent != nullptr)
         send(parent_handle, WM_PARENTNOTIFY, WM_DESTROY, MAKELPARAM(hwnd, w->id));
@@ -436,7 +436,7 @@ bool System::destroy_window(HWND hwnd) {
         focus_.forget_focus();
         if (p != nullptr && p != desktop_ && focus_.active() != nullptr &&
             is_descendant(focus_.active(), p))
-            set_focus(p->handle);
+            focus_.set_focus(p->handle);
     }
     if (was_active)
         focus_.activate_another(nullptr);

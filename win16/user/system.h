@@ -133,21 +133,12 @@ public:
     // from the display goes into queue()).
     void set_automation(Automation* automation) { automation_ = automation; }
     Automation* automation() const { return automation_; }
-    Point cursor_pos() const { return input_.cursor_pos(); }
-    void set_cursor_pos(Point p) { input_.set_cursor_pos(p); }
-    int key_state(int virtual_key) const { return input_.key_state(virtual_key); }
 
-    // Focus, activation, capture.
-    HWND set_focus(HWND hwnd) { return focus_.set_focus(hwnd); }
+    // Focus, activation, capture (set through focus_state()).
     HWND focus() const { return focus_.focus() ? focus_.focus()->handle : 0; }
-    HWND set_active(HWND hwnd, bool by_click = false) { return focus_.set_active(hwnd, by_click); }
     HWND active() const { return focus_.active() ? focus_.active()->handle : 0; }
-    HWND set_capture(HWND hwnd) { return focus_.set_capture(hwnd); }
-    void release_capture() { focus_.release_capture(); }
     HWND capture() const { return focus_.capture() ? focus_.capture()->handle : 0; }
     bool enable_window(Window& w, bool enable);
-    // While a system-modal window is up, no other window takes input.
-    HWND system_modal() const { return focus_.system_modal(); }
 
     // Cursors.
     HCURSOR set_cursor(HCURSOR cursor);
@@ -158,31 +149,7 @@ public:
     // Timers: a window's timer is set only while the window is there, on this clock.
     UINT set_timer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc);
 
-    // Ends every message loop, the innermost first, as when the display goes away.
-    void end_all_loops() { queue_.hang_up(); }
-
-    // Painting.
-    void invalidate(Window& w, const Rect* client_rect, bool erase) {
-        painter_.invalidate(w, client_rect, erase);
-    }
-    void invalidate_frame(Window& w) { painter_.invalidate_frame(w); }
-    // Marks every window whose area meets the screen rectangle, from the window after
-    // `after` in painting order on (all windows when null).
-    void invalidate_screen(const Rect& screen, const Window* after = nullptr) {
-        painter_.invalidate_screen(screen, after);
-    }
-    void validate(Window& w, const Rect* client_rect) { painter_.validate(w, client_rect); }
-    // Paints what is pending right now (frames, and WM_PAINT sent to each window needing it).
-    void update_window(Window& w) { painter_.update_window(w); }
-    void paint_all_pending() { painter_.paint_all_pending(); }
-    // Called by BeginPaint before a window draws over an area: everything above it that
-    // meets the area will be painted again afterwards.
-    void before_drawing(const Window& w, const Rect& screen_area) {
-        painter_.before_drawing(w, screen_area);
-    }
-    void paint_frame(Window& w) { painter_.paint_frame(w); }
-
-    // Modal loops: the innermost is on top. next_message serves them all.
+    // Modal loops: the innermost is on top. The queue's next_message serves them all.
     ModalLoop& push_modal(HWND window);
     void pop_modal();
     const std::vector<std::unique_ptr<ModalLoop>>& modal_loops() const { return modal_; }
@@ -196,6 +163,7 @@ public:
     // The parts the window system is made of, for one another.
     MessageQueue& queue() { return queue_; }
     Focus& focus_state() { return focus_; }
+    const Focus& focus_state() const { return focus_; }
     Timers& timers() { return timers_; }
     const Timers& timers() const { return timers_; }
     InputRouter& input() { return input_; }

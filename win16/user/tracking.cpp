@@ -10,19 +10,19 @@ constexpr UINT tracking_timer = 0xFEED;
 
 void track_mouse(System& system, HWND owner, const std::function<void(TrackEvent, Point)>& on_event,
                  unsigned repeat_ms) {
-    system.set_capture(owner);
+    system.focus_state().set_capture(owner);
     if (repeat_ms > 0)
         system.set_timer(owner, tracking_timer, static_cast<UINT>(repeat_ms), nullptr);
     MSG msg;
     for (;;) {
         if (system.window(owner) == nullptr || system.capture() != owner) {
-            on_event(TrackEvent::cancel, system.cursor_pos());
+            on_event(TrackEvent::cancel, system.input().cursor_pos());
             break;
         }
         system.queue().next_message(msg, 0, 0, 0, true, true);
         if (msg.message == WM_QUIT) {
             system.queue().post_quit(static_cast<int>(msg.wParam));
-            on_event(TrackEvent::cancel, system.cursor_pos());
+            on_event(TrackEvent::cancel, system.input().cursor_pos());
             break;
         }
         Point at{msg.pt.x, msg.pt.y};
@@ -35,7 +35,7 @@ void track_mouse(System& system, HWND owner, const std::function<void(TrackEvent
             break;
         }
         if (msg.message == WM_TIMER && msg.hwnd == owner && msg.wParam == tracking_timer) {
-            on_event(TrackEvent::tick, system.cursor_pos());
+            on_event(TrackEvent::tick, system.input().cursor_pos());
             continue;
         }
         if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
@@ -53,7 +53,7 @@ void track_mouse(System& system, HWND owner, const std::function<void(TrackEvent
     if (repeat_ms > 0)
         system.timers().kill(owner, tracking_timer);
     if (system.capture() == owner)
-        system.release_capture();
+        system.focus_state().release_capture();
 }
 
 } // namespace win16::user

@@ -111,12 +111,12 @@ HWND SetParent(HWND child, HWND new_parent) {
         auto& siblings = w->parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), w), siblings.end());
         sys().note_departure();
-        sys().invalidate_screen(area); // what shows there once it has left
+        sys().painter().invalidate_screen(area); // what shows there once it has left
     }
     w->parent = p;
     p->children.insert(p->children.begin(), w);
-    sys().invalidate(*w, nullptr, true);
-    sys().invalidate_frame(*w);
+    sys().painter().invalidate(*w, nullptr, true);
+    sys().painter().invalidate_frame(*w);
     return old;
 }
 
@@ -178,5 +178,5 @@ BOOL ShowWindow(HWND hwnd, int command) {
 
 void UpdateWindow(HWND hwnd) {
     if (Window* w = sys().window(hwnd))
-        sys().update_window(*w);
+        sys().painter().update_window(*w);
 }

@@ -85,8 +85,8 @@ LONG SetWindowLong(HWND hwnd, int offset, LONG value) {
     switch (offset) {
     case GWL_STYLE:
         w->style = static_cast<DWORD>(value);
-        sys().invalidate(*w, nullptr, true);
-        sys().invalidate_frame(*w);
+        sys().painter().invalidate(*w, nullptr, true);
+        sys().painter().invalidate_frame(*w);
         return old;
     case GWL_EXSTYLE: w->ex_style = static_cast<DWORD>(value); return old;
     default: break;

@@ -48,7 +48,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insert_after, int x, int y, int cx, int cy, UI
         else if (flags & SWP_HIDEWINDOW)
             sys().show_window(*again, SW_HIDE);
         else if (!(flags & SWP_NOACTIVATE) && !again->is_child())
-            sys().set_active(hwnd);
+            sys().focus_state().set_active(hwnd);
     }
     return TRUE;
 }
@@ -58,7 +58,7 @@ void BringWindowToTop(HWND hwnd) {
         if (w->is_child())
             sys().bring_to_top(*w);
         else
-            sys().set_active(hwnd);
+            sys().focus_state().set_active(hwnd);
     }
 }
 

@@ -201,7 +201,7 @@ public:
     void then(std::function<void()> action) { actions_.push_back(std::move(action)); }
     bool on_idle() override {
         if (next_ >= actions_.size()) {
-            system_.end_all_loops();
+            system_.queue().hang_up();
             return true;
         }
         actions_[next_++]();

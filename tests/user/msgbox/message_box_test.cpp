@@ -114,7 +114,7 @@ TEST_F(MessageBoxes, SystemModalBoxTakesEveryInputAndOtherBoxesOnlyTheOwners) {
         EXPECT_EQ(g_asks, 0) << "the owner took a press while its box was up";
         EXPECT_EQ(env.driver().beeps() - beeps, 2 - c.presses);
         EXPECT_EQ(answers.back(), IDOK);
-        EXPECT_EQ(env.environment().user().system_modal(), 0);
+        EXPECT_EQ(env.environment().user().focus_state().system_modal(), 0);
         env.environment().user().shutdown();
     }
 }

@@ -49,7 +49,7 @@ gdi::RgbaImage OffscreenDriver::picture() const {
     // The pointer stands where the window system last put it.
     if (!user::Environment::installed())
         return rgba_picture(screen_size(), pixels);
-    Point at = user::Environment::current().user().cursor_pos();
+    Point at = user::Environment::current().user().input().cursor_pos();
     const CursorImage& pointer = cursor_image(cursor_);
     for (int y = 0; y < pointer.height; ++y) {
         for (int x = 0; x < pointer.width; ++x) {

@@ -33,7 +33,7 @@ void set_pressed(System& s, Window& w, bool pressed) {
     if (d.pressed == pressed)
         return;
     d.pressed = pressed;
-    s.invalidate(w, nullptr, false);
+    s.painter().invalidate(w, nullptr, false);
 }
 
 } // namespace
@@ -60,11 +60,11 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        s.set_focus(hwnd);
+        s.focus_state().set_focus(hwnd);
         if ((w = s.window(hwnd)) == nullptr)
             return 0;
         data_of(*w).tracking = true;
-        s.set_capture(hwnd);
+        s.focus_state().set_capture(hwnd);
         set_pressed(s, *w, true);
         return 0;
     case WM_MOUSEMOVE:
@@ -81,7 +81,7 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         d.tracking = false;
         bool inside = d.pressed;
         if (s.capture() == hwnd)
-            s.release_capture();
+            s.focus_state().release_capture();
         set_pressed(s, *w, false);
         if (inside)
             notify_clicked(s, hwnd);
@@ -110,18 +110,18 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (d.tracking) {
             d.tracking = false;
             if (s.capture() == hwnd)
-                s.release_capture();
+                s.focus_state().release_capture();
         }
         d.pressed = false;
-        s.invalidate(*w, nullptr, false);
+        s.painter().invalidate(*w, nullptr, false);
         return 0;
     }
     case WM_SETFOCUS:
-    case WM_ENABLE: s.invalidate(*w, nullptr, false); return 0;
+    case WM_ENABLE: s.painter().invalidate(*w, nullptr, false); return 0;
     case WM_SETTEXT: {
         LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
         if ((w = s.window(hwnd)) != nullptr)
-            s.invalidate(*w, nullptr, true);
+            s.painter().invalidate(*w, nullptr, true);
         return r;
     }
     case WM_GETDLGCODE:
@@ -130,7 +130,7 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case BM_SETSTYLE:
         w->style = (w->style & ~0xFFFFu) | (wParam & 0xFFFFu);
         if (LOWORD(lParam))
-            s.invalidate(*w, nullptr, false);
+            s.painter().invalidate(*w, nullptr, false);
         return 0;
     case BM_SETSTATE: set_pressed(s, *w, wParam != 0); return 0;
     case BM_GETSTATE: return data_of(*w).pressed ? 4 : 0;

@@ -83,7 +83,7 @@ void set_caret(System& s, Window& w, int caret, bool extend) {
     if (!extend)
         d.anchor = d.caret;
     scroll_to_caret(s, w);
-    s.invalidate(w, nullptr, false);
+    s.painter().invalidate(w, nullptr, false);
 }
 
 // Replaces the selection with the text; returns false (and beeps) when nothing fits.
@@ -138,7 +138,7 @@ int index_at(System& s, Window& w, LPARAM lParam) {
 
 bool handle_key(System& s, HWND hwnd, Window& w, WPARAM key) {
     EditData& d = data_of(w);
-    bool shift = s.key_state(VK_SHIFT) != 0;
+    bool shift = s.input().key_state(VK_SHIFT) != 0;
     int lo = std::min(d.caret, d.anchor);
     int hi = std::max(d.caret, d.anchor);
     switch (key) {
@@ -186,21 +186,21 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ERASEBKGND: return 1;
     case WM_SETFOCUS:
-        s.invalidate(*w, nullptr, false);
+        s.painter().invalidate(*w, nullptr, false);
         notify(s, hwnd, EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
-        s.invalidate(*w, nullptr, false);
+        s.painter().invalidate(*w, nullptr, false);
         notify(s, hwnd, EN_KILLFOCUS);
         return 0;
     case WM_LBUTTONDOWN: {
-        s.set_focus(hwnd);
+        s.focus_state().set_focus(hwnd);
         if ((w = s.window(hwnd)) == nullptr)
             return 0;
         bool shift = (wParam & MK_SHIFT) != 0;
         set_caret(s, *w, index_at(s, *w, lParam), shift);
         data_of(*w).dragging = true;
-        s.set_capture(hwnd);
+        s.focus_state().set_capture(hwnd);
         return 0;
     }
     case WM_LBUTTONDBLCLK:
@@ -215,7 +215,7 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (data_of(*w).dragging) {
             data_of(*w).dragging = false;
             if (s.capture() == hwnd)
-                s.release_capture();
+                s.focus_state().release_capture();
         }
         return 0;
     case WM_KEYDOWN:
@@ -247,11 +247,11 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         EditData& d = data_of(*w);
         d.caret = d.anchor = d.scroll = 0;
         d.modified = false;
-        s.invalidate(*w, nullptr, true);
+        s.painter().invalidate(*w, nullptr, true);
         notify(s, hwnd, EN_CHANGE);
         return r;
     }
-    case WM_ENABLE: s.invalidate(*w, nullptr, true); return 0;
+    case WM_ENABLE: s.painter().invalidate(*w, nullptr, true); return 0;
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case EM_LIMITTEXT:
         data_of(*w).limit = wParam == 0 ? default_limit : static_cast<int>(wParam);

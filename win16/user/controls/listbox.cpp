@@ -41,7 +41,7 @@ LRESULT listbox_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         if (wParam == tip_timer) {
             KillTimer(hwnd, tip_timer);
-            Window* under = s.window_from_point(s.cursor_pos());
+            Window* under = s.window_from_point(s.input().cursor_pos());
             if (under == w && d.valid(d.hover))
                 offer_tip(s, *w, d.hover);
         }

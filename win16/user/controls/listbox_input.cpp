@@ -41,7 +41,7 @@ void move_to(System& s, Window& w, int index) {
             if (!d.valid(item))
                 continue;
             Rect r = item_rect(s, w, item);
-            s.invalidate(w, &r, true);
+            s.painter().invalidate(w, &r, true);
         }
     }
     offer_tip(s, w, index);
@@ -59,7 +59,7 @@ LRESULT list_mouse(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     ListData& d = list_data(*w);
     switch (message) {
     case WM_LBUTTONDOWN: {
-        s.set_focus(hwnd);
+        s.focus_state().set_focus(hwnd);
         if ((w = s.window(hwnd)) == nullptr)
             return 0;
         int index = item_at(s, *w, client_point(lParam));
@@ -74,7 +74,7 @@ LRESULT list_mouse(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         } else {
             data.current = index;
             data.tracking = true;
-            s.set_capture(hwnd);
+            s.focus_state().set_capture(hwnd);
         }
         repaint(s, *w);
         notify(s, *w, LBN_SELCHANGE);
@@ -123,7 +123,7 @@ LRESULT list_mouse(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         if (d.tracking) {
             d.tracking = false;
             if (s.capture() == hwnd)
-                s.release_capture();
+                s.focus_state().release_capture();
         }
         return 0;
     case WM_MOUSEWHEEL: {

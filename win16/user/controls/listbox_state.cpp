@@ -99,7 +99,7 @@ int item_at(System& s, Window& w, Point p) {
 
 void repaint(System& s, Window& w) {
     if (list_data(w).redraw)
-        s.invalidate(w, nullptr, true);
+        s.painter().invalidate(w, nullptr, true);
 }
 
 namespace {
@@ -152,7 +152,7 @@ void update_scroll_bars(System& s, Window& w) {
         SetScrollPos(hwnd, SB_VERT, d.top, FALSE);
     }
     if (Window* still = s.window(hwnd))
-        s.invalidate_frame(*still);
+        s.painter().invalidate_frame(*still);
 }
 
 void set_top(System& s, Window& w, int top) {

@@ -73,11 +73,11 @@ LRESULT static_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
         if ((w = s.window(hwnd)) != nullptr) {
             load_icon(*w);
-            s.invalidate(*w, nullptr, true);
+            s.painter().invalidate(*w, nullptr, true);
         }
         return r;
     }
-    case WM_ENABLE: s.invalidate(*w, nullptr, true); return 0;
+    case WM_ENABLE: s.painter().invalidate(*w, nullptr, true); return 0;
     case WM_GETDLGCODE: return DLGC_STATIC;
     default: return DefWindowProc(hwnd, message, wParam, lParam);
     }

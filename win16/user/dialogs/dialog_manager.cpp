@@ -196,7 +196,7 @@ bool dialog_key(System& s, HWND dialog, const MSG& msg) {
     case VK_TAB: {
         if (code & DLGC_WANTTAB)
             return false;
-        Window* next = next_tab(*d, from, s.key_state(VK_SHIFT) != 0);
+        Window* next = next_tab(*d, from, s.input().key_state(VK_SHIFT) != 0);
         if (next != nullptr && next != from)
             focus_control(s, dialog, next->handle, true);
         return true;
@@ -228,7 +228,7 @@ HWND first_tab_item(System& system, HWND dialog) {
 }
 
 void focus_control(System& system, HWND dialog, HWND control, bool select_text) {
-    system.set_focus(control);
+    system.focus_state().set_focus(control);
     if (select_text && control != 0 && system.focus() == control &&
         (dialog_code(system, control) & DLGC_HASSETSEL))
         system.send(control, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));

@@ -34,7 +34,7 @@ int run_modal(System& s, HWND dialog, const InputBefore& before, bool system_mod
         s.enable_window(*o, false);
         disabled_owner = true;
     }
-    HWND outer_system_modal = s.system_modal();
+    HWND outer_system_modal = s.focus_state().system_modal();
     ModalLoop& loop = s.push_modal(dialog);
 
     if (!ended(s, dialog, loop)) {
@@ -62,7 +62,7 @@ int run_modal(System& s, HWND dialog, const InputBefore& before, bool system_mod
     DialogData* d = dialog_data(s, dialog);
     int result = d != nullptr && d->ended ? d->result : -1;
     s.pop_modal();
-    if (s.system_modal() == dialog || s.system_modal() == 0)
+    if (s.focus_state().system_modal() == dialog || s.focus_state().system_modal() == 0)
         s.focus_state().set_system_modal(
             s.window(outer_system_modal) != nullptr ? outer_system_modal : 0);
     if (Window* o = s.window(owner); o != nullptr && disabled_owner)
@@ -74,15 +74,15 @@ int run_modal(System& s, HWND dialog, const InputBefore& before, bool system_mod
     }
     HWND back = before.active != dialog && takes_input(s, before.active) ? before.active : owner;
     if (takes_input(s, back)) {
-        s.set_active(back);
+        s.focus_state().set_active(back);
         Window* b = s.window(back);
         Window* f = s.window(before.focus);
         if (b != nullptr && f != nullptr && s.is_descendant(b, f) && takes_input(s, before.focus))
-            s.set_focus(before.focus);
+            s.focus_state().set_focus(before.focus);
     }
     // What the dialog covered is painted before the caller goes on, so that a long operation
     // begun on OK (a copy) runs under the windows it works in, not under the dialog's image.
-    s.paint_all_pending();
+    s.painter().paint_all_pending();
     s.driver().present();
     return result;
 }

@@ -62,7 +62,7 @@ LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARA
     case WM_SETFOCUS: {
         Window* f = s.window(frame);
         if (f != nullptr && !f->minimized() && cl->visible())
-            s.set_focus(client);
+            s.focus_state().set_focus(client);
         return 0;
     }
     case WM_COMMAND: return frame_command(s, *cl, wParam, lParam);

@@ -29,7 +29,7 @@ BOOL TranslateMDISysAccel(HWND client, LPMSG msg) {
     Window* cl = s.window(client);
     MdiClientData* data = cl != nullptr ? cl->data_as<MdiClientData>() : nullptr;
     bool alt = (msg->lParam & (1L << 29)) != 0;
-    if (data == nullptr || alt || s.key_state(VK_CONTROL) == 0)
+    if (data == nullptr || alt || s.input().key_state(VK_CONTROL) == 0)
         return FALSE;
     // Only keys typed into the client's own frame: a dialog's keys are its own.
     Window* target = s.window(msg->hwnd);
@@ -38,7 +38,7 @@ BOOL TranslateMDISysAccel(HWND client, LPMSG msg) {
     Window* active = s.window(data->active);
     if (active == nullptr || !active->enabled())
         return FALSE;
-    WPARAM command = command_for(msg->wParam, s.key_state(VK_SHIFT) != 0);
+    WPARAM command = command_for(msg->wParam, s.input().key_state(VK_SHIFT) != 0);
     if (command == 0)
         return FALSE;
     s.send(active->handle, WM_SYSCOMMAND, command, 0);

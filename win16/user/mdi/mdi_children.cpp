@@ -57,7 +57,7 @@ void activate(System& s, HWND client_handle, HWND child, bool old_going) {
         if (Window* c = s.window(child)) {
             s.bring_to_top(*c);
             if (frame_is_active(s, *client) && !s.is_descendant(c, s.window(s.focus())))
-                s.set_focus(child);
+                s.focus_state().set_focus(child);
         }
         return;
     }
@@ -90,7 +90,7 @@ void activate(System& s, HWND client_handle, HWND child, bool old_going) {
         Window* c = s.window(child);
         if (client != nullptr && c != nullptr && frame_is_active(s, *client) &&
             !s.is_descendant(c, s.window(s.focus())))
-            s.set_focus(child);
+            s.focus_state().set_focus(child);
     }
     if (Window* again = s.window(client_handle)) {
         mdi_sync_frame(s, *again);
@@ -120,7 +120,7 @@ void send_to_bottom(System& s, Window& client, Window& child) {
         return;
     siblings.erase(it);
     siblings.push_back(&child);
-    s.invalidate_screen(s.visible_rect(&child));
+    s.painter().invalidate_screen(s.visible_rect(&child));
 }
 
 } // namespace

@@ -115,7 +115,7 @@ LRESULT mdi_client_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         // The focus belongs to the active child.
         Window* active = s.window(w->data_as<MdiClientData>()->active);
         if (active != nullptr && active->visible())
-            s.set_focus(active->handle);
+            s.focus_state().set_focus(active->handle);
         return 0;
     }
     case WM_SIZE: {

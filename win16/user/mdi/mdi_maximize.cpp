@@ -79,7 +79,7 @@ void mdi_minimize_child(System& s, Window& client, HWND child) {
         if (next != 0)
             mdi_activate_child(s, *cl, next);
         else if (top != nullptr && s.active() == top->handle)
-            s.set_focus(child);
+            s.focus_state().set_focus(child);
     }
     if ((cl = s.window(client_handle)) != nullptr)
         mdi_sync_frame(s, *cl);
@@ -100,13 +100,13 @@ void mdi_sync_frame(System& s, Window& client) {
         std::string title = data->frame_title + " - [" + maximized->text + "]";
         if (frame->text != title) {
             frame->text = std::move(title);
-            s.invalidate_frame(*frame);
+            s.painter().invalidate_frame(*frame);
         }
     } else if (data->frame_shows_maximized) {
         data->frame_shows_maximized = false;
         frame->text = data->frame_title;
         data->frame_title.clear();
-        s.invalidate_frame(*frame);
+        s.painter().invalidate_frame(*frame);
         changed = true;
     }
     // The menu bar gains or loses the child's boxes: it is laid out again, and should its
@@ -125,7 +125,7 @@ bool mdi_set_frame_title(System& s, Window& client, const char* title) {
     if (frame != nullptr) {
         frame->text = maximized != nullptr ? data->frame_title + " - [" + maximized->text + "]"
                                            : data->frame_title;
-        s.invalidate_frame(*frame);
+        s.painter().invalidate_frame(*frame);
     }
     return true;
 }

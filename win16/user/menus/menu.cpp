@@ -155,9 +155,9 @@ void MenuRegistry::changed(HMENU handle) {
     // Menu bars and pop-up menus belong to top-level windows only.
     for (Window* w : system_.top_level_windows()) {
         if (!w->is_child() && w->menu == handle)
-            system_.invalidate_frame(*w);
+            system_.painter().invalidate_frame(*w);
         if (auto* popup = w->data_as<PopupWindowData>(); popup != nullptr && popup->menu == handle)
-            system_.invalidate(*w, nullptr, false);
+            system_.painter().invalidate(*w, nullptr, false);
     }
 }
 

@@ -53,7 +53,7 @@ void refresh_bar(HWND hwnd) {
     if (w == nullptr || w->is_child())
         return;
     if (win16::user::client_for(s, *w, w->rect) == w->client)
-        s.invalidate_frame(*w);
+        s.painter().invalidate_frame(*w);
     else
         s.set_window_rect(*w, w->rect, true);
 }

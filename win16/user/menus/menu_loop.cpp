@@ -28,8 +28,8 @@ MenuLoop::MenuLoop(System& system, HWND owner, HWND bar_window) : system_(system
     session_.bar_window = bar_window;
     system_.menus().set_session(&session_);
     modal_ = &system_.push_modal(bar_window != 0 ? bar_window : owner);
-    system_.set_capture(owner);
-    button_down_ = system_.key_state(VK_LBUTTON) != 0;
+    system_.focus_state().set_capture(owner);
+    button_down_ = system_.input().key_state(VK_LBUTTON) != 0;
     // The time of the input that opened it: the click's.
     opened_at_ = system_.queue().message_time();
 }
@@ -43,7 +43,7 @@ void MenuLoop::close_everything() {
     close_popups_from(0);
     set_bar_selection(std::nullopt);
     if (system_.capture() == session_.owner)
-        system_.release_capture();
+        system_.focus_state().release_capture();
     system_.send(session_.owner, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
     if (system_.menus().session() == &session_)
         system_.menus().set_session(nullptr);
@@ -80,7 +80,7 @@ bool MenuLoop::start_at_bar_entry(const BarEntry& entry, bool open, bool by_keyb
 bool MenuLoop::start_popup(HMENU menu, const std::function<Rect(Size)>& place, bool right_button) {
     right_button_ = right_button;
     if (right_button)
-        button_down_ = button_down_ || system_.key_state(VK_RBUTTON) != 0;
+        button_down_ = button_down_ || system_.input().key_state(VK_RBUTTON) != 0;
     init_menu(menu);
     if (system_.window(session_.owner) == nullptr)
         return false;
@@ -114,7 +114,7 @@ void MenuLoop::set_bar_selection(std::optional<BarEntry> entry) {
     if (same)
         return;
     if (Window* bar = system_.window(session_.bar_window))
-        system_.invalidate_frame(*bar);
+        system_.painter().invalidate_frame(*bar);
 }
 
 bool MenuLoop::open_bar_entry(const BarEntry& entry, bool by_keyboard) {

@@ -121,7 +121,7 @@ void set_popup_selection(System& system, HWND popup, int index) {
     if (data == nullptr || data->selected == index)
         return;
     data->selected = index;
-    system.invalidate(*w, nullptr, false);
+    system.painter().invalidate(*w, nullptr, false);
 }
 
 int popup_selection(System& system, HWND popup) {
