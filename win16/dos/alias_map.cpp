@@ -1,6 +1,7 @@
 #include "win16/dos/alias_map.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 #include <optional>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr std::uint32_t empty_slot = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t removed_slot = empty_slot - 1;
+
+// How many entries ahead a loop over a large folder asks for what it will read.
+constexpr std::size_t prefetch_distance = 8;
 
 // Characters kept from the front of a long name, and hash characters after the tilde:
 // 36 to the fourth is about 1.7 million aliases for each lead and extension, so names
@@ -44,6 +48,15 @@ std::uint64_t mix(std::uint64_t x) {
 
 std::size_t hash_name(std::string_view name) {
     return static_cast<std::size_t>(mix(fnv(fnv_start, name)));
+}
+
+// An index slot's byte: free, removed, or one of 254 values taken from the top of the key's
+// hash (the low bits choose the slot, so the top ones still tell keys of one run apart).
+constexpr std::uint8_t free_tag = 0;
+constexpr std::uint8_t removed_tag = 1;
+
+std::uint8_t tag_of(std::size_t hash) {
+    return static_cast<std::uint8_t>(2 + (static_cast<std::uint64_t>(hash) >> 56) % 254);
 }
 
 // The parts an alias is made of: the host name with what DOS does not take replaced by
@@ -188,14 +201,19 @@ AliasMap::AliasMap(std::vector<HostEntry> host_entries, const AliasMap& before)
     {
         std::vector<std::uint32_t> order = host_order(host_entries);
         entries_.reserve(host_entries.size());
-        for (std::uint32_t i : order)
-            entries_.push_back(
-                FolderEntry{std::move(host_entries[i].name), {}, host_entries[i].kind});
+        // The order jumps about the host entries, each most likely out of the cache: ask for
+        // those a few ahead while this one moves.
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (k + prefetch_distance < order.size())
+                __builtin_prefetch(&host_entries[order[k + prefetch_distance]]);
+            HostEntry& host = host_entries[order[k]];
+            entries_.push_back(FolderEntry{std::move(host.name), {}, host.kind});
+        }
     }
     host_entries = {};
     sorted_ = entries_.size();
     // Sized so that the whole folder is named without the index growing on the way.
-    by_dos_.slots.assign(index_capacity(entries_.size()), empty_slot);
+    reset(by_dos_, index_capacity(entries_.size()));
     // What was there keeps its name; what is new is named in host order around them, which
     // for a first read is every entry.
     std::vector<std::uint32_t> fresh;
@@ -232,13 +250,36 @@ void AliasMap::name_in_host_order(const std::vector<std::uint32_t>& order) {
     // differ only in case the one that sorts first keeps its name, and no alias takes the
     // name of a host file.
     std::vector<std::uint32_t> need_alias;
-    for (std::uint32_t i : *rest) {
+    // Each entry's own name is made a few entries before its claim, so that its index slot
+    // can be fetched meanwhile; `coming` holds those made and not yet claimed.
+    const std::vector<std::uint32_t>& list = *rest;
+    struct OwnName {
+        std::optional<std::string> name;
+        std::size_t hash = 0;
+    };
+    std::array<OwnName, prefetch_distance> coming;
+    auto own_name_of = [&](std::size_t k) {
+        OwnName own;
+        if (keeps_its_name(entries_[list[k]].host_name)) {
+            own.name = canonical_name(entries_[list[k]].host_name);
+            own.hash = hash_name(*own.name);
+            prefetch_slot(own.hash);
+        }
+        coming[k % prefetch_distance] = std::move(own);
+    };
+    for (std::size_t k = 0; k < std::min(prefetch_distance, list.size()); ++k)
+        own_name_of(k);
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        std::uint32_t i = list[k];
+        OwnName made = std::move(coming[k % prefetch_distance]);
+        if (k + prefetch_distance < list.size())
+            own_name_of(k + prefetch_distance);
         FolderEntry& entry = entries_[i];
-        if (keeps_its_name(entry.host_name)) {
-            std::string own = *canonical_name(entry.host_name);
+        if (made.name) {
+            const std::string& own = *made.name;
             if (allowed(own, entry.host_name, true)) {
                 entry.dos_name = ShortName(own);
-                if (claim(i)) {
+                if (claim(i, made.hash)) {
                     given(i, true, true);
                     continue;
                 }
@@ -295,13 +336,15 @@ bool AliasMap::can_give(std::string_view dos_name, std::string_view host_name) c
 
 std::size_t AliasMap::find_slot(const Index& index, std::string_view key, bool by_host) const {
     std::size_t mask = index.slots.size() - 1;
-    std::size_t slot = hash_name(key) & mask;
+    std::size_t hash = hash_name(key);
+    std::uint8_t tag = tag_of(hash);
+    std::size_t slot = hash & mask;
     for (;;) {
-        std::uint32_t at = index.slots[slot];
-        if (at == empty_slot)
+        std::uint8_t at = index.tags[slot];
+        if (at == free_tag)
             return slot;
-        if (at != removed_slot) {
-            const FolderEntry& entry = entries_[at];
+        if (at == tag) {
+            const FolderEntry& entry = entries_[index.slots[slot]];
             if ((by_host ? std::string_view(entry.host_name) : entry.dos_name.view()) == key)
                 return slot;
         }
@@ -309,45 +352,77 @@ std::size_t AliasMap::find_slot(const Index& index, std::string_view key, bool b
     }
 }
 
-namespace {
-
-// The slot an index entry goes in: the first removed or empty one of its probe run.
-std::size_t free_slot(const std::vector<std::uint32_t>& slots, std::size_t hash) {
-    std::size_t mask = slots.size() - 1;
-    std::size_t slot = hash & mask;
-    while (slots[slot] != empty_slot && slots[slot] != removed_slot)
-        slot = (slot + 1) & mask;
-    return slot;
+void AliasMap::reset(Index& index, std::size_t capacity) {
+    index.slots.assign(capacity, empty_slot);
+    index.tags.assign(capacity, free_tag);
+    index.used = 0;
 }
 
-} // namespace
+// An index entry goes in the first removed or free slot of its probe run.
+void AliasMap::place(Index& index, std::size_t hash, std::uint32_t entry) {
+    std::size_t mask = index.slots.size() - 1;
+    std::size_t slot = hash & mask;
+    while (index.tags[slot] != free_tag && index.tags[slot] != removed_tag)
+        slot = (slot + 1) & mask;
+    if (index.tags[slot] == free_tag)
+        ++index.used;
+    index.slots[slot] = entry;
+    index.tags[slot] = tag_of(hash);
+}
 
+void AliasMap::remove_at(Index& index, std::size_t slot) {
+    index.slots[slot] = removed_slot;
+    index.tags[slot] = removed_tag;
+}
+
+// One walk of the name's probe run both looks for the name and finds where it would go.
 bool AliasMap::claim(std::uint32_t index) {
+    return claim(index, hash_name(entries_[index].dos_name));
+}
+
+void AliasMap::prefetch_slot(std::size_t hash) const {
+    std::size_t slot = hash & (by_dos_.slots.size() - 1);
+    __builtin_prefetch(&by_dos_.tags[slot]);
+    __builtin_prefetch(&by_dos_.slots[slot], 1);
+}
+
+bool AliasMap::claim(std::uint32_t index, std::size_t hash) {
     std::string_view name = entries_[index].dos_name;
-    if (by_dos_.slots[find_slot(by_dos_, name, false)] != empty_slot)
-        return false;
-    std::size_t slot = free_slot(by_dos_.slots, hash_name(name));
-    if (by_dos_.slots[slot] == empty_slot)
+    std::size_t mask = by_dos_.slots.size() - 1;
+    std::uint8_t tag = tag_of(hash);
+    std::size_t slot = hash & mask;
+    std::size_t first_removed = by_dos_.slots.size();
+    for (;; slot = (slot + 1) & mask) {
+        std::uint8_t at = by_dos_.tags[slot];
+        if (at == free_tag)
+            break;
+        if (at == removed_tag) {
+            if (first_removed == by_dos_.slots.size())
+                first_removed = slot;
+        } else if (at == tag && entries_[by_dos_.slots[slot]].dos_name.view() == name) {
+            return false;
+        }
+    }
+    if (first_removed != by_dos_.slots.size()) {
+        slot = first_removed;
+    } else {
         ++by_dos_.used;
+    }
     by_dos_.slots[slot] = index;
+    by_dos_.tags[slot] = tag;
     return true;
 }
 
 void AliasMap::index_added(std::uint32_t index) {
-    std::size_t slot = free_slot(added_by_host_.slots, hash_name(entries_[index].host_name));
-    if (added_by_host_.slots[slot] == empty_slot)
-        ++added_by_host_.used;
-    added_by_host_.slots[slot] = index;
+    place(added_by_host_, hash_name(entries_[index].host_name), index);
 }
 
 void AliasMap::rebuild_dos_index() {
-    by_dos_.slots.assign(index_capacity(entries_.size() - dead_), empty_slot);
-    by_dos_.used = 0;
+    reset(by_dos_, index_capacity(entries_.size() - dead_));
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].dos_name.empty())
             continue; // removed
-        by_dos_.slots[free_slot(by_dos_.slots, hash_name(entries_[i].dos_name))] = i;
-        ++by_dos_.used;
+        place(by_dos_, hash_name(entries_[i].dos_name), i);
     }
 }
 
@@ -359,8 +434,7 @@ void AliasMap::rebuild_added_index() {
         if (at != empty_slot && at != removed_slot)
             live.push_back(at);
     }
-    added_by_host_.slots.assign(index_capacity(live.size()), empty_slot);
-    added_by_host_.used = 0;
+    reset(added_by_host_, index_capacity(live.size()));
     for (std::uint32_t i : live)
         index_added(i);
 }
@@ -456,9 +530,9 @@ void AliasMap::erase(std::string_view host_name) {
     if (index == empty_slot)
         return;
     FolderEntry& entry = entries_[index];
-    by_dos_.slots[find_slot(by_dos_, entry.dos_name, false)] = removed_slot;
+    remove_at(by_dos_, find_slot(by_dos_, entry.dos_name, false));
     if (index >= sorted_) {
-        added_by_host_.slots[added_slot] = removed_slot;
+        remove_at(added_by_host_, added_slot);
         entry.host_name = std::string();
     }
     entry.dos_name = ShortName();

@@ -95,15 +95,23 @@ public:
 
 private:
     // Open addressing over entry indices; empty_slot marks a free slot and removed_slot one
-    // whose entry has gone.
+    // whose entry has gone. Beside each slot a byte says the same (free_tag, removed_tag) or
+    // holds a byte of its key's hash, so that a probe passes most other keys without
+    // loading their entries.
     struct Index {
         std::vector<std::uint32_t> slots;
+        std::vector<std::uint8_t> tags;
         std::size_t used = 0; // live and removed slots
     };
 
     void name_in_host_order(const std::vector<std::uint32_t>& order);
     void give_name(std::uint32_t index);
     bool claim(std::uint32_t index);
+    // The same, given the hash of the entry's DOS name.
+    bool claim(std::uint32_t index, std::size_t hash);
+    // Asks for the index slot of a DOS name of this hash to be in the cache by the time a
+    // claim comes for it.
+    void prefetch_slot(std::size_t hash) const;
     // Whether the folder may give this DOS name to this host name, as far as the session's
     // names go (the folder's own entries aside).
     bool allowed(std::string_view dos_name, std::string_view host_name, bool own_name) const;
@@ -114,6 +122,9 @@ private:
     void rebuild_dos_index();
     void rebuild_added_index();
     std::size_t find_slot(const Index& index, std::string_view key, bool by_host) const;
+    static void reset(Index& index, std::size_t capacity);
+    static void place(Index& index, std::size_t hash, std::uint32_t entry);
+    static void remove_at(Index& index, std::size_t slot);
     // The index of the live entry of this host name, or empty_slot; with its slot in the
     // index of added entries when it is one of them.
     std::uint32_t find_host_index(std::string_view host_name, std::size_t* added_slot) const;
