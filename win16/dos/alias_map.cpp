@@ -183,11 +183,33 @@ std::vector<std::uint32_t> host_order(const std::vector<HostEntry>& entries) {
     std::vector<Key> keys(entries.size());
     for (std::uint32_t i = 0; i < entries.size(); ++i)
         keys[i] = Key{order_key(entries[i].name), i};
-    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        return entries[a.index].name < entries[b.index].name;
-    });
+    // By prefix, a byte at a time from the last (a byte that all keys share costs one look),
+    // then each run of one prefix by the rest of its names.
+    std::vector<Key> spare(keys.size());
+    for (unsigned shift = 0; shift < 64; shift += 8) {
+        std::array<std::size_t, 257> start{};
+        for (const Key& key : keys)
+            ++start[((key.prefix >> shift) & 0xff) + 1];
+        if (std::find(start.begin(), start.end(), keys.size()) != start.end())
+            continue;
+        for (std::size_t b = 1; b < start.size(); ++b)
+            start[b] += start[b - 1];
+        for (const Key& key : keys)
+            spare[start[(key.prefix >> shift) & 0xff]++] = key;
+        keys.swap(spare);
+    }
+    for (std::size_t run = 0; run < keys.size();) {
+        std::size_t end = run + 1;
+        while (end < keys.size() && keys[end].prefix == keys[run].prefix)
+            ++end;
+        if (end - run > 1)
+            std::sort(keys.begin() + static_cast<std::ptrdiff_t>(run),
+                      keys.begin() + static_cast<std::ptrdiff_t>(end),
+                      [&](const Key& a, const Key& b) {
+                          return entries[a.index].name < entries[b.index].name;
+                      });
+        run = end;
+    }
     std::vector<std::uint32_t> order(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
         order[i] = keys[i].index;

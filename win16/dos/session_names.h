@@ -40,7 +40,9 @@ public:
 
     // Whether any name was settled in this folder, so that a read of a folder with none asks
     // nothing more per entry.
-    bool has_settled(const std::string& folder) const { return folders_.count(folder) > 0; }
+    bool has_settled(const std::string& folder) const {
+        return !folders_.empty() && folders_.count(folder) > 0;
+    }
     // The DOS name settled for a host name in a folder, if any.
     std::optional<std::string> settled_name(const std::string& folder,
                                             std::string_view host_name) const;
