@@ -42,7 +42,7 @@ int count(const RgbaImage& image, const RECT& r, std::uint32_t colour) {
 
 std::vector<HWND> windows_of_class(const char* cls) {
     std::vector<HWND> out;
-    for (auto* w : win16::user::system().windows_in_paint_order()) {
+    for (auto* w : win16::user::system().tree().in_paint_order()) {
         if (w->cls != nullptr && w->cls->name == cls && w->visible())
             out.push_back(w->handle);
     }

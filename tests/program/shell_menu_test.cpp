@@ -81,7 +81,7 @@ win16::user::script::StepHandler press_popup_item(std::string text) {
 
 int directory_windows() {
     int count = 0;
-    for (auto* w : win16::user::system().windows_in_paint_order())
+    for (auto* w : win16::user::system().tree().in_paint_order())
         count += w->cls != nullptr && w->cls->name == "MdiChild" ? 1 : 0;
     return count;
 }

@@ -56,7 +56,7 @@ std::vector<std::string> boxes(const std::string& transcript) {
 int live_proc_instances(Headless& env) { return env.environment().kernel().live_proc_instances(); }
 
 HWND dialog(const std::string& caption) {
-    for (auto* w : win16::user::system().windows_in_paint_order()) {
+    for (auto* w : win16::user::system().tree().in_paint_order()) {
         if (w->text == caption && !w->is_child())
             return w->handle;
     }

@@ -40,7 +40,7 @@ std::string current_directory() {
 }
 
 HWND directory_window(const std::string& title) {
-    for (auto* w : win16::user::system().windows_in_paint_order()) {
+    for (auto* w : win16::user::system().tree().in_paint_order()) {
         if (w->text == title && w->cls != nullptr && w->cls->name == "MdiChild")
             return w->handle;
     }

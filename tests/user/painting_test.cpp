@@ -91,7 +91,7 @@ TEST_F(Painting, TheWindowOnTopCoversTheOneBelow) {
 TEST_F(Painting, AfterEachChangeTheScreenIsAFullRepaint) {
     auto full_repaint = [&] {
         auto& system = env.environment().user();
-        for (auto* w : system.windows_in_paint_order()) {
+        for (auto* w : system.tree().in_paint_order()) {
             system.painter().invalidate(*w, nullptr, true);
             system.painter().invalidate_frame(*w);
         }

@@ -176,7 +176,7 @@ HWND help_topic_pane(HWND help_window) {
 std::vector<HWND> help_windows(System& s, std::string_view name) {
     std::vector<HWND> found;
     std::string wanted(name);
-    for (Window* top : s.top_level_windows()) {
+    for (Window* top : s.tree().top_level_windows()) {
         auto* d = top->data_as<HelpWindowData>();
         if (d != nullptr && !top->destroyed &&
             (wanted.empty() || strcasecmp(d->view.content().name.c_str(), wanted.c_str()) == 0))

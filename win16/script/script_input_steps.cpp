@@ -61,7 +61,7 @@ std::string describe_list(const std::vector<std::string>& entries) {
 
 std::optional<Rect> control_rect(ScriptedUser& user, HWND control) {
     Window* w = user.system().window(control);
-    if (w == nullptr || !user.system().really_visible(w))
+    if (w == nullptr || !user.system().tree().really_visible(w))
         return std::nullopt;
     Rect r = user.system().visible_rect(w);
     if (r.empty())
@@ -193,7 +193,7 @@ StepResult click_window_step(ScriptedUser& user, const Step& step) {
         return StepResult::fail("which window?");
     HWND hwnd = user.find_window(step.tokens[1].text);
     Window* w = user.system().window(hwnd);
-    if (w == nullptr || !user.system().really_visible(w))
+    if (w == nullptr || !user.system().tree().really_visible(w))
         return StepResult::wait("no window " + quote(step.tokens[1].text));
     const CaptionView shown = caption_view(user.system(), hwnd);
     if (shown.caption.empty())

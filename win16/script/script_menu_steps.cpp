@@ -48,9 +48,9 @@ Window* step_frame(ScriptedUser& user, const Step& step) {
         if (Window* bar = s.window(open->bar_window))
             return bar;
         // A pop-up alone is open (a context menu): the bar is its owner's.
-        return s.top_level_of(s.window(open->owner));
+        return s.tree().top_level_of(s.window(open->owner));
     }
-    return s.top_level_of(s.window(user.target(step)));
+    return s.tree().top_level_of(s.window(user.target(step)));
 }
 
 } // namespace

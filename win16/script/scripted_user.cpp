@@ -175,7 +175,7 @@ void ScriptedUser::close_program() {
     // As the user would: close the program's main window from its system menu. Windows of
     // the environment's own classes (help windows, accessories) are not the program's and
     // may lie above it; when only they are left, the program has nothing to close.
-    for (Window* top : system_.top_level_windows()) {
+    for (Window* top : system_.tree().top_level_windows()) {
         bool program = top->cls != nullptr && top->cls->instance != 0;
         if (program && !(top->style & WS_POPUP) && top->owner == nullptr) {
             system_.queue().post(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -251,15 +251,15 @@ HWND ScriptedUser::target(const Step& step) {
 }
 
 HWND ScriptedUser::find_window(std::string_view title) {
-    for (Window* top : system_.top_level_windows()) {
+    for (Window* top : system_.tree().top_level_windows()) {
         if (top->text == title)
             return top->handle;
     }
-    for (Window* w : system_.windows_in_paint_order()) {
+    for (Window* w : system_.tree().in_paint_order()) {
         if (w->text == title && w->parent != nullptr && is_mdi_client(w->parent))
             return w->handle;
     }
-    for (Window* w : system_.windows_in_paint_order()) {
+    for (Window* w : system_.tree().in_paint_order()) {
         if (w->text == title && w != &system_.desktop())
             return w->handle;
     }

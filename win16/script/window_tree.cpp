@@ -40,7 +40,7 @@ std::string window_tree(System& system) {
     std::string out;
     // Top-level windows from the top of the z-order down, each with its children in the
     // same order.
-    for (const Window* w : system.top_level_windows())
+    for (const Window* w : system.tree().top_level_windows())
         add_window(system, *w, 0, out);
     return out;
 }

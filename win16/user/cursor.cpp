@@ -24,8 +24,8 @@ Rect System::busy_caption() {
     Window* w = focus_.capture() != nullptr ? focus_.capture()
                 : focus_.focus() != nullptr ? focus_.focus()
                                             : focus_.active();
-    for (; w != nullptr && w != desktop_; w = w->parent) {
-        if (!really_visible(w) || w->minimized())
+    for (; w != nullptr && w != &tree_.desktop(); w = w->parent) {
+        if (!tree_.really_visible(w) || w->minimized())
             continue;
         Rect caption = frame_parts(*this, *w).caption;
         if (!caption.empty())

@@ -241,7 +241,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             frame_cursor(static_cast<int>(static_cast<std::int16_t>(LOWORD(lParam))))));
         return TRUE;
     case WM_SYSKEYDOWN: {
-        Window* top = s.top_level_of(w);
+        Window* top = s.tree().top_level_of(w);
         if (top == nullptr)
             return 0;
         if (wParam == VK_F4 && (lParam & (1L << 29)))
@@ -251,7 +251,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_SYSCHAR: {
-        Window* top = s.top_level_of(w);
+        Window* top = s.tree().top_level_of(w);
         if (top != nullptr && (lParam & (1L << 29)))
             s.send(top->handle, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
         return 0;

@@ -13,7 +13,7 @@ bool System::enable_window(Window& w, bool enable) {
         w.style &= ~static_cast<DWORD>(WS_DISABLED);
     else
         w.style |= WS_DISABLED;
-    if (!enable && focus_.focus() != nullptr && is_descendant(&w, focus_.focus()))
+    if (!enable && focus_.focus() != nullptr && tree_.is_descendant(&w, focus_.focus()))
         focus_.drop_focus();
     if (!enable && focus_.capture() == &w)
         focus_.release_capture();

@@ -12,7 +12,7 @@ HWND Focus::set_focus(HWND hwnd) {
     if (w == focus_)
         return old;
     if (w != nullptr) {
-        Window* top = system_.top_level_of(w);
+        Window* top = system_.tree().top_level_of(w);
         if (top != nullptr && top != active_) {
             set_active(top->handle, false);
             if (focus_ == system_.window(hwnd))
@@ -38,7 +38,7 @@ void Focus::drop_focus() {
 HWND Focus::set_active(HWND hwnd, bool by_click) {
     Window* w = system_.window(hwnd);
     if (w != nullptr && w->is_child())
-        w = system_.top_level_of(w);
+        w = system_.tree().top_level_of(w);
     HWND old = active_ ? active_->handle : 0;
     if (w == active_)
         return old;
@@ -53,7 +53,7 @@ HWND Focus::set_active(HWND hwnd, bool by_click) {
         return old;
     system_.bring_to_top(*active_);
     // What the active window owns stays above it.
-    for (Window* top : system_.top_level_windows()) {
+    for (Window* top : system_.tree().top_level_windows()) {
         if (top->owner == active_ && top->visible())
             system_.bring_to_top(*top);
     }
@@ -62,14 +62,14 @@ HWND Focus::set_active(HWND hwnd, bool by_click) {
         system_.send(target, WM_ACTIVATE, by_click ? WA_CLICKACTIVE : WA_ACTIVE,
                      MAKELPARAM(old, again->minimized() ? 1 : 0));
     // A focus left behind in the window that lost activation goes.
-    if (focus_ != nullptr && active_ != nullptr && !system_.is_descendant(active_, focus_))
+    if (focus_ != nullptr && active_ != nullptr && !system_.tree().is_descendant(active_, focus_))
         drop_focus();
     return old;
 }
 
 void Focus::activate_another(const Window* except) {
     Window* candidate = nullptr;
-    for (Window* top : system_.top_level_windows()) {
+    for (Window* top : system_.tree().top_level_windows()) {
         if (top == except || !top->visible() || !top->enabled())
             continue;
         candidate = top;

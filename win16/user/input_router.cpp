@@ -116,7 +116,7 @@ bool InputRouter::second_press(const Window& target, int hit, const MouseEvent& 
 
 bool InputRouter::tell_of_press(HWND hwnd, int hit, UINT down, const MouseEvent& e) {
     bool eat = false;
-    Window* top = system_.top_level_of(system_.window(hwnd));
+    Window* top = system_.tree().top_level_of(system_.window(hwnd));
     if (top != nullptr && top != system_.focus_state().active()) {
         LRESULT r = system_.send(hwnd, WM_MOUSEACTIVATE, top->handle, MAKELONG(hit, down));
         if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT) {
@@ -158,8 +158,8 @@ void InputRouter::route_mouse(const MouseEvent& e, std::uint32_t time) {
 
     // While a system-modal window is up, and over a disabled window, the mouse does nothing.
     Window* modal = system_.window(system_.focus_state().system_modal());
-    if ((modal != nullptr && !system_.is_descendant(modal, target)) ||
-        !system_.really_enabled(target)) {
+    if ((modal != nullptr && !system_.tree().is_descendant(modal, target)) ||
+        !system_.tree().really_enabled(target)) {
         if (pressed)
             system_.driver().beep();
         return;
@@ -220,7 +220,7 @@ void InputRouter::route_key(const KeyEvent& k, std::uint32_t time) {
     Window* target = system_.focus_state().focus() != nullptr ? system_.focus_state().focus()
                                                               : system_.focus_state().active();
     Window* modal = system_.window(system_.focus_state().system_modal());
-    if (modal != nullptr && (target == nullptr || !system_.is_descendant(modal, target)))
+    if (modal != nullptr && (target == nullptr || !system_.tree().is_descendant(modal, target)))
         target = modal;
     if (target == nullptr)
         return;
@@ -246,7 +246,7 @@ void InputRouter::route_resize(const ResizeEvent& r) {
     // A window that filled the screen follows it; each gets WM_SIZE as its client changes,
     // and passes the change on to its own children.
     std::vector<HWND> tops;
-    for (Window* top : system_.top_level_windows())
+    for (Window* top : system_.tree().top_level_windows())
         tops.push_back(top->handle);
     for (HWND handle : tops) {
         Window* top = system_.window(handle);

@@ -72,7 +72,7 @@ bool MessageQueue::next_message(MSG& msg, HWND filter, UINT first, UINT last, bo
     auto window_ok = [&](HWND hwnd) {
         return filter == 0 || hwnd == filter ||
                (system_.window(hwnd) &&
-                system_.is_descendant(system_.window(filter), system_.window(hwnd)));
+                system_.tree().is_descendant(system_.window(filter), system_.window(hwnd)));
     };
     for (;;) {
         system_.free_destroyed_windows();
@@ -152,7 +152,8 @@ bool MessageQueue::pull_paint(MSG& msg, HWND filter) {
             system_.painter().paint_frame(*w);
             continue;
         }
-        if (filter != 0 && w->handle != filter && !system_.is_descendant(system_.window(filter), w))
+        if (filter != 0 && w->handle != filter &&
+            !system_.tree().is_descendant(system_.window(filter), w))
             return false;
         msg = MSG{};
         msg.hwnd = w->handle;

@@ -92,7 +92,7 @@ bool Painter::mark_shown(Window& level, const Rect& clip, std::vector<Rect>& ope
     for (Window* child : level.children) { // the top first
         if (open.empty())
             return true;
-        bool holds_stop = how.stop != nullptr && system_.is_descendant(child, how.stop);
+        bool holds_stop = how.stop != nullptr && system_.tree().is_descendant(child, how.stop);
         if (child == how.stop && !how.with_descendants)
             return true;
         Rect seen = system_.screen_rect(child).intersect(clip);
@@ -180,7 +180,8 @@ Window* Painter::next_target() const {
     for (auto it = pending_.begin(); it != pending_.end();) {
         Window* w = system_.window(*it);
         // A hidden window leaves the list; showing it, or an ancestor, marks it again.
-        if (w == nullptr || (!w->frame_dirty && w->update.empty()) || !system_.really_visible(w)) {
+        if (w == nullptr || (!w->frame_dirty && w->update.empty()) ||
+            !system_.tree().really_visible(w)) {
             it = pending_.erase(it);
             continue;
         }
@@ -208,7 +209,7 @@ void Painter::paint_frame(Window& w) {
 
 void Painter::tell_caption() {
     const Window* frame = nullptr;
-    for (const Window* top : system_.top_level_windows()) {
+    for (const Window* top : system_.tree().top_level_windows()) {
         if (top->visible() && top->owner == nullptr && (top->style & WS_CAPTION) == WS_CAPTION)
             frame = top;
     }
@@ -220,10 +221,10 @@ void Painter::tell_caption() {
 
 void Painter::update_window(Window& w) {
     HWND hwnd = w.handle;
-    if (w.frame_dirty && system_.really_visible(&w))
+    if (w.frame_dirty && system_.tree().really_visible(&w))
         paint_frame(w);
     Window* again = system_.window(hwnd);
-    if (again != nullptr && !again->update.empty() && system_.really_visible(again))
+    if (again != nullptr && !again->update.empty() && system_.tree().really_visible(again))
         system_.send(hwnd, WM_PAINT, 0, 0);
 }
 

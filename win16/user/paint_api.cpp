@@ -24,7 +24,7 @@ System& sys() { return win16::user::system(); }
 
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     if (hwnd == 0) {
-        for (Window* top : sys().top_level_windows())
+        for (Window* top : sys().tree().top_level_windows())
             sys().painter().invalidate(*top, nullptr, erase != 0);
         return;
     }

@@ -32,7 +32,7 @@ LRESULT System::send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void System::free_destroyed_windows() {
     if (send_depth_ == 0)
-        graveyard_.clear();
+        tree_.free_removed();
 }
 
 } // namespace win16::user

@@ -75,7 +75,7 @@ bool System::show_window(Window& w, int command) {
             return true;
         again->style &= ~static_cast<DWORD>(WS_VISIBLE);
         painter_.invalidate_screen(area);
-        if (focus_.focus() != nullptr && is_descendant(again, focus_.focus()))
+        if (focus_.focus() != nullptr && tree_.is_descendant(again, focus_.focus()))
             focus_.drop_focus();
         if (focus_.active() == again)
             focus_.activate_another(again);
@@ -101,11 +101,11 @@ bool System::show_window(Window& w, int command) {
             set_window_rect(*again, minimized_slot(*this, *again), true);
         if (Window* again = window(hwnd)) {
             Window* focus = focus_.focus();
-            if (focus != nullptr && is_descendant(again, focus) && focus != again)
+            if (focus != nullptr && tree_.is_descendant(again, focus) && focus != again)
                 focus_.drop_focus();
             // Activation moves on to another window; a window alone stays active as an
             // icon, so the keyboard still reaches it (Alt+Space, Alt+F4).
-            auto others = top_level_windows();
+            auto others = tree_.top_level_windows();
             bool another = std::any_of(others.begin(), others.end(), [&](const Window* top) {
                 return top != again && top->visible() && top->enabled();
             });

@@ -14,16 +14,6 @@ namespace win16::user {
 
 System& system() { return Environment::current().user(); }
 
-namespace {
-
-void unlink(std::vector<Window*>& list, const Window* w) {
-    auto it = std::find(list.begin(), list.end(), w);
-    if (it != list.end())
-        list.erase(it);
-}
-
-} // namespace
-
 System::System(Environment& environment)
     : environment_(environment), driver_(environment.driver()),
       menus_(std::make_unique<MenuRegistry>(*this, environment.handles())) {
@@ -44,22 +34,20 @@ System::System(Environment& environment)
     desktop->frame_dirty = true;
     desktop->update = Rect{0, 0, screen.width, screen.height};
     desktop->erase_pending = true;
-    desktop_ = desktop.get();
     painter_.note_pending(*desktop);
-    windows_.emplace(desktop->handle, std::move(desktop));
+    tree_.set_desktop(std::move(desktop));
 }
 
 void System::shutdown() {
-    for (Window* w : top_level_windows())
+    for (Window* w : tree_.top_level_windows())
         destroy_window(w->handle);
-    graveyard_.clear();
+    tree_.free_removed();
 }
 
 System::~System() {
-    for (auto& [handle, w] : windows_)
+    for (HWND handle : tree_.handles())
         environment_.handles().release(handle);
-    windows_.clear();
-    graveyard_.clear();
+    tree_.clear();
     gdi().set_canvas(nullptr);
     driver_.style().use_colours(nullptr);
 }
@@ -67,61 +55,6 @@ System::~System() {
 Style& System::style() { return driver_.style(); }
 
 gdi::Objects& System::gdi() { return environment_.gdi(); }
-
-Window* System::window(HWND handle) const {
-    auto it = windows_.find(handle);
-    if (it == windows_.end() || it->second->destroyed)
-        return nullptr;
-    return it->second.get();
-}
-
-std::vector<Window*> System::windows_in_paint_order() const {
-    std::vector<Window*> order;
-    std::vector<Window*> stack{desktop_};
-    while (!stack.empty()) {
-        Window* w = stack.back();
-        stack.pop_back();
-        order.push_back(w);
-        // Children are kept top first; the top one must come last, so push it first.
-        for (Window* child : w->children)
-            stack.push_back(child);
-    }
-    return order;
-}
-
-std::vector<Window*> System::top_level_windows() const { return desktop_->children; }
-
-Window* System::top_level_of(Window* w) const {
-    while (w != nullptr && w->parent != nullptr && w->parent != desktop_)
-        w = w->parent;
-    return w == desktop_ ? nullptr : w;
-}
-
-bool System::is_descendant(const Window* ancestor, const Window* w) const {
-    for (; w != nullptr; w = w->parent) {
-        if (w == ancestor)
-            return true;
-    }
-    return false;
-}
-
-bool System::really_visible(const Window* w) const {
-    for (; w != nullptr; w = w->parent) {
-        if (!w->visible())
-            return false;
-    }
-    return true;
-}
-
-bool System::really_enabled(const Window* w) const {
-    for (; w != nullptr && w != desktop_; w = w->parent) {
-        if (!w->enabled())
-            return false;
-        if (!w->is_child())
-            break;
-    }
-    return true;
-}
 
 Point System::client_origin(const Window* w) const {
     Point origin;
@@ -151,7 +84,7 @@ Rect System::visible_rect(const Window* w) const {
 
 Window* System::window_from_point(Point at, bool skip_disabled_children) const {
     Window* found = nullptr;
-    const Window* level = desktop_;
+    const Window* level = &tree_.desktop();
     for (;;) {
         Window* hit = nullptr;
         for (Window* child : level->children) {
@@ -174,14 +107,8 @@ Window* System::window_from_point(Point at, bool skip_disabled_children) const {
 }
 
 void System::bring_to_top(Window& w) {
-    if (w.parent == nullptr)
+    if (!WindowTree::raise(w))
         return;
-    auto& siblings = w.parent->children;
-    auto it = std::find(siblings.begin(), siblings.end(), &w);
-    if (it == siblings.end() || it == siblings.begin())
-        return;
-    siblings.erase(it);
-    siblings.insert(siblings.begin(), &w);
     painter_.invalidate(w, nullptr, true);
     painter_.invalidate_frame(w);
 }
@@ -235,7 +162,7 @@ void System::place_default(Window& w, const CreateParams& p, Rect& rect) {
     }
     // The first overlapped window fills the screen; later ones cascade down from it.
     int others = 0;
-    for (Window* top : desktop_->children) {
+    for (Window* top : tree_.desktop().children) {
         if (top != &w && !(top->style & WS_POPUP))
             ++others;
     }
@@ -263,8 +190,8 @@ HWND System::create_window(const CreateParams& p) {
         if (parent == nullptr)
             return 0;
     } else {
-        parent = desktop_;
-        owner = top_level_of(window(p.parent));
+        parent = &tree_.desktop();
+        owner = tree_.top_level_of(window(p.parent));
     }
     HWND handle = environment_.handles().allocate(kernel::HandleKind::window);
     if (handle == 0)
@@ -293,13 +220,7 @@ HWND System::create_window(const CreateParams& p) {
     place_default(w, p, rect);
     w.rect = rect;
     w.client = rect;
-    windows_.emplace(handle, std::move(owned));
-    if (owner != nullptr)
-        owner->owned.push_back(&w);
-    if (w.is_child())
-        parent->children.push_back(&w);
-    else
-        parent->children.insert(parent->children.begin(), &w);
+    tree_.insert(std::move(owned));
 
     CREATESTRUCT cs{};
     cs.lpCreateParams = p.param;
@@ -376,32 +297,16 @@ void System::forget_window(Window& w) {
     if (w.destroyed)
         return;
     w.destroyed = true;
-    ++departures_;
     timers_.forget(w.handle);
-    // Only the links of this window are looked at, so that a window goes in the same time
-    // however many others there are (a parent's children usually go front first).
-    if (w.parent != nullptr)
-        unlink(w.parent->children, &w);
-    for (Window* child : w.children)
-        child->parent = nullptr;
     focus_.forget(w);
-    if (w.owner != nullptr)
-        unlink(w.owner->owned, &w);
-    for (Window* other : w.owned)
-        other->owner = nullptr;
-    w.owned.clear();
     menus_->window_gone(w.handle, w.is_child() ? 0 : w.menu);
-    auto it = windows_.find(w.handle);
     environment_.handles().release(w.handle);
-    if (it != windows_.end()) {
-        graveyard_.push_back(std::move(it->second));
-        windows_.erase(it);
-    }
+    tree_.remove(w);
 }
 
 bool System::destroy_window(HWND hwnd) {
     Window* w = window(hwnd);
-    if (w == nullptr || w == desktop_)
+    if (w == nullptr || w == &tree_.desktop())
         return false;
     // Owned windows go first.
     if (!w->is_child()) {
@@ -415,7 +320,7 @@ bool System::destroy_window(HWND hwnd) {
             return true;
     }
     bool was_active = (focus_.active() == w);
-    bool had_focus = focus_.focus() != nullptr && is_descendant(w, focus_.focus());
+    bool had_focus = focus_.focus() != nullptr && tree_.is_descendant(w, focus_.focus());
     Window* parent = w->parent;
     HWND parent_handle = parent ? parent->handle : 0;
     if (w->visible()) {
@@ -427,15 +332,15 @@ bool System::destroy_window(HWND hwnd) {
     if (w->is_child() && !(w->ex_style & WS_EX_NOPARENTNOTIFY) && parent != nullptr)
         send(parent_handle, WM_PARENTNOTIFY, WM_DESTROY, MAKELPARAM(hwnd, w->id));
     if (Window* again = window(hwnd)) {
-        if (focus_.capture() != nullptr && is_descendant(again, focus_.capture()))
+        if (focus_.capture() != nullptr && tree_.is_descendant(again, focus_.capture()))
             focus_.release_capture();
         destroy_tree(*again);
     }
     if (had_focus) {
         Window* p = window(parent_handle);
         focus_.forget_focus();
-        if (p != nullptr && p != desktop_ && focus_.active() != nullptr &&
-            is_descendant(focus_.active(), p))
+        if (p != nullptr && p != &tree_.desktop() && focus_.active() != nullptr &&
+            tree_.is_descendant(focus_.active(), p))
             focus_.set_focus(p->handle);
     }
     if (was_active)

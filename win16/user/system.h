@@ -1,6 +1,7 @@
-// The window system: every window and class, the message queue, input, focus,
-// activation, capture, timers, painting and the modal loops. One per environment; the
-// platform functions of user/ are thin calls onto it.
+// The window system: the window classes, a window's life (creating, placing, showing,
+// destroying), sending, the clock and the modal loops, over its parts: the window tree,
+// the message queue, input, focus (with activation and capture), timers and painting.
+// One per environment; the platform functions of user/ are thin calls onto it.
 #pragma once
 
 #include <chrono>
@@ -24,6 +25,7 @@
 #include "win16/user/timers.h"
 #include "win16/user/window.h"
 #include "win16/user/window_class.h"
+#include "win16/user/window_tree.h"
 
 namespace win16::gdi {
 class Objects;
@@ -83,23 +85,11 @@ public:
     ClassRegistry& classes() { return classes_; }
     MenuRegistry& menus() { return *menus_; }
 
-    // Windows.
-    Window* window(HWND handle) const;
-    Window& desktop() { return *desktop_; }
+    // Windows (the links between them are tree()'s).
+    Window* window(HWND handle) const { return tree_.window(handle); }
+    Window& desktop() { return tree_.desktop(); }
     HWND create_window(const CreateParams& params);
     bool destroy_window(HWND handle);
-    // The windows in painting order: the desktop first, then back to front, each window
-    // before its children.
-    std::vector<Window*> windows_in_paint_order() const;
-    std::vector<Window*> top_level_windows() const; // top of the z-order first
-    Window* top_level_of(Window* w) const;
-    bool is_descendant(const Window* ancestor, const Window* w) const;
-    // A count that moves whenever a window leaves its parent, destroyed or put under
-    // another, for those who keep lists of children to know when to look them over.
-    std::uint64_t departures() const { return departures_; }
-    void note_departure() { ++departures_; }
-    bool really_visible(const Window* w) const; // it and every ancestor are visible
-    bool really_enabled(const Window* w) const; // it and every ancestor are enabled
 
     // Geometry.
     Point client_origin(const Window* w) const; // screen position of a window's client (0,0)
@@ -169,6 +159,8 @@ public:
     InputRouter& input() { return input_; }
     const InputRouter& input() const { return input_; }
     Painter& painter() { return painter_; }
+    WindowTree& tree() { return tree_; }
+    const WindowTree& tree() const { return tree_; }
 
 private:
     void register_system_classes();
@@ -180,10 +172,7 @@ private:
     Driver& driver_;
     ClassRegistry classes_;
     std::unique_ptr<MenuRegistry> menus_;
-    std::unordered_map<HWND, std::unique_ptr<Window>> windows_;
-    std::vector<std::unique_ptr<Window>> graveyard_; // destroyed, freed when no call uses them
-    Window* desktop_ = nullptr;
-    std::uint64_t departures_ = 0;
+    WindowTree tree_;
     int send_depth_ = 0;
 
     MessageQueue queue_{*this};

@@ -53,7 +53,7 @@ BOOL IsWindow(HWND hwnd) { return hwnd != 0 && sys().window(hwnd) != nullptr ? T
 
 BOOL IsWindowVisible(HWND hwnd) {
     Window* w = sys().window(hwnd);
-    return w != nullptr && sys().really_visible(w) ? TRUE : FALSE;
+    return w != nullptr && sys().tree().really_visible(w) ? TRUE : FALSE;
 }
 
 BOOL IsWindowEnabled(HWND hwnd) {
@@ -103,14 +103,14 @@ HWND GetParent(HWND hwnd) {
 HWND SetParent(HWND child, HWND new_parent) {
     Window* w = sys().window(child);
     Window* p = new_parent == 0 ? &sys().desktop() : sys().window(new_parent);
-    if (w == nullptr || p == nullptr || sys().is_descendant(w, p))
+    if (w == nullptr || p == nullptr || sys().tree().is_descendant(w, p))
         return 0;
     HWND old = w->parent != nullptr ? w->parent->handle : 0;
     if (w->parent != nullptr) {
         Rect area = sys().visible_rect(w);
         auto& siblings = w->parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), w), siblings.end());
-        sys().note_departure();
+        sys().tree().note_departure();
         sys().painter().invalidate_screen(area); // what shows there once it has left
     }
     w->parent = p;
@@ -153,7 +153,7 @@ HWND GetTopWindow(HWND hwnd) {
 HWND GetDesktopWindow() { return sys().desktop().handle; }
 
 HWND FindWindow(LPCSTR class_name, LPCSTR window_name) {
-    for (Window* top : sys().top_level_windows()) {
+    for (Window* top : sys().tree().top_level_windows()) {
         if (class_name != nullptr &&
             (top->cls == nullptr || strcasecmp(top->cls->name.c_str(), class_name) != 0))
             continue;

@@ -62,7 +62,7 @@ protected:
     // What the tip up says, or nothing.
     std::string tip_text() {
         auto& s = env.environment().user();
-        for (Window* top : s.top_level_windows()) {
+        for (Window* top : s.tree().top_level_windows()) {
             if (top->cls != nullptr && top->cls->name == "#tip") {
                 RECT r;
                 GetWindowRect(top->handle, &r);

@@ -42,7 +42,7 @@ LRESULT tip_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 std::vector<HWND> tips(System& s) {
     std::vector<HWND> found;
-    for (Window* top : s.top_level_windows()) {
+    for (Window* top : s.tree().top_level_windows()) {
         if (!top->destroyed && top->data_as<TipData>() != nullptr)
             found.push_back(top->handle);
     }

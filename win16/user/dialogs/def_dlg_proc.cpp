@@ -22,7 +22,7 @@ namespace {
 bool can_take_focus(System& s, HWND dialog, HWND control) {
     Window* d = s.window(dialog);
     Window* c = s.window(control);
-    if (d == nullptr || c == nullptr || c == d || !s.is_descendant(d, c))
+    if (d == nullptr || c == nullptr || c == d || !s.tree().is_descendant(d, c))
         return false;
     for (; c != d; c = c->parent) {
         if (!c->visible() || !c->enabled())

@@ -270,7 +270,7 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
     if (d == nullptr || msg == nullptr)
         return FALSE;
     Window* target = s.window(msg->hwnd);
-    if (target == nullptr || !s.is_descendant(d, target))
+    if (target == nullptr || !s.tree().is_descendant(d, target))
         return FALSE;
     bool handled = false;
     switch (msg->message) {

@@ -10,7 +10,7 @@ namespace {
 
 bool takes_input(System& s, HWND hwnd) {
     Window* w = s.window(hwnd);
-    return w != nullptr && s.really_visible(w) && s.really_enabled(w);
+    return w != nullptr && s.tree().really_visible(w) && s.tree().really_enabled(w);
 }
 
 bool ended(System& s, HWND dialog, const ModalLoop& loop) {
@@ -77,7 +77,8 @@ int run_modal(System& s, HWND dialog, const InputBefore& before, bool system_mod
         s.focus_state().set_active(back);
         Window* b = s.window(back);
         Window* f = s.window(before.focus);
-        if (b != nullptr && f != nullptr && s.is_descendant(b, f) && takes_input(s, before.focus))
+        if (b != nullptr && f != nullptr && s.tree().is_descendant(b, f) &&
+            takes_input(s, before.focus))
             s.focus_state().set_focus(before.focus);
     }
     // What the dialog covered is painted before the caller goes on, so that a long operation

@@ -20,13 +20,13 @@ LRESULT child_system_command(System& s, Window& client, HWND child, WPARAM wPara
         // Alt+- is the child's own system menu; every other Alt key is the frame's menu bar.
         if (LOWORD(lParam) == '-')
             return DefWindowProc(child, WM_SYSCOMMAND, SC_KEYMENU, ' ');
-        Window* frame = s.top_level_of(&client);
+        Window* frame = s.tree().top_level_of(&client);
         if (frame != nullptr)
             s.send(frame->handle, WM_SYSCOMMAND, wParam, lParam);
         return 0;
     }
     case SC_TASKLIST: {
-        Window* frame = s.top_level_of(&client);
+        Window* frame = s.tree().top_level_of(&client);
         if (frame != nullptr)
             s.send(frame->handle, WM_SYSCOMMAND, wParam, lParam);
         return 0;

@@ -33,7 +33,7 @@ BOOL TranslateMDISysAccel(HWND client, LPMSG msg) {
         return FALSE;
     // Only keys typed into the client's own frame: a dialog's keys are its own.
     Window* target = s.window(msg->hwnd);
-    if (target == nullptr || s.top_level_of(target) != s.top_level_of(cl))
+    if (target == nullptr || s.tree().top_level_of(target) != s.tree().top_level_of(cl))
         return FALSE;
     Window* active = s.window(data->active);
     if (active == nullptr || !active->enabled())

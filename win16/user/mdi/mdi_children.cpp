@@ -18,7 +18,7 @@ constexpr DWORD child_extras = WS_HSCROLL | WS_VSCROLL | WS_DISABLED;
 MdiClientData& data_of(Window& client) { return *client.data_as<MdiClientData>(); }
 
 bool frame_is_active(System& s, Window& client) {
-    Window* top = s.top_level_of(&client);
+    Window* top = s.tree().top_level_of(&client);
     return top != nullptr && s.active() == top->handle;
 }
 
@@ -26,9 +26,9 @@ bool frame_is_active(System& s, Window& client) {
 // DefMDIChildProc, leave their handles behind; they go here.
 void prune(System& s, Window& client) {
     MdiClientData& data = data_of(client);
-    if (data.pruned_at == s.departures())
+    if (data.pruned_at == s.tree().departures())
         return;
-    data.pruned_at = s.departures();
+    data.pruned_at = s.tree().departures();
     std::vector<HWND> gone;
     for (HWND h : data_of(client).children) {
         Window* w = s.window(h);
@@ -56,7 +56,7 @@ void activate(System& s, HWND client_handle, HWND child, bool old_going) {
     if (child == old) {
         if (Window* c = s.window(child)) {
             s.bring_to_top(*c);
-            if (frame_is_active(s, *client) && !s.is_descendant(c, s.window(s.focus())))
+            if (frame_is_active(s, *client) && !s.tree().is_descendant(c, s.window(s.focus())))
                 s.focus_state().set_focus(child);
         }
         return;
@@ -89,7 +89,7 @@ void activate(System& s, HWND client_handle, HWND child, bool old_going) {
         client = s.window(client_handle);
         Window* c = s.window(child);
         if (client != nullptr && c != nullptr && frame_is_active(s, *client) &&
-            !s.is_descendant(c, s.window(s.focus())))
+            !s.tree().is_descendant(c, s.window(s.focus())))
             s.focus_state().set_focus(child);
     }
     if (Window* again = s.window(client_handle)) {

@@ -75,7 +75,7 @@ void mdi_minimize_child(System& s, Window& client, HWND child) {
                 break;
             }
         }
-        Window* top = s.top_level_of(cl);
+        Window* top = s.tree().top_level_of(cl);
         if (next != 0)
             mdi_activate_child(s, *cl, next);
         else if (top != nullptr && s.active() == top->handle)

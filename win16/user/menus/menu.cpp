@@ -153,7 +153,7 @@ std::optional<MenuRegistry::ItemRef> MenuRegistry::item(HMENU handle, UINT id_or
 
 void MenuRegistry::changed(HMENU handle) {
     // Menu bars and pop-up menus belong to top-level windows only.
-    for (Window* w : system_.top_level_windows()) {
+    for (Window* w : system_.tree().top_level_windows()) {
         if (!w->is_child() && w->menu == handle)
             system_.painter().invalidate_frame(*w);
         if (auto* popup = w->data_as<PopupWindowData>(); popup != nullptr && popup->menu == handle)
