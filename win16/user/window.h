@@ -1,5 +1,5 @@
 // A window: what the platform keeps for each handle. Every window belongs to the window
-// system, which owns it; the links between windows do not own.
+// tree (window_tree.h), which owns it; the links between windows do not own.
 #pragma once
 
 #include <cstdint>
