@@ -66,15 +66,16 @@ read -r field_x field_y < <(middle '^ +edit 113 ')
 read -r ok_x ok_y < <(middle '^ +button 1 "OK" ')
 [[ -n ${ok_y:-} ]] || fail "the dump shows no Copy dialog: $(cat "$work/measure.txt")"
 
-# A desktop of its own, on the first free display number.
-for n in $(seq 90 120); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    break
+# A desktop of its own: the server picks a free display number and writes it, so runs
+# side by side never meet on one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
 done
-[[ -n $xvfb_pid ]] || fail "no free X display number"
+[[ -s $work/display ]] || fail "Xvfb told no display number"
+export DISPLAY=":$(head -n 1 "$work/display")"
 for _ in $(seq 1 50); do
     xdotool getmouselocation >/dev/null 2>&1 && break
     sleep 0.1
