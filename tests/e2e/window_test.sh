@@ -66,16 +66,9 @@ read -r field_x field_y < <(middle '^ +edit 113 ')
 read -r ok_x ok_y < <(middle '^ +button 1 "OK" ')
 [[ -n ${ok_y:-} ]] || fail "the dump shows no Copy dialog: $(cat "$work/measure.txt")"
 
-# A desktop of its own: the server picks a free display number and writes it, so runs
-# side by side never meet on one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb told no display number"
-export DISPLAY=":$(head -n 1 "$work/display")"
+# A desktop of its own.
+source "$(dirname "$0")/virtual_desktop.sh"
+start_virtual_desktop "$work" || fail "Xvfb told no display number"
 for _ in $(seq 1 50); do
     xdotool getmouselocation >/dev/null 2>&1 && break
     sleep 0.1

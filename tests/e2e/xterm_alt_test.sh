@@ -33,15 +33,9 @@ fail() {
 mkdir -p "$work/c/WORK"
 printf 'a' >"$work/c/WORK/a.txt"
 
-# A desktop of its own: the server picks a free display number and writes it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb told no display number"
-export DISPLAY=":$(head -n 1 "$work/display")"
+# A desktop of its own.
+source "$(dirname "$0")/virtual_desktop.sh"
+start_virtual_desktop "$work" || fail "Xvfb told no display number"
 
 # Each step waits up to five seconds for the keys below; the program ends after the last.
 cat >"$work/alt.script" <<'SCRIPT'

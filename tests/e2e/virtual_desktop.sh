@@ -1,0 +1,16 @@
+# Sourced by the tests that drive a program on an X desktop of their own.
+
+# start_virtual_desktop DIR: starts Xvfb on the display number the server picks and writes
+# into DIR/display, so tests side by side never meet on one; sets xvfb_pid and DISPLAY.
+# Returns 1 when the server told no number.
+start_virtual_desktop() {
+    local dir=$1 _
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 100); do
+        [[ -s $dir/display ]] && break
+        sleep 0.1
+    done
+    [[ -s $dir/display ]] || return 1
+    export DISPLAY=":$(head -n 1 "$dir/display")"
+}
