@@ -18,21 +18,7 @@ for ((i = 1; i <= files; ++i)); do
     cp "$work/block" "$work/c/src/$name"
 done
 
-cat >"$work/copy.script" <<'SCRIPT'
-menu "&File" "&Window"
-menu "&File" "&Select All"
-menu "&File" "&Copy"
-expect dialog "Copy files"
-set #113 "C:\DEST"
-click "OK"
-expect active "C:\SRC"
-menu "&File" "E&xit"
-SCRIPT
-fresh_target() {
-    rm -rf "$work/c/dest"
-    mkdir "$work/c/dest"
-    sync
-}
+write_copy_all_script "$work/copy.script"
 
 all_copied() {
     if ! diff -rq "$work/c/src" "$work/c/dest" >&2; then

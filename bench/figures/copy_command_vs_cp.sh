@@ -23,21 +23,7 @@ rm -rf "$work/c"
 mkdir -p "$work/c/src"
 head -c $((mib * 1024 * 1024)) /dev/urandom >"$work/c/src/big.dat"
 
-cat >"$work/copy.script" <<'SCRIPT'
-menu "&File" "&Window"
-menu "&File" "&Select All"
-menu "&File" "&Copy"
-expect dialog "Copy files"
-set #113 "C:\DEST"
-click "OK"
-expect active "C:\SRC"
-menu "&File" "E&xit"
-SCRIPT
-fresh_target() {
-    rm -rf "$work/c/dest"
-    mkdir "$work/c/dest"
-    sync
-}
+write_copy_all_script "$work/copy.script"
 
 copied() {
     if ! cmp "$work/c/src/big.dat" "$work/c/dest/big.dat" >&2; then

@@ -67,3 +67,25 @@ report() {
     echo "$name: min $min median $median max $max over $count rounds" >&2
     echo "figure $name $median"
 }
+
+# write_copy_all_script FILE: a script that opens a directory window on C:\SRC, copies every
+# file of it to C:\DEST and ends the program; $work/c is drive C:.
+write_copy_all_script() {
+    cat >"$1" <<'SCRIPT'
+menu "&File" "&Window"
+menu "&File" "&Select All"
+menu "&File" "&Copy"
+expect dialog "Copy files"
+set #113 "C:\DEST"
+click "OK"
+expect active "C:\SRC"
+menu "&File" "E&xit"
+SCRIPT
+}
+
+# fresh_target: an empty C:\DEST for the next round ($work/c is drive C:), written out.
+fresh_target() {
+    rm -rf "$work/c/dest"
+    mkdir "$work/c/dest"
+    sync
+}
