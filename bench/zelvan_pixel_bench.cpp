@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < rounds; ++i) {
         steps.push_back([&] {
             start = Clock::now();
-            system.painter().invalidate_screen(system.desktop().rect);
+            system.painter().invalidate_screen(system.tree().desktop().rect);
         });
         steps.push_back([&, i] {
             full.push_back(seconds_since(start));

@@ -54,7 +54,7 @@ std::vector<std::string> help_titles() {
     std::vector<std::string> titles;
     auto& s = win16::user::system();
     for (HWND hwnd : win16::help::help_windows(s, ""))
-        titles.push_back(s.window(hwnd)->text);
+        titles.push_back(s.tree().window(hwnd)->text);
     return titles;
 }
 

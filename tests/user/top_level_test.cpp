@@ -81,7 +81,7 @@ protected:
         return show(r);
     }
     win16::user::FrameParts parts(HWND hwnd) {
-        return win16::user::frame_parts(system(), *system().window(hwnd));
+        return win16::user::frame_parts(system(), *system().tree().window(hwnd));
     }
     win16::user::System& system() { return env.environment().user(); }
     int loop() {

@@ -15,7 +15,7 @@ constexpr UINT IDM_VIEWER_EXIT = 100;
 constexpr int wheel_lines = 3;
 
 ViewerData* data_of(HWND hwnd) {
-    user::Window* w = user::system().window(hwnd);
+    user::Window* w = user::system().tree().window(hwnd);
     return w != nullptr ? w->data_as<ViewerData>() : nullptr;
 }
 
@@ -155,7 +155,7 @@ LRESULT viewer_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE: {
         auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
         auto* given = static_cast<std::unique_ptr<ViewerData>*>(cs->lpCreateParams);
-        user::Window* w = user::system().window(hwnd);
+        user::Window* w = user::system().tree().window(hwnd);
         if (given == nullptr || *given == nullptr || w == nullptr)
             return -1;
         w->data = std::move(*given);

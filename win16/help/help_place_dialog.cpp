@@ -46,7 +46,7 @@ struct PlaceDialogData final : user::DialogData {
 };
 
 PlaceDialogData* data_of(HWND dialog) {
-    user::Window* w = user::system().window(dialog);
+    user::Window* w = user::system().tree().window(dialog);
     return w != nullptr ? w->data_as<PlaceDialogData>() : nullptr;
 }
 

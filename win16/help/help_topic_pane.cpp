@@ -120,7 +120,7 @@ void on_scroll(System& s, HWND pane, HelpView& view, WPARAM code, LPARAM lParam)
 
 LRESULT pane_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     System& s = user::system();
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     HelpWindowData* d = w != nullptr ? data_of_pane(*w) : nullptr;
     if (d == nullptr)
         return DefWindowProc(hwnd, message, wParam, lParam);
@@ -168,7 +168,7 @@ void register_topic_pane_class(System& s) {
 }
 
 void fit_pane(System& s, HWND pane) {
-    Window* w = s.window(pane);
+    Window* w = s.tree().window(pane);
     HelpWindowData* d = w != nullptr ? data_of_pane(*w) : nullptr;
     if (d == nullptr)
         return;
@@ -183,7 +183,7 @@ void fit_pane(System& s, HWND pane) {
 }
 
 void pane_moved(System& s, HWND pane, bool changed) {
-    Window* w = s.window(pane);
+    Window* w = s.tree().window(pane);
     HelpWindowData* d = w != nullptr ? data_of_pane(*w) : nullptr;
     if (d == nullptr)
         return;

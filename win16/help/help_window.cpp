@@ -110,7 +110,7 @@ void on_command(System& s, HWND hwnd, HelpWindowData& d, UINT id) {
 
 LRESULT help_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     System& s = user::system();
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     if (w == nullptr)
         return 0;
     if (message == WM_CREATE) {
@@ -159,7 +159,7 @@ HMENU help_menu() {
 // The right part of the screen, full height: beside the program's window rather than over
 // all of it.
 Rect help_window_place(System& s) {
-    Rect screen = s.desktop().rect;
+    Rect screen = s.tree().desktop().rect;
     int width = std::min(screen.width(),
                          std::max(screen.width() * 5 / 8, 48 * s.metrics().char_size.width));
     return Rect::from_size(screen.right - width, screen.top, width, screen.height());
@@ -168,7 +168,7 @@ Rect help_window_place(System& s) {
 } // namespace
 
 HWND help_topic_pane(HWND help_window) {
-    Window* w = user::system().window(help_window);
+    Window* w = user::system().tree().window(help_window);
     auto* d = w != nullptr ? w->data_as<HelpWindowData>() : nullptr;
     return d != nullptr ? d->pane : 0;
 }
@@ -188,7 +188,7 @@ std::vector<HWND> help_windows(System& s, std::string_view name) {
 HWND show_help_window(System& s, const HelpContent& content) {
     std::vector<HWND> open = help_windows(s, content.name);
     if (!open.empty()) {
-        Window* w = s.window(open.front());
+        Window* w = s.tree().window(open.front());
         HelpWindowData& d = *w->data_as<HelpWindowData>();
         d.view.set_content(content);
         SetWindowText(w->handle, content.title.c_str());

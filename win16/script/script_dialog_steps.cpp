@@ -20,7 +20,7 @@ std::string describe_box(const MessageBoxView& d) {
 // What has the input, for the report of a step that waited for something else.
 std::string describe_input(ScriptedUser& user) {
     System& s = user.system();
-    Window* w = s.window(s.input_window());
+    Window* w = s.tree().window(s.input_window());
     if (w == nullptr)
         return "nothing has the input";
     if (std::optional<MessageBoxView> box = message_box_view(s, w->handle))
@@ -47,7 +47,7 @@ StepResult answer(ScriptedUser& user, const Step& step) {
         return StepResult::wait("no message box is up; " + describe_input(user));
     HWND button = 0;
     std::string buttons;
-    for (Window* c : user.system().window(box)->children) {
+    for (Window* c : user.system().tree().window(box)->children) {
         if (c->cls == nullptr || strcasecmp(c->cls->name.c_str(), "button") != 0)
             continue;
         buttons += (buttons.empty() ? "" : ", ") + quote(c->text);

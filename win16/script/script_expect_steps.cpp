@@ -31,7 +31,7 @@ StepResult expect_dialog(ScriptedUser& user, const Step& step) {
     if (step.tokens.size() < 3)
         return StepResult::fail("expect which dialog?");
     System& s = user.system();
-    Window* w = s.window(s.input_window());
+    Window* w = s.tree().window(s.input_window());
     bool holds = w != nullptr && is_dialog_box(s, w->handle) && w->text == step.tokens[2].text;
     return StepResult::check(holds, describe_input(user));
 }
@@ -47,7 +47,7 @@ StepResult expect_active(ScriptedUser& user, const Step& step) {
     if (step.tokens.size() < 3)
         return StepResult::fail("expect which window?");
     const std::string& title = step.tokens[2].text;
-    HWND top = user.system().active();
+    HWND top = user.system().focus_state().active_handle();
     HWND active = user.active_mdi_child(top).value_or(top);
     std::string found = active != 0 ? "the active window is " + quote(window_text(active))
                                     : std::string("no window is active");
@@ -97,7 +97,7 @@ StepResult expect_list_has(ScriptedUser&, const Step& step, HWND list) {
 StepResult expect_selected(ScriptedUser& user, const Step& step, HWND list) {
     std::vector<std::string> entries = list_entries(list);
     std::vector<std::string> selected;
-    Window* w = user.system().window(list);
+    Window* w = user.system().tree().window(list);
     if (w != nullptr && (w->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (user.system().send(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0)
@@ -136,7 +136,7 @@ StepResult expect_state(ScriptedUser& user, const Step& step, bool want_grey) {
         HMENU popup = GetSubMenu(bar_menu, bar.position);
         if (popup != 0)
             s.send(frame, WM_INITMENUPOPUP, popup, MAKELPARAM(bar.position, 0));
-        if (s.window(frame) == nullptr || !menu_items(s, bar_menu))
+        if (s.tree().window(frame) == nullptr || !menu_items(s, bar_menu))
             return StepResult::wait("the window has gone");
     }
     HMENU current = GetSubMenu(bar.frame->menu, bar.position);

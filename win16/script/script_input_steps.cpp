@@ -17,7 +17,7 @@ std::vector<std::string> strings_from(const Step& step, std::size_t first) {
 }
 
 std::string window_text(HWND hwnd) {
-    Window* w = system().window(hwnd);
+    Window* w = system().tree().window(hwnd);
     if (w == nullptr)
         return {};
     int length = static_cast<int>(system().send(hwnd, WM_GETTEXTLENGTH, 0, 0));
@@ -60,7 +60,7 @@ std::string describe_list(const std::vector<std::string>& entries) {
 }
 
 std::optional<Rect> control_rect(ScriptedUser& user, HWND control) {
-    Window* w = user.system().window(control);
+    Window* w = user.system().tree().window(control);
     if (w == nullptr || !user.system().tree().really_visible(w))
         return std::nullopt;
     Rect r = user.system().visible_rect(w);
@@ -71,13 +71,13 @@ std::optional<Rect> control_rect(ScriptedUser& user, HWND control) {
 
 std::optional<Rect> list_entry_rect(ScriptedUser& user, HWND list, int index) {
     System& s = user.system();
-    Window* w = s.window(list);
+    Window* w = s.tree().window(list);
     if (w == nullptr)
         return std::nullopt;
     auto item_rect = [&]() -> Rect {
         RECT r{};
         s.send(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
-        return Rect::from(r).offset(s.client_origin(s.window(list)));
+        return Rect::from(r).offset(s.client_origin(s.tree().window(list)));
     };
     Rect r = item_rect();
     Rect client = s.client_screen_rect(w);
@@ -192,7 +192,7 @@ StepResult click_window_step(ScriptedUser& user, const Step& step) {
     if (step.tokens.size() < 2)
         return StepResult::fail("which window?");
     HWND hwnd = user.find_window(step.tokens[1].text);
-    Window* w = user.system().window(hwnd);
+    Window* w = user.system().tree().window(hwnd);
     if (w == nullptr || !user.system().tree().really_visible(w))
         return StepResult::wait("no window " + quote(step.tokens[1].text));
     const CaptionView shown = caption_view(user.system(), hwnd);

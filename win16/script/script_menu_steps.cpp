@@ -45,12 +45,12 @@ namespace {
 Window* step_frame(ScriptedUser& user, const Step& step) {
     System& s = user.system();
     if (std::optional<OpenMenus> open = open_menus(s); open && !step.in_title) {
-        if (Window* bar = s.window(open->bar_window))
+        if (Window* bar = s.tree().window(open->bar_window))
             return bar;
         // A pop-up alone is open (a context menu): the bar is its owner's.
-        return s.tree().top_level_of(s.window(open->owner));
+        return s.tree().top_level_of(s.tree().window(open->owner));
     }
-    return s.tree().top_level_of(s.window(user.target(step)));
+    return s.tree().top_level_of(s.tree().window(user.target(step)));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ void ScriptedUser::on_beep(UINT type) { write_transcript("beep " + std::to_strin
 
 void ScriptedUser::on_message_box(HWND owner, std::string_view text, std::string_view caption,
                                   UINT style) {
-    Window* w = system_.window(owner);
+    Window* w = system_.tree().window(owner);
     write_transcript("box " + quote(text) + " " + quote(caption) + " " +
                      message_box_style_name(style) +
                      " owner=" + (w != nullptr ? quote(w->text) : std::string("none")));

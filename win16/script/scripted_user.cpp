@@ -218,7 +218,7 @@ StepResult ScriptedUser::play_call(const Step& step) {
 
 HWND ScriptedUser::input_target() {
     HWND input = system_.input_window();
-    Window* w = system_.window(input);
+    Window* w = system_.tree().window(input);
     if (w == nullptr)
         return 0;
     // A modal window keeps the input; else the active MDI child of the active window.
@@ -231,14 +231,14 @@ HWND ScriptedUser::input_target() {
 }
 
 std::optional<HWND> ScriptedUser::active_mdi_child(HWND top) {
-    Window* w = system_.window(top);
+    Window* w = system_.tree().window(top);
     if (w == nullptr)
         return std::nullopt;
     for (Window* child : w->children) {
         if (is_mdi_client(child)) {
             auto active =
                 static_cast<HWND>(LOWORD(system_.send(child->handle, WM_MDIGETACTIVE, 0, 0)));
-            return system_.window(active) != nullptr ? active : 0;
+            return system_.tree().window(active) != nullptr ? active : 0;
         }
     }
     return std::nullopt;
@@ -260,14 +260,14 @@ HWND ScriptedUser::find_window(std::string_view title) {
             return w->handle;
     }
     for (Window* w : system_.tree().in_paint_order()) {
-        if (w->text == title && w != &system_.desktop())
+        if (w->text == title && w != &system_.tree().desktop())
             return w->handle;
     }
     return 0;
 }
 
 HWND ScriptedUser::find_control(HWND parent, const Token& name) {
-    Window* p = system_.window(parent);
+    Window* p = system_.tree().window(parent);
     if (p == nullptr)
         return 0;
     std::vector<Window*> stack(p->children.rbegin(), p->children.rend());

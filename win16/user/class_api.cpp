@@ -54,14 +54,14 @@ BOOL GetClassInfo(HINSTANCE instance, LPCSTR class_name, WNDCLASS* wc) {
 }
 
 int GetClassName(HWND hwnd, LPSTR buffer, int maximum) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr || w->cls == nullptr)
         return 0;
     return copy_text(w->cls->name, buffer, maximum);
 }
 
 WORD GetClassWord(HWND hwnd, int offset) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr || w->cls == nullptr)
         return 0;
     switch (offset) {
@@ -82,7 +82,7 @@ WORD GetClassWord(HWND hwnd, int offset) {
 }
 
 WORD SetClassWord(HWND hwnd, int offset, WORD value) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr || w->cls == nullptr)
         return 0;
     auto* cls = const_cast<win16::user::WindowClass*>(w->cls);

@@ -19,7 +19,7 @@ void System::set_clock(Clock clock) {
 }
 
 UINT System::set_timer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc) {
-    if (hwnd != 0 && window(hwnd) == nullptr)
+    if (hwnd != 0 && tree_.window(hwnd) == nullptr)
         return 0;
     return timers_.set(hwnd, id, elapse_ms, proc, clock_());
 }

@@ -45,7 +45,7 @@ gdi::CursorShape frame_cursor(int hit) {
 void track_caption_box(System& system, HWND hwnd, int hit, WPARAM command) {
     bool inside = true;
     track_mouse(system, hwnd, [&](TrackEvent event, Point at) {
-        Window* w = system.window(hwnd);
+        Window* w = system.tree().window(hwnd);
         if (w == nullptr)
             return;
         if (event == TrackEvent::move || event == TrackEvent::release)
@@ -151,7 +151,7 @@ using namespace win16::user;
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     System& s = win16::user::system();
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     if (w == nullptr)
         return 0;
     switch (message) {

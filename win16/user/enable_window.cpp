@@ -18,7 +18,7 @@ bool System::enable_window(Window& w, bool enable) {
     if (!enable && focus_.capture() == &w)
         focus_.release_capture();
     send(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
-    if (Window* again = window(hwnd)) {
+    if (Window* again = tree_.window(hwnd)) {
         painter_.invalidate(*again, nullptr, true);
         painter_.invalidate_frame(*again);
     }

@@ -5,7 +5,7 @@
 namespace win16::user {
 
 HWND Focus::set_focus(HWND hwnd) {
-    Window* w = system_.window(hwnd);
+    Window* w = system_.tree().window(hwnd);
     if (hwnd != 0 && w == nullptr)
         return 0;
     HWND old = focus_ ? focus_->handle : 0;
@@ -15,13 +15,13 @@ HWND Focus::set_focus(HWND hwnd) {
         Window* top = system_.tree().top_level_of(w);
         if (top != nullptr && top != active_) {
             set_active(top->handle, false);
-            if (focus_ == system_.window(hwnd))
+            if (focus_ == system_.tree().window(hwnd))
                 return old;
         }
     }
     if (focus_ != nullptr)
         system_.send(focus_->handle, WM_KILLFOCUS, hwnd, 0);
-    focus_ = system_.window(hwnd);
+    focus_ = system_.tree().window(hwnd);
     if (focus_ != nullptr)
         system_.send(hwnd, WM_SETFOCUS, old, 0);
     return old;
@@ -36,7 +36,7 @@ void Focus::drop_focus() {
 }
 
 HWND Focus::set_active(HWND hwnd, bool by_click) {
-    Window* w = system_.window(hwnd);
+    Window* w = system_.tree().window(hwnd);
     if (w != nullptr && w->is_child())
         w = system_.tree().top_level_of(w);
     HWND old = active_ ? active_->handle : 0;
@@ -48,7 +48,7 @@ HWND Focus::set_active(HWND hwnd, bool by_click) {
         system_.send(old_handle, WM_NCACTIVATE, FALSE, 0);
         system_.send(old_handle, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(target, 0));
     }
-    active_ = system_.window(target);
+    active_ = system_.tree().window(target);
     if (active_ == nullptr)
         return old;
     system_.bring_to_top(*active_);
@@ -58,7 +58,7 @@ HWND Focus::set_active(HWND hwnd, bool by_click) {
             system_.bring_to_top(*top);
     }
     system_.send(target, WM_NCACTIVATE, TRUE, 0);
-    if (Window* again = system_.window(target))
+    if (Window* again = system_.tree().window(target))
         system_.send(target, WM_ACTIVATE, by_click ? WA_CLICKACTIVE : WA_ACTIVE,
                      MAKELPARAM(old, again->minimized() ? 1 : 0));
     // A focus left behind in the window that lost activation goes.
@@ -85,7 +85,7 @@ void Focus::activate_another(const Window* except) {
 
 HWND Focus::set_capture(HWND hwnd) {
     HWND old = capture_ ? capture_->handle : 0;
-    capture_ = system_.window(hwnd);
+    capture_ = system_.tree().window(hwnd);
     return old;
 }
 

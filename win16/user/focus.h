@@ -20,6 +20,7 @@ public:
     // SetFocus: activates the window's top-level window first. Returns the old focus.
     HWND set_focus(HWND hwnd);
     Window* focus() const { return focus_; }
+    HWND focus_handle() const { return focus_ ? focus_->handle : 0; }
     // Takes the focus away, telling the window that had it.
     void drop_focus();
     // Forgets the focus without a word (its window is going).
@@ -29,12 +30,14 @@ public:
     // owns to the top. Returns the old active window.
     HWND set_active(HWND hwnd, bool by_click = false);
     Window* active() const { return active_; }
+    HWND active_handle() const { return active_ ? active_->handle : 0; }
     // Activates the top window that can be, other than `except`; none when there is none.
     void activate_another(const Window* except);
 
     HWND set_capture(HWND hwnd);
     void release_capture() { capture_ = nullptr; }
     Window* capture() const { return capture_; }
+    HWND capture_handle() const { return capture_ ? capture_->handle : 0; }
 
     void set_system_modal(HWND hwnd) { system_modal_ = hwnd; }
     HWND system_modal() const { return system_modal_; }

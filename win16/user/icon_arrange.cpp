@@ -47,8 +47,8 @@ void arrange_icons(System& s, Window& parent) {
     for (Window* w : icons)
         handles.push_back(w->handle);
     for (std::size_t i = 0; i < handles.size(); ++i) {
-        Window* p = s.window(parent_handle);
-        Window* w = s.window(handles[i]);
+        Window* p = s.tree().window(parent_handle);
+        Window* w = s.tree().window(handles[i]);
         if (p == nullptr)
             return;
         if (w == nullptr)
@@ -83,6 +83,6 @@ int icon_rows_height(System& s, const Window& parent) {
 
 void ArrangeIconicWindows(HWND hwnd) {
     auto& s = win16::user::system();
-    if (auto* w = s.window(hwnd))
+    if (auto* w = s.tree().window(hwnd))
         win16::user::arrange_icons(s, *w);
 }

@@ -86,7 +86,7 @@ Window* InputRouter::mouse_target(const MouseEvent& e, int& hit) {
         HWND handle = target->handle;
         hit = static_cast<std::int16_t>(
             system_.send(handle, WM_NCHITTEST, 0, MAKELPARAM(e.at.x, e.at.y)));
-        target = system_.window(handle);
+        target = system_.tree().window(handle);
         if (target == nullptr)
             return nullptr;
         if (hit == HTTRANSPARENT && target->is_child() && target->parent != nullptr) {
@@ -116,27 +116,28 @@ bool InputRouter::second_press(const Window& target, int hit, const MouseEvent& 
 
 bool InputRouter::tell_of_press(HWND hwnd, int hit, UINT down, const MouseEvent& e) {
     bool eat = false;
-    Window* top = system_.tree().top_level_of(system_.window(hwnd));
+    Window* top = system_.tree().top_level_of(system_.tree().window(hwnd));
     if (top != nullptr && top != system_.focus_state().active()) {
         LRESULT r = system_.send(hwnd, WM_MOUSEACTIVATE, top->handle, MAKELONG(hit, down));
         if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT) {
-            if (system_.window(top->handle) != nullptr)
+            if (system_.tree().window(top->handle) != nullptr)
                 system_.focus_state().set_active(top->handle, true);
         }
         eat = (r == MA_ACTIVATEANDEAT || r == 4 /* MA_NOACTIVATEANDEAT */);
     }
-    if (Window* again = system_.window(hwnd)) {
+    if (Window* again = system_.tree().window(hwnd)) {
         for (const PressHook& hook : press_hooks_)
             hook(*again, e);
     }
     // Every parent up the chain hears of a press in a child, in its own coordinates.
-    for (Window* c = system_.window(hwnd); c != nullptr && c->is_child() && c->parent != nullptr &&
-                                           !(c->ex_style & WS_EX_NOPARENTNOTIFY);) {
+    for (Window* c = system_.tree().window(hwnd); c != nullptr && c->is_child() &&
+                                                  c->parent != nullptr &&
+                                                  !(c->ex_style & WS_EX_NOPARENTNOTIFY);) {
         Window* parent = c->parent;
         HWND parent_handle = parent->handle;
         Point at = e.at - system_.client_origin(parent);
         system_.send(parent_handle, WM_PARENTNOTIFY, down, MAKELPARAM(at.x, at.y));
-        c = system_.window(parent_handle);
+        c = system_.tree().window(parent_handle);
     }
     return eat;
 }
@@ -157,7 +158,7 @@ void InputRouter::route_mouse(const MouseEvent& e, std::uint32_t time) {
     bool pressed = e.action == MouseEvent::Action::press;
 
     // While a system-modal window is up, and over a disabled window, the mouse does nothing.
-    Window* modal = system_.window(system_.focus_state().system_modal());
+    Window* modal = system_.tree().window(system_.focus_state().system_modal());
     if ((modal != nullptr && !system_.tree().is_descendant(modal, target)) ||
         !system_.tree().really_enabled(target)) {
         if (pressed)
@@ -173,7 +174,7 @@ void InputRouter::route_mouse(const MouseEvent& e, std::uint32_t time) {
     case MouseEvent::Action::move:
         if (system_.focus_state().capture() == nullptr)
             system_.send(hwnd, WM_SETCURSOR, hwnd, MAKELONG(hit, WM_MOUSEMOVE));
-        if (system_.window(hwnd) == nullptr)
+        if (system_.tree().window(hwnd) == nullptr)
             return;
         if (hit == HTCLIENT)
             queue_input(hwnd, WM_MOUSEMOVE, key_flags(modifiers_, buttons_), client_pos, time);
@@ -203,9 +204,9 @@ void InputRouter::route_mouse(const MouseEvent& e, std::uint32_t time) {
     UINT down = down_message(e.button);
     bool double_click = second_press(*target, hit, e, time);
     bool eat = system_.focus_state().capture() == nullptr && tell_of_press(hwnd, hit, down, e);
-    if (eat || system_.window(hwnd) == nullptr)
+    if (eat || system_.tree().window(hwnd) == nullptr)
         return;
-    target = system_.window(hwnd);
+    target = system_.tree().window(hwnd);
     client = e.at - system_.client_origin(target);
     client_pos = MAKELPARAM(client.x, client.y);
     UINT message = double_click ? static_cast<UINT>(down + 2) : down;
@@ -219,7 +220,7 @@ void InputRouter::route_key(const KeyEvent& k, std::uint32_t time) {
     modifiers_ = k.mods;
     Window* target = system_.focus_state().focus() != nullptr ? system_.focus_state().focus()
                                                               : system_.focus_state().active();
-    Window* modal = system_.window(system_.focus_state().system_modal());
+    Window* modal = system_.tree().window(system_.focus_state().system_modal());
     if (modal != nullptr && (target == nullptr || !system_.tree().is_descendant(modal, target)))
         target = modal;
     if (target == nullptr)
@@ -236,12 +237,12 @@ void InputRouter::route_key(const KeyEvent& k, std::uint32_t time) {
 }
 
 void InputRouter::route_resize(const ResizeEvent& r) {
-    Rect old_screen = system_.desktop().rect;
+    Rect old_screen = system_.tree().desktop().rect;
     Rect screen{0, 0, r.size.width, r.size.height};
     if (screen == old_screen)
         return;
-    system_.desktop().rect = screen;
-    system_.desktop().client = screen;
+    system_.tree().desktop().rect = screen;
+    system_.tree().desktop().client = screen;
     system_.painter().invalidate_screen(screen);
     // A window that filled the screen follows it; each gets WM_SIZE as its client changes,
     // and passes the change on to its own children.
@@ -249,7 +250,7 @@ void InputRouter::route_resize(const ResizeEvent& r) {
     for (Window* top : system_.tree().top_level_windows())
         tops.push_back(top->handle);
     for (HWND handle : tops) {
-        Window* top = system_.window(handle);
+        Window* top = system_.tree().window(handle);
         if (top == nullptr)
             continue;
         if (top->maximized())
@@ -264,7 +265,7 @@ void InputRouter::route_resize(const ResizeEvent& r) {
                                                   system_.style().grid()),
                                     true);
     }
-    keep_icons_in_view(system_, system_.desktop());
+    keep_icons_in_view(system_, system_.tree().desktop());
 }
 
 int InputRouter::key_state(int virtual_key) const {

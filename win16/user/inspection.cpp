@@ -50,7 +50,7 @@ std::optional<OpenMenus> open_menus(System& system) {
 
 std::vector<BarTitleView> bar_titles(System& system, HWND window) {
     std::vector<BarTitleView> titles;
-    const Window* w = system.window(window);
+    const Window* w = system.tree().window(window);
     if (w == nullptr)
         return titles;
     for (const BarEntry& entry : menu_bar_entries(system, *w)) {
@@ -61,7 +61,7 @@ std::vector<BarTitleView> bar_titles(System& system, HWND window) {
 }
 
 std::optional<MessageBoxView> message_box_view(System& system, HWND window) {
-    const Window* w = system.window(window);
+    const Window* w = system.tree().window(window);
     const auto* box = w != nullptr ? w->data_as<MessageBoxData>() : nullptr;
     if (box == nullptr)
         return std::nullopt;
@@ -70,21 +70,21 @@ std::optional<MessageBoxView> message_box_view(System& system, HWND window) {
 
 std::optional<MessageBoxView> message_box_up(System& system) {
     for (auto it = system.modal_loops().rbegin(); it != system.modal_loops().rend(); ++it) {
-        if (system.window((*it)->window) != nullptr)
+        if (system.tree().window((*it)->window) != nullptr)
             return message_box_view(system, (*it)->window);
     }
     return std::nullopt;
 }
 
 bool is_dialog_box(System& system, HWND window) {
-    const Window* w = system.window(window);
+    const Window* w = system.tree().window(window);
     return w != nullptr && w->data_as<DialogData>() != nullptr &&
            w->data_as<MessageBoxData>() == nullptr;
 }
 
 CaptionView caption_view(System& system, HWND window) {
     CaptionView view;
-    const Window* w = system.window(window);
+    const Window* w = system.tree().window(window);
     if (w == nullptr)
         return view;
     FrameParts parts = frame_parts(system, *w);

@@ -95,17 +95,17 @@ DWORD GetTickCount() { return sys().now(); }
 
 HWND SetFocus(HWND hwnd) { return sys().focus_state().set_focus(hwnd); }
 
-HWND GetFocus() { return sys().focus(); }
+HWND GetFocus() { return sys().focus_state().focus_handle(); }
 
 HWND SetActiveWindow(HWND hwnd) { return sys().focus_state().set_active(hwnd); }
 
-HWND GetActiveWindow() { return sys().active(); }
+HWND GetActiveWindow() { return sys().focus_state().active_handle(); }
 
 HWND SetCapture(HWND hwnd) { return sys().focus_state().set_capture(hwnd); }
 
 void ReleaseCapture() { sys().focus_state().release_capture(); }
 
-HWND GetCapture() { return sys().capture(); }
+HWND GetCapture() { return sys().focus_state().capture_handle(); }
 
 void GetCursorPos(LPPOINT point) {
     if (point == nullptr)
@@ -146,7 +146,7 @@ UINT GetDoubleClickTime() { return static_cast<UINT>(sys().metrics().double_clic
 namespace {
 
 win16::user::ScrollInfo* scroll_info(HWND hwnd, int bar) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr)
         return nullptr;
     if (bar == SB_VERT)
@@ -157,7 +157,7 @@ win16::user::ScrollInfo* scroll_info(HWND hwnd, int bar) {
 }
 
 void redraw_scroll(HWND hwnd, int bar, BOOL redraw) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr || !redraw)
         return;
     if (bar == SB_CTL)
@@ -211,7 +211,7 @@ void GetScrollRange(HWND hwnd, int bar, int* minimum, int* maximum) {
 }
 
 void ShowScrollBar(HWND hwnd, int bar, BOOL show) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr)
         return;
     DWORD bits = bar == SB_VERT   ? WS_VSCROLL

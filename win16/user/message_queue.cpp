@@ -53,7 +53,7 @@ void MessageQueue::drop_first_input() {
 }
 
 bool MessageQueue::post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (hwnd != 0 && system_.window(hwnd) == nullptr)
+    if (hwnd != 0 && system_.tree().window(hwnd) == nullptr)
         return false;
     MSG msg{};
     msg.hwnd = hwnd;
@@ -71,8 +71,9 @@ bool MessageQueue::next_message(MSG& msg, HWND filter, UINT first, UINT last, bo
                                 bool wait) {
     auto window_ok = [&](HWND hwnd) {
         return filter == 0 || hwnd == filter ||
-               (system_.window(hwnd) &&
-                system_.tree().is_descendant(system_.window(filter), system_.window(hwnd)));
+               (system_.tree().window(hwnd) &&
+                system_.tree().is_descendant(system_.tree().window(filter),
+                                             system_.tree().window(hwnd)));
     };
     for (;;) {
         system_.free_destroyed_windows();
@@ -153,7 +154,7 @@ bool MessageQueue::pull_paint(MSG& msg, HWND filter) {
             continue;
         }
         if (filter != 0 && w->handle != filter &&
-            !system_.tree().is_descendant(system_.window(filter), w))
+            !system_.tree().is_descendant(system_.tree().window(filter), w))
             return false;
         msg = MSG{};
         msg.hwnd = w->handle;

@@ -17,10 +17,10 @@ void System::pop_modal() {
 
 HWND System::input_window() const {
     for (auto it = modal_.rbegin(); it != modal_.rend(); ++it) {
-        if (window((*it)->window) != nullptr)
+        if (tree_.window((*it)->window) != nullptr)
             return (*it)->window;
     }
-    return active();
+    return focus_.active_handle();
 }
 
 } // namespace win16::user

@@ -56,7 +56,8 @@ public:
         min_ = Size{std::max(1, info.ptMinTrackSize.x), std::max(1, info.ptMinTrackSize.y)};
         max_ = Size{std::max(min_.width, info.ptMaxTrackSize.x),
                     std::max(min_.height, info.ptMaxTrackSize.y)};
-        if (Window* again = system.window(hwnd_); again != nullptr && again->parent != nullptr)
+        if (Window* again = system.tree().window(hwnd_);
+            again != nullptr && again->parent != nullptr)
             area_ = Rect{0, 0, again->parent->client.width(), again->parent->client.height()};
     }
 
@@ -102,7 +103,7 @@ public:
     // The place the move or size has reached: its outline where the display draws one,
     // else the window itself.
     void track(const Rect& r) {
-        Window* w = system_.window(hwnd_);
+        Window* w = system_.tree().window(hwnd_);
         if (w == nullptr)
             return;
         reached_ = r;
@@ -131,7 +132,7 @@ public:
 
 private:
     void show(const Rect& r) {
-        Window* w = system_.window(hwnd_);
+        Window* w = system_.tree().window(hwnd_);
         if (w != nullptr && !(w->rect == r))
             system_.set_window_rect(*w, r, true);
     }
@@ -204,7 +205,7 @@ void track_by_keys(System& system, HWND hwnd, Tracker& tracker, bool sizing) {
     tracker.track(tracker.rect_for(0, 0));
     MSG msg;
     for (;;) {
-        if (system.window(hwnd) == nullptr) {
+        if (system.tree().window(hwnd) == nullptr) {
             tracker.cancel();
             return;
         }
@@ -256,7 +257,7 @@ void track_by_keys(System& system, HWND hwnd, Tracker& tracker, bool sizing) {
 } // namespace
 
 void move_size_loop(System& system, HWND hwnd, WPARAM command, Point start) {
-    Window* w = system.window(hwnd);
+    Window* w = system.tree().window(hwnd);
     if (w == nullptr || w->maximized())
         return;
     bool sizing = (command & 0xFFF0) == SC_SIZE;
@@ -264,7 +265,7 @@ void move_size_loop(System& system, HWND hwnd, WPARAM command, Point start) {
     if (sizing && (w->minimized() || !(w->style & WS_THICKFRAME) || low > 8))
         return;
     Tracker tracker(system, *w, sizing);
-    if (system.window(hwnd) == nullptr)
+    if (system.tree().window(hwnd) == nullptr)
         return;
     if (sizing)
         tracker.edges() = edges_of(low);
@@ -272,7 +273,7 @@ void move_size_loop(System& system, HWND hwnd, WPARAM command, Point start) {
     bool icon = w->minimized() && !sizing;
     if (by_mouse) {
         if (!track_by_mouse(system, hwnd, tracker, start, icon) && icon &&
-            system.window(hwnd) != nullptr)
+            system.tree().window(hwnd) != nullptr)
             system.send(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, 0);
     } else
         track_by_keys(system, hwnd, tracker, sizing);

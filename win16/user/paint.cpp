@@ -119,16 +119,17 @@ bool Painter::mark_shown(Window& level, const Rect& clip, std::vector<Rect>& ope
 }
 
 void Painter::invalidate_screen(const Rect& area, const Window* after) {
-    Rect screen = area.intersect(system_.desktop().rect);
+    Rect screen = area.intersect(system_.tree().desktop().rect);
     if (screen.empty())
         return;
     // From the top down, each window where it shows in what is still open of the area;
     // below a window that hides what lies under it, nothing more shows there.
     std::vector<Rect> open{screen};
-    if (mark_shown(system_.desktop(), system_.desktop().rect, open, Exposure{after, true}) ||
+    if (mark_shown(system_.tree().desktop(), system_.tree().desktop().rect, open,
+                   Exposure{after, true}) ||
         after != nullptr)
         return;
-    mark_invalid(system_, system_.desktop(), open_part(open, screen));
+    mark_invalid(system_, system_.tree().desktop(), open_part(open, screen));
 }
 
 void Painter::before_drawing(const Window& w, const Rect& screen_area) {
@@ -178,7 +179,7 @@ bool Painter::paints_before(const Window& a, const Window& b) const {
 Window* Painter::next_target() const {
     Window* first = nullptr;
     for (auto it = pending_.begin(); it != pending_.end();) {
-        Window* w = system_.window(*it);
+        Window* w = system_.tree().window(*it);
         // A hidden window leaves the list; showing it, or an ancestor, marks it again.
         if (w == nullptr || (!w->frame_dirty && w->update.empty()) ||
             !system_.tree().really_visible(w)) {
@@ -197,13 +198,14 @@ void Painter::paint_frame(Window& w) {
     if (w.rect == w.client)
         return;
     // The frame never lies under the window's own children, which keep to its client.
-    std::vector<Rect> open{system_.visible_rect(&w).intersect(system_.desktop().rect)};
+    std::vector<Rect> open{system_.visible_rect(&w).intersect(system_.tree().desktop().rect)};
     if (!open.front().empty())
-        mark_shown(system_.desktop(), system_.desktop().rect, open, Exposure{&w, false});
+        mark_shown(system_.tree().desktop(), system_.tree().desktop().rect, open,
+                   Exposure{&w, false});
     HWND hwnd = w.handle;
-    bool top_level = w.parent == &system_.desktop();
+    bool top_level = w.parent == &system_.tree().desktop();
     system_.send(hwnd, WM_NCPAINT, 0, 0);
-    if (top_level && system_.window(hwnd) != nullptr)
+    if (top_level && system_.tree().window(hwnd) != nullptr)
         tell_caption();
 }
 
@@ -223,7 +225,7 @@ void Painter::update_window(Window& w) {
     HWND hwnd = w.handle;
     if (w.frame_dirty && system_.tree().really_visible(&w))
         paint_frame(w);
-    Window* again = system_.window(hwnd);
+    Window* again = system_.tree().window(hwnd);
     if (again != nullptr && !again->update.empty() && system_.tree().really_visible(again))
         system_.send(hwnd, WM_PAINT, 0, 0);
 }
@@ -241,7 +243,7 @@ void Painter::paint_all_pending() {
             continue;
         }
         system_.send(hwnd, WM_PAINT, 0, 0);
-        if (Window* again = system_.window(hwnd); again != nullptr && !again->update.empty())
+        if (Window* again = system_.tree().window(hwnd); again != nullptr && !again->update.empty())
             validate(*again, nullptr);
     }
 }

@@ -28,7 +28,7 @@ void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
             sys().painter().invalidate(*top, nullptr, erase != 0);
         return;
     }
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr)
         return;
     if (rect == nullptr) {
@@ -40,7 +40,7 @@ void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
 }
 
 void ValidateRect(HWND hwnd, const RECT* rect) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr)
         return;
     if (rect == nullptr) {
@@ -52,7 +52,7 @@ void ValidateRect(HWND hwnd, const RECT* rect) {
 }
 
 BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr)
         return FALSE;
     if (rect != nullptr)
@@ -61,7 +61,7 @@ BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL) {
 }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr || paint == nullptr)
         return 0;
     *paint = PAINTSTRUCT{};
@@ -93,7 +93,7 @@ void EndPaint(HWND, const PAINTSTRUCT* paint) {
 }
 
 HDC GetDC(HWND hwnd) {
-    Window* w = hwnd == 0 ? &sys().desktop() : sys().window(hwnd);
+    Window* w = hwnd == 0 ? &sys().tree().desktop() : sys().tree().window(hwnd);
     if (w == nullptr)
         return 0;
     win16::gdi::DeviceContext dc;
@@ -104,7 +104,7 @@ HDC GetDC(HWND hwnd) {
 }
 
 HDC GetWindowDC(HWND hwnd) {
-    Window* w = hwnd == 0 ? &sys().desktop() : sys().window(hwnd);
+    Window* w = hwnd == 0 ? &sys().tree().desktop() : sys().tree().window(hwnd);
     if (w == nullptr)
         return 0;
     win16::gdi::DeviceContext dc;
@@ -184,7 +184,7 @@ PaintScope::PaintScope(HWND hwnd) : hwnd_(hwnd) {
     System& s = system();
     if (auto* dc = s.gdi().dc(paint_.hdc))
         clip_ = dc->clip;
-    if (Window* w = s.window(hwnd))
+    if (Window* w = s.tree().window(hwnd))
         client_ = s.client_screen_rect(w);
 }
 

@@ -25,7 +25,7 @@ int thumb_position(const ScrollParts& parts, const ScrollBarLook& look, Point at
 } // namespace
 
 void track_scroll_bar(System& system, HWND hwnd, int bar, Point start) {
-    Window* w = system.window(hwnd);
+    Window* w = system.tree().window(hwnd);
     if (w == nullptr)
         return;
     FrameParts frame = frame_parts(system, *w);
@@ -58,7 +58,7 @@ void track_scroll_bar(System& system, HWND hwnd, int bar, Point start) {
     track_mouse(
         system, hwnd,
         [&](TrackEvent event, Point at) {
-            if (system.window(hwnd) == nullptr)
+            if (system.tree().window(hwnd) == nullptr)
                 return;
             if (code == SB_THUMBTRACK) {
                 if (event == TrackEvent::move) {

@@ -22,7 +22,7 @@ private:
 } // namespace
 
 LRESULT System::send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* w = window(hwnd);
+    Window* w = tree_.window(hwnd);
     if (w == nullptr || w->proc == nullptr)
         return 0;
     WNDPROC proc = w->proc;

@@ -57,7 +57,7 @@ bool System::show_window(Window& w, int command) {
             x.style |= WS_VISIBLE;
             send(x.handle, WM_SHOWWINDOW, TRUE, 0);
         }
-        if (Window* again = window(x.handle)) {
+        if (Window* again = tree_.window(x.handle)) {
             painter_.invalidate(*again, nullptr, true);
             painter_.invalidate_frame(*again);
             painter_.invalidate_screen(visible_rect(again), again);
@@ -70,7 +70,7 @@ bool System::show_window(Window& w, int command) {
             return false;
         Rect area = visible_rect(&w);
         send(hwnd, WM_SHOWWINDOW, FALSE, 0);
-        Window* again = window(hwnd);
+        Window* again = tree_.window(hwnd);
         if (again == nullptr)
             return true;
         again->style &= ~static_cast<DWORD>(WS_VISIBLE);
@@ -86,7 +86,7 @@ bool System::show_window(Window& w, int command) {
             w.restore_rect = w.rect;
         w.style = (w.style | WS_MAXIMIZE) & ~static_cast<DWORD>(WS_MINIMIZE);
         reveal(w);
-        if (Window* again = window(hwnd))
+        if (Window* again = tree_.window(hwnd))
             set_window_rect(*again, maximized_rect(*this, *again), true);
         break;
     }
@@ -97,9 +97,9 @@ bool System::show_window(Window& w, int command) {
             w.restore_rect = w.rect;
         w.style = (w.style | WS_MINIMIZE) & ~static_cast<DWORD>(WS_MAXIMIZE);
         reveal(w);
-        if (Window* again = window(hwnd))
+        if (Window* again = tree_.window(hwnd))
             set_window_rect(*again, minimized_slot(*this, *again), true);
-        if (Window* again = window(hwnd)) {
+        if (Window* again = tree_.window(hwnd)) {
             Window* focus = focus_.focus();
             if (focus != nullptr && tree_.is_descendant(again, focus) && focus != again)
                 focus_.drop_focus();
@@ -119,7 +119,7 @@ bool System::show_window(Window& w, int command) {
         if (w.minimized() || w.maximized()) {
             w.style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
             reveal(w);
-            if (Window* again = window(hwnd))
+            if (Window* again = tree_.window(hwnd))
                 set_window_rect(*again, again->restore_rect, true);
         } else {
             reveal(w);
@@ -128,7 +128,7 @@ bool System::show_window(Window& w, int command) {
     }
     default: reveal(w); break;
     }
-    Window* again = window(hwnd);
+    Window* again = tree_.window(hwnd);
     if (again != nullptr && activate && again->visible() && !(again->style & WS_DISABLED))
         focus_.set_active(hwnd);
     return was_visible;

@@ -118,7 +118,7 @@ void System::recalc_frame(Window& w) {
     NCCALCSIZE_PARAMS params{};
     params.rgrc[0] = w.rect.to_RECT();
     send(w.handle, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&params));
-    Window* again = window(w.handle);
+    Window* again = tree_.window(w.handle);
     if (again == nullptr)
         return;
     again->client = Rect::from(params.rgrc[0]);
@@ -131,7 +131,7 @@ void System::set_window_rect(Window& w, const Rect& rect, bool repaint) {
     Point old_origin = w.rect.origin();
     w.rect = rect;
     recalc_frame(w);
-    Window* again = window(hwnd);
+    Window* again = tree_.window(hwnd);
     if (again == nullptr)
         return;
     if (repaint) {
@@ -142,7 +142,7 @@ void System::set_window_rect(Window& w, const Rect& rect, bool repaint) {
     }
     if (again->rect.origin() != old_origin)
         send(hwnd, WM_MOVE, 0, MAKELPARAM(again->client.left, again->client.top));
-    again = window(hwnd);
+    again = tree_.window(hwnd);
     if (again != nullptr && again->client.size() != old_client) {
         WPARAM kind = again->minimized()   ? SIZE_MINIMIZED
                       : again->maximized() ? SIZE_MAXIMIZED
@@ -186,12 +186,12 @@ HWND System::create_window(const CreateParams& p) {
     Window* parent = nullptr;
     Window* owner = nullptr;
     if (p.style & WS_CHILD) {
-        parent = window(p.parent);
+        parent = tree_.window(p.parent);
         if (parent == nullptr)
             return 0;
     } else {
         parent = &tree_.desktop();
-        owner = tree_.top_level_of(window(p.parent));
+        owner = tree_.top_level_of(tree_.window(p.parent));
     }
     HWND handle = environment_.handles().allocate(kernel::HandleKind::window);
     if (handle == 0)
@@ -240,26 +240,26 @@ HWND System::create_window(const CreateParams& p) {
         destroy_window(handle);
         return 0;
     }
-    if (Window* again = window(handle))
+    if (Window* again = tree_.window(handle))
         recalc_frame(*again);
-    if (window(handle) == nullptr ||
+    if (tree_.window(handle) == nullptr ||
         send(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         destroy_window(handle);
         return 0;
     }
-    Window* created = window(handle);
+    Window* created = tree_.window(handle);
     if (created == nullptr)
         return 0;
     created->created = true;
     send(handle, WM_SIZE, SIZE_RESTORED,
          MAKELPARAM(created->client.width(), created->client.height()));
     send(handle, WM_MOVE, 0, MAKELPARAM(created->client.left, created->client.top));
-    created = window(handle);
+    created = tree_.window(handle);
     if (created == nullptr)
         return 0;
     if (created->is_child() && !(created->ex_style & WS_EX_NOPARENTNOTIFY) && created->parent)
         send(created->parent->handle, WM_PARENTNOTIFY, WM_CREATE, MAKELPARAM(handle, created->id));
-    created = window(handle);
+    created = tree_.window(handle);
     if (created == nullptr)
         return 0;
     if (p.style & WS_MAXIMIZE)
@@ -268,20 +268,20 @@ HWND System::create_window(const CreateParams& p) {
         show_window(*created, SW_SHOWMINIMIZED);
     else if (p.style & WS_VISIBLE)
         show_window(*created, SW_SHOW);
-    return window(handle) ? handle : 0;
+    return tree_.window(handle) ? handle : 0;
 }
 
 void System::destroy_tree(Window& w) {
     HWND hwnd = w.handle;
     send(hwnd, WM_DESTROY, 0, 0);
-    Window* self = window(hwnd);
+    Window* self = tree_.window(hwnd);
     if (self == nullptr)
         return;
     // Children go after their parent's WM_DESTROY, so the parent can still use them there.
     while (!self->children.empty()) {
         Window* child = self->children.front();
         destroy_tree(*child);
-        self = window(hwnd);
+        self = tree_.window(hwnd);
         if (self == nullptr)
             return;
         // A child that refused to go would loop forever; take it out regardless.
@@ -289,7 +289,7 @@ void System::destroy_tree(Window& w) {
             forget_window(*child);
     }
     send(hwnd, WM_NCDESTROY, 0, 0);
-    if (Window* last = window(hwnd))
+    if (Window* last = tree_.window(hwnd))
         forget_window(*last);
 }
 
@@ -305,7 +305,7 @@ void System::forget_window(Window& w) {
 }
 
 bool System::destroy_window(HWND hwnd) {
-    Window* w = window(hwnd);
+    Window* w = tree_.window(hwnd);
     if (w == nullptr || w == &tree_.desktop())
         return false;
     // Owned windows go first.
@@ -315,7 +315,7 @@ bool System::destroy_window(HWND hwnd) {
             owned.push_back(other->handle);
         for (HWND o : owned)
             destroy_window(o);
-        w = window(hwnd);
+        w = tree_.window(hwnd);
         if (w == nullptr)
             return true;
     }
@@ -331,13 +331,13 @@ bool System::destroy_window(HWND hwnd) {
     }
     if (w->is_child() && !(w->ex_style & WS_EX_NOPARENTNOTIFY) && parent != nullptr)
         send(parent_handle, WM_PARENTNOTIFY, WM_DESTROY, MAKELPARAM(hwnd, w->id));
-    if (Window* again = window(hwnd)) {
+    if (Window* again = tree_.window(hwnd)) {
         if (focus_.capture() != nullptr && tree_.is_descendant(again, focus_.capture()))
             focus_.release_capture();
         destroy_tree(*again);
     }
     if (had_focus) {
-        Window* p = window(parent_handle);
+        Window* p = tree_.window(parent_handle);
         focus_.forget_focus();
         if (p != nullptr && p != &tree_.desktop() && focus_.active() != nullptr &&
             tree_.is_descendant(focus_.active(), p))

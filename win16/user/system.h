@@ -85,9 +85,7 @@ public:
     ClassRegistry& classes() { return classes_; }
     MenuRegistry& menus() { return *menus_; }
 
-    // Windows (the links between them are tree()'s).
-    Window* window(HWND handle) const { return tree_.window(handle); }
-    Window& desktop() { return tree_.desktop(); }
+    // A window's life (the windows and the links between them are tree()'s).
     HWND create_window(const CreateParams& params);
     bool destroy_window(HWND handle);
 
@@ -124,10 +122,6 @@ public:
     void set_automation(Automation* automation) { automation_ = automation; }
     Automation* automation() const { return automation_; }
 
-    // Focus, activation, capture (set through focus_state()).
-    HWND focus() const { return focus_.focus() ? focus_.focus()->handle : 0; }
-    HWND active() const { return focus_.active() ? focus_.active()->handle : 0; }
-    HWND capture() const { return focus_.capture() ? focus_.capture()->handle : 0; }
     bool enable_window(Window& w, bool enable);
 
     // Cursors.

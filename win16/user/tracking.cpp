@@ -15,7 +15,8 @@ void track_mouse(System& system, HWND owner, const std::function<void(TrackEvent
         system.set_timer(owner, tracking_timer, static_cast<UINT>(repeat_ms), nullptr);
     MSG msg;
     for (;;) {
-        if (system.window(owner) == nullptr || system.capture() != owner) {
+        if (system.tree().window(owner) == nullptr ||
+            system.focus_state().capture_handle() != owner) {
             on_event(TrackEvent::cancel, system.input().cursor_pos());
             break;
         }
@@ -52,7 +53,7 @@ void track_mouse(System& system, HWND owner, const std::function<void(TrackEvent
     }
     if (repeat_ms > 0)
         system.timers().kill(owner, tracking_timer);
-    if (system.capture() == owner)
+    if (system.focus_state().capture_handle() == owner)
         system.focus_state().release_capture();
 }
 

@@ -49,28 +49,30 @@ HWND CreateWindow(LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int
 
 BOOL DestroyWindow(HWND hwnd) { return sys().destroy_window(hwnd) ? TRUE : FALSE; }
 
-BOOL IsWindow(HWND hwnd) { return hwnd != 0 && sys().window(hwnd) != nullptr ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd) {
+    return hwnd != 0 && sys().tree().window(hwnd) != nullptr ? TRUE : FALSE;
+}
 
 BOOL IsWindowVisible(HWND hwnd) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     return w != nullptr && sys().tree().really_visible(w) ? TRUE : FALSE;
 }
 
 BOOL IsWindowEnabled(HWND hwnd) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     return w != nullptr && w->enabled() ? TRUE : FALSE;
 }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr)
         return FALSE;
     return sys().enable_window(*w, enable != 0) ? TRUE : FALSE;
 }
 
 BOOL IsChild(HWND parent, HWND hwnd) {
-    Window* p = sys().window(parent);
-    Window* w = sys().window(hwnd);
+    Window* p = sys().tree().window(parent);
+    Window* w = sys().tree().window(hwnd);
     if (p == nullptr || w == nullptr || p == w)
         return FALSE;
     for (Window* x = w; x != nullptr && x->is_child(); x = x->parent) {
@@ -81,17 +83,17 @@ BOOL IsChild(HWND parent, HWND hwnd) {
 }
 
 BOOL IsIconic(HWND hwnd) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     return w != nullptr && w->minimized() ? TRUE : FALSE;
 }
 
 BOOL IsZoomed(HWND hwnd) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     return w != nullptr && w->maximized() ? TRUE : FALSE;
 }
 
 HWND GetParent(HWND hwnd) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr)
         return 0;
     if (w->is_child())
@@ -101,8 +103,8 @@ HWND GetParent(HWND hwnd) {
 }
 
 HWND SetParent(HWND child, HWND new_parent) {
-    Window* w = sys().window(child);
-    Window* p = new_parent == 0 ? &sys().desktop() : sys().window(new_parent);
+    Window* w = sys().tree().window(child);
+    Window* p = new_parent == 0 ? &sys().tree().desktop() : sys().tree().window(new_parent);
     if (w == nullptr || p == nullptr || sys().tree().is_descendant(w, p))
         return 0;
     HWND old = w->parent != nullptr ? w->parent->handle : 0;
@@ -121,7 +123,7 @@ HWND SetParent(HWND child, HWND new_parent) {
 }
 
 HWND GetWindow(HWND hwnd, UINT relation) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr)
         return 0;
     if (relation == GW_CHILD)
@@ -144,13 +146,13 @@ HWND GetWindow(HWND hwnd, UINT relation) {
 }
 
 HWND GetTopWindow(HWND hwnd) {
-    Window* w = hwnd == 0 ? &sys().desktop() : sys().window(hwnd);
+    Window* w = hwnd == 0 ? &sys().tree().desktop() : sys().tree().window(hwnd);
     if (w == nullptr || w->children.empty())
         return 0;
     return w->children.front()->handle;
 }
 
-HWND GetDesktopWindow() { return sys().desktop().handle; }
+HWND GetDesktopWindow() { return sys().tree().desktop().handle; }
 
 HWND FindWindow(LPCSTR class_name, LPCSTR window_name) {
     for (Window* top : sys().tree().top_level_windows()) {
@@ -165,18 +167,18 @@ HWND FindWindow(LPCSTR class_name, LPCSTR window_name) {
 }
 
 int GetDlgCtrlID(HWND hwnd) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     return w != nullptr && w->is_child() ? static_cast<int>(w->id) : 0;
 }
 
 BOOL ShowWindow(HWND hwnd, int command) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr)
         return FALSE;
     return sys().show_window(*w, command) ? TRUE : FALSE;
 }
 
 void UpdateWindow(HWND hwnd) {
-    if (Window* w = sys().window(hwnd))
+    if (Window* w = sys().tree().window(hwnd))
         sys().painter().update_window(*w);
 }

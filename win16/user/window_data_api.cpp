@@ -26,7 +26,7 @@ bool word_in_extra(const Window& w, int offset, std::size_t size) {
 } // namespace
 
 WORD GetWindowWord(HWND hwnd, int offset) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr)
         return 0;
     switch (offset) {
@@ -42,7 +42,7 @@ WORD GetWindowWord(HWND hwnd, int offset) {
 }
 
 WORD SetWindowWord(HWND hwnd, int offset, WORD value) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr)
         return 0;
     WORD old = GetWindowWord(hwnd, offset);
@@ -60,7 +60,7 @@ WORD SetWindowWord(HWND hwnd, int offset, WORD value) {
 }
 
 LONG GetWindowLong(HWND hwnd, int offset) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr)
         return 0;
     switch (offset) {
@@ -78,7 +78,7 @@ LONG GetWindowLong(HWND hwnd, int offset) {
 }
 
 LONG SetWindowLong(HWND hwnd, int offset, LONG value) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr)
         return 0;
     LONG old = GetWindowLong(hwnd, offset);

@@ -22,12 +22,12 @@ System& sys() { return win16::user::system(); }
 } // namespace
 
 void MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
-    if (Window* w = sys().window(hwnd))
+    if (Window* w = sys().tree().window(hwnd))
         sys().set_window_rect(*w, Rect::from_size(x, y, width, height), repaint != 0);
 }
 
 BOOL SetWindowPos(HWND hwnd, HWND insert_after, int x, int y, int cx, int cy, UINT flags) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr)
         return FALSE;
     Rect r = w->rect;
@@ -42,7 +42,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insert_after, int x, int y, int cx, int cy, UI
             sys().recalc_frame(*w);
         sys().set_window_rect(*w, r, !(flags & SWP_NOREDRAW));
     }
-    if (Window* again = sys().window(hwnd)) {
+    if (Window* again = sys().tree().window(hwnd)) {
         if (flags & SWP_SHOWWINDOW)
             sys().show_window(*again, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
         else if (flags & SWP_HIDEWINDOW)
@@ -54,7 +54,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insert_after, int x, int y, int cx, int cy, UI
 }
 
 void BringWindowToTop(HWND hwnd) {
-    if (Window* w = sys().window(hwnd)) {
+    if (Window* w = sys().tree().window(hwnd)) {
         if (w->is_child())
             sys().bring_to_top(*w);
         else
@@ -65,19 +65,19 @@ void BringWindowToTop(HWND hwnd) {
 void GetClientRect(HWND hwnd, LPRECT rect) {
     if (rect == nullptr)
         return;
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     *rect = w != nullptr ? RECT{0, 0, w->client.width(), w->client.height()} : RECT{0, 0, 0, 0};
 }
 
 void GetWindowRect(HWND hwnd, LPRECT rect) {
     if (rect == nullptr)
         return;
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     *rect = w != nullptr ? sys().screen_rect(w).to_RECT() : RECT{0, 0, 0, 0};
 }
 
 void ClientToScreen(HWND hwnd, LPPOINT point) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr || point == nullptr)
         return;
     Point origin = sys().client_origin(w);
@@ -86,7 +86,7 @@ void ClientToScreen(HWND hwnd, LPPOINT point) {
 }
 
 void ScreenToClient(HWND hwnd, LPPOINT point) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr || point == nullptr)
         return;
     Point origin = sys().client_origin(w);
@@ -100,7 +100,7 @@ HWND WindowFromPoint(POINT point) {
 }
 
 HWND ChildWindowFromPoint(HWND parent, POINT point) {
-    Window* p = sys().window(parent);
+    Window* p = sys().tree().window(parent);
     if (p == nullptr)
         return 0;
     Point screen = Point{point.x, point.y} + sys().client_origin(p);

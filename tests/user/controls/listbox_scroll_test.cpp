@@ -29,7 +29,7 @@ protected:
     }
     int top() { return static_cast<int>(SendMessage(list, LB_GETTOPINDEX, 0, 0)); }
     ScrollParts bar() {
-        Window* w = system().window(list);
+        Window* w = system().tree().window(list);
         FrameParts parts = frame_parts(system(), *w);
         return system().style().layout_scroll_bar(parts.vscroll, scroll_bar_look(*w, SB_VERT));
     }

@@ -30,7 +30,7 @@ class MdiInput : public ::testing::Test {
 protected:
     win16::user::System& system() { return env.environment().user(); }
     win16::user::FrameParts parts(HWND hwnd) {
-        return win16::user::frame_parts(system(), *system().window(hwnd));
+        return win16::user::frame_parts(system(), *system().tree().window(hwnd));
     }
     std::string rect(HWND hwnd) const { return show(program.rect_in_parent(hwnd)); }
 

@@ -316,7 +316,9 @@ TEST_F(Mdi, DestroyingTheFrameTakesTheClientAndAllUnderIt) {
 TEST_F(Mdi, ActiveChildCaptionShowsActiveOnlyWhileItsFrameIs) {
     HWND a = program.open("A");
     HWND b = program.open("B");
-    auto shows_active = [&](HWND h) { return env.environment().user().window(h)->frame_active; };
+    auto shows_active = [&](HWND h) {
+        return env.environment().user().tree().window(h)->frame_active;
+    };
     EXPECT_TRUE(shows_active(b));
     EXPECT_FALSE(shows_active(a));
     HWND other = CreateWindow("Doc", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, 0,

@@ -109,7 +109,7 @@ inline std::optional<win16::user::Point>
 bar_point(HWND frame, int position,
           win16::user::BarEntry::Kind kind = win16::user::BarEntry::Kind::item) {
     auto& s = win16::user::system();
-    for (const auto& e : win16::user::menu_bar_entries(s, *s.window(frame))) {
+    for (const auto& e : win16::user::menu_bar_entries(s, *s.tree().window(frame))) {
         if (e.kind == kind && e.position == position)
             return win16::user::Point{e.rect.left + 8, e.rect.top};
     }

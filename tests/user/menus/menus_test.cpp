@@ -24,7 +24,7 @@ struct BarLayout {
 
 BarLayout bar_layout(win16::user::System& s, HWND frame) {
     BarLayout out;
-    for (const auto& e : win16::user::menu_bar_entries(s, *s.window(frame))) {
+    for (const auto& e : win16::user::menu_bar_entries(s, *s.tree().window(frame))) {
         if (e.kind == win16::user::BarEntry::Kind::item)
             out.titles.push_back(e.rect);
     }

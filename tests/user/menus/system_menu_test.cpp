@@ -77,7 +77,7 @@ TEST_F(MenuTest, SystemMenuCloseByKeyboardEndsTheProgram) {
 TEST_F(MenuTest, SystemMenuCloseByMouseFromTheCaptionBox) {
     IdleActions act(system());
     act.then([&] {
-        auto box = win16::user::frame_parts(system(), *system().window(host)).sysmenu_box;
+        auto box = win16::user::frame_parts(system(), *system().tree().window(host)).sysmenu_box;
         act.press(Point{box.left + 8, box.top});
     });
     act.then([&] {
@@ -165,7 +165,7 @@ TEST_F(DocumentMenus, MaximizedDocumentLendsTheBarItsBoxes) {
     make_windows();
     // The document's system-menu box before the titles, its restore box after them; both
     // work the document.
-    std::vector<BarEntry> entries = menu_bar_entries(system(), *system().window(host));
+    std::vector<BarEntry> entries = menu_bar_entries(system(), *system().tree().window(host));
     ASSERT_GE(entries.size(), 5u);
     const BarEntry& first = entries.front();
     const BarEntry& last = entries.back();

@@ -22,7 +22,7 @@ ButtonData& data_of(Window& w) {
 }
 
 void notify_clicked(System& s, HWND hwnd) {
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     if (w == nullptr || w->parent == nullptr)
         return;
     s.send(w->parent->handle, WM_COMMAND, static_cast<WPARAM>(w->id), MAKELPARAM(hwnd, BN_CLICKED));
@@ -40,7 +40,7 @@ void set_pressed(System& s, Window& w, bool pressed) {
 
 LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     System& s = system();
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     if (w == nullptr)
         return 0;
     switch (message) {
@@ -52,7 +52,7 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         ButtonLook look;
         look.text = w->text;
         look.is_default = (w->style & 0x0F) == BS_DEFPUSHBUTTON;
-        look.focused = s.focus() == hwnd;
+        look.focused = s.focus_state().focus_handle() == hwnd;
         look.pressed = data_of(*w).pressed;
         look.enabled = w->enabled();
         paint.style().paint_button(paint.canvas(), paint.clip(), paint.client(), look);
@@ -61,7 +61,7 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         s.focus_state().set_focus(hwnd);
-        if ((w = s.window(hwnd)) == nullptr)
+        if ((w = s.tree().window(hwnd)) == nullptr)
             return 0;
         data_of(*w).tracking = true;
         s.focus_state().set_capture(hwnd);
@@ -80,7 +80,7 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         d.tracking = false;
         bool inside = d.pressed;
-        if (s.capture() == hwnd)
+        if (s.focus_state().capture_handle() == hwnd)
             s.focus_state().release_capture();
         set_pressed(s, *w, false);
         if (inside)
@@ -109,7 +109,7 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         d.space_down = false;
         if (d.tracking) {
             d.tracking = false;
-            if (s.capture() == hwnd)
+            if (s.focus_state().capture_handle() == hwnd)
                 s.focus_state().release_capture();
         }
         d.pressed = false;
@@ -120,7 +120,7 @@ LRESULT button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENABLE: s.painter().invalidate(*w, nullptr, false); return 0;
     case WM_SETTEXT: {
         LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-        if ((w = s.window(hwnd)) != nullptr)
+        if ((w = s.tree().window(hwnd)) != nullptr)
             s.painter().invalidate(*w, nullptr, true);
         return r;
     }

@@ -48,7 +48,7 @@ char char_at(const Window& w, int index) {
 }
 
 void notify(System& s, HWND hwnd, int code) {
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     if (w == nullptr || w->parent == nullptr)
         return;
     s.send(w->parent->handle, WM_COMMAND, static_cast<WPARAM>(w->id),
@@ -88,7 +88,7 @@ void set_caret(System& s, Window& w, int caret, bool extend) {
 
 // Replaces the selection with the text; returns false (and beeps) when nothing fits.
 bool replace_selection(System& s, HWND hwnd, std::string_view insert) {
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     if (w == nullptr)
         return false;
     EditData& d = data_of(*w);
@@ -162,7 +162,7 @@ bool handle_key(System& s, HWND hwnd, Window& w, WPARAM key) {
 
 LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     System& s = system();
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     if (w == nullptr)
         return 0;
     switch (message) {
@@ -178,7 +178,7 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         look.caret = d.caret;
         look.selection_start = d.anchor;
         look.selection_end = d.caret;
-        look.focused = s.focus() == hwnd;
+        look.focused = s.focus_state().focus_handle() == hwnd;
         look.enabled = w->enabled();
         look.password = (w->style & ES_PASSWORD) != 0;
         paint.style().paint_edit(paint.canvas(), paint.clip(), paint.client(), look);
@@ -195,7 +195,7 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_LBUTTONDOWN: {
         s.focus_state().set_focus(hwnd);
-        if ((w = s.window(hwnd)) == nullptr)
+        if ((w = s.tree().window(hwnd)) == nullptr)
             return 0;
         bool shift = (wParam & MK_SHIFT) != 0;
         set_caret(s, *w, index_at(s, *w, lParam), shift);
@@ -214,7 +214,7 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
         if (data_of(*w).dragging) {
             data_of(*w).dragging = false;
-            if (s.capture() == hwnd)
+            if (s.focus_state().capture_handle() == hwnd)
                 s.focus_state().release_capture();
         }
         return 0;
@@ -242,7 +242,7 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETTEXT: {
         LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-        if ((w = s.window(hwnd)) == nullptr)
+        if ((w = s.tree().window(hwnd)) == nullptr)
             return r;
         EditData& d = data_of(*w);
         d.caret = d.anchor = d.scroll = 0;

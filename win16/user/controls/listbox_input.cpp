@@ -46,21 +46,21 @@ void move_to(System& s, Window& w, int index) {
     }
     offer_tip(s, w, index);
     if (changed)
-        if (Window* again = s.window(hwnd))
+        if (Window* again = s.tree().window(hwnd))
             notify(s, *again, LBN_SELCHANGE);
 }
 
 } // namespace
 
 LRESULT list_mouse(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     if (w == nullptr)
         return 0;
     ListData& d = list_data(*w);
     switch (message) {
     case WM_LBUTTONDOWN: {
         s.focus_state().set_focus(hwnd);
-        if ((w = s.window(hwnd)) == nullptr)
+        if ((w = s.tree().window(hwnd)) == nullptr)
             return 0;
         int index = item_at(s, *w, client_point(lParam));
         list_data(*w).pressed = index;
@@ -122,7 +122,7 @@ LRESULT list_mouse(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_LBUTTONUP:
         if (d.tracking) {
             d.tracking = false;
-            if (s.capture() == hwnd)
+            if (s.focus_state().capture_handle() == hwnd)
                 s.focus_state().release_capture();
         }
         return 0;
@@ -139,7 +139,7 @@ LRESULT list_mouse(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 LRESULT list_key(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     if (w == nullptr)
         return 0;
     ListData& d = list_data(*w);
@@ -199,7 +199,7 @@ LRESULT list_key(System& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
                 d.current = from;
             repaint(s, *w);
             notify(s, *w, LBN_SELCHANGE);
-            if ((w = s.window(hwnd)) == nullptr)
+            if ((w = s.tree().window(hwnd)) == nullptr)
                 return 0;
         }
         notify(s, *w, LBN_DBLCLK);

@@ -137,7 +137,7 @@ void update_scroll_bars(System& s, Window& w) {
         if (d.bars & (along == SB_VERT ? WS_VSCROLL : WS_HSCROLL))
             show_bar(hwnd, along, needed);
     }
-    Window* again = s.window(hwnd);
+    Window* again = s.tree().window(hwnd);
     if (again == nullptr)
         return;
     if (is_multicolumn(*again)) {
@@ -151,7 +151,7 @@ void update_scroll_bars(System& s, Window& w) {
         SetScrollRange(hwnd, SB_VERT, 0, last, FALSE);
         SetScrollPos(hwnd, SB_VERT, d.top, FALSE);
     }
-    if (Window* still = s.window(hwnd))
+    if (Window* still = s.tree().window(hwnd))
         s.painter().invalidate_frame(*still);
 }
 

@@ -13,7 +13,7 @@ void list_paint(System& s, HWND hwnd, Window& w) {
     ListData& d = list_data(w);
     Style& style = scope.style();
     style.paint_list_background(scope.canvas(), scope.clip(), scope.client(), w.enabled());
-    bool focused = s.focus() == hwnd;
+    bool focused = s.focus_state().focus_handle() == hwnd;
     // A column the right edge cuts shows as far as it goes; scrolling moves by whole ones.
     int shown = items_in_view(s, w);
     Point origin = scope.client().origin();

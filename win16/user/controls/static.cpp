@@ -37,7 +37,7 @@ COLORREF background_of(System& s, const Window& w) {
 
 LRESULT static_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     System& s = system();
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     if (w == nullptr)
         return 0;
     switch (message) {
@@ -71,7 +71,7 @@ LRESULT static_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_SETTEXT: {
         LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-        if ((w = s.window(hwnd)) != nullptr) {
+        if ((w = s.tree().window(hwnd)) != nullptr) {
             load_icon(*w);
             s.painter().invalidate(*w, nullptr, true);
         }

@@ -22,7 +22,7 @@ struct TipData final : WindowData {
 
 LRESULT tip_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     System& s = system();
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     if (w == nullptr)
         return 0;
     switch (message) {
@@ -76,7 +76,7 @@ std::string shown_host_name(std::string_view host_name) {
 
 void show_tip(System& s, HWND list, const gdi::Rect& item, std::string_view text) {
     hide_tips(s);
-    gdi::Rect screen = s.desktop().rect;
+    gdi::Rect screen = s.tree().desktop().rect;
     gdi::Size size = s.style().tip_size(text);
     if (size.width <= 0 || size.height <= 0 || screen.empty())
         return; // a display whose style shows no tips
@@ -89,7 +89,7 @@ void show_tip(System& s, HWND list, const gdi::Rect& item, std::string_view text
     int y = std::clamp(item.top, screen.top, std::max(screen.top, screen.bottom - size.height));
     HWND tip = CreateWindow(tip_class_name, nullptr, WS_POPUP, std::max(x, screen.left), y,
                             size.width, size.height, 0, 0, 0, nullptr);
-    Window* w = s.window(tip);
+    Window* w = s.tree().window(tip);
     if (w == nullptr)
         return;
     auto data = std::make_unique<TipData>();
@@ -101,7 +101,7 @@ void show_tip(System& s, HWND list, const gdi::Rect& item, std::string_view text
 
 void hide_tips(System& s, HWND list) {
     for (HWND tip : tips(s)) {
-        Window* w = s.window(tip);
+        Window* w = s.tree().window(tip);
         if (w != nullptr && (list == 0 || w->data_as<TipData>()->list == list))
             DestroyWindow(tip);
     }
@@ -118,14 +118,14 @@ void hide_tips_on_input(System& s, const InputEvent& event) {
     const auto* mouse = std::get_if<MouseEvent>(&event.what);
     Window* under = mouse != nullptr ? s.window_from_point(mouse->at) : nullptr;
     bool over_list = mouse != nullptr && mouse->action == MouseEvent::Action::move &&
-                     under != nullptr && (under == s.window(list) || is_tip(*under));
+                     under != nullptr && (under == s.tree().window(list) || is_tip(*under));
     if (!over_list)
         hide_tips(s);
 }
 
 HWND tip_list(System& s) {
     for (HWND tip : tips(s)) {
-        if (Window* w = s.window(tip))
+        if (Window* w = s.tree().window(tip))
             return w->data_as<TipData>()->list;
     }
     return 0;

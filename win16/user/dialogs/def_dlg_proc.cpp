@@ -11,7 +11,7 @@
 namespace win16::user {
 
 DialogData* dialog_data(System& system, HWND hwnd) {
-    Window* w = system.window(hwnd);
+    Window* w = system.tree().window(hwnd);
     return w != nullptr ? w->data_as<DialogData>() : nullptr;
 }
 
@@ -20,8 +20,8 @@ namespace {
 // A control inside the dialog that shows and takes input when the dialog does (which may
 // still be hidden while it initialises).
 bool can_take_focus(System& s, HWND dialog, HWND control) {
-    Window* d = s.window(dialog);
-    Window* c = s.window(control);
+    Window* d = s.tree().window(dialog);
+    Window* c = s.tree().window(control);
     if (d == nullptr || c == nullptr || c == d || !s.tree().is_descendant(d, c))
         return false;
     for (; c != d; c = c->parent) {
@@ -33,7 +33,7 @@ bool can_take_focus(System& s, HWND dialog, HWND control) {
 
 void save_focus(System& s, HWND dialog) {
     DialogData* d = dialog_data(s, dialog);
-    HWND focus = s.focus();
+    HWND focus = s.focus_state().focus_handle();
     if (d != nullptr && focus != dialog && can_take_focus(s, dialog, focus)) {
         d->saved_focus = focus;
         d->select_saved = false;
@@ -53,7 +53,7 @@ void restore_focus(System& s, HWND dialog) {
     } else {
         target = first_tab_item(s, dialog);
     }
-    if (target != 0 && s.focus() != target)
+    if (target != 0 && s.focus_state().focus_handle() != target)
         focus_control(s, dialog, target, select);
     else
         check_default_button(s, dialog);
@@ -64,7 +64,7 @@ void next_control(System& s, HWND dialog, WPARAM wParam, LPARAM lParam) {
     if (LOWORD(lParam) != 0)
         target = static_cast<HWND>(wParam);
     else
-        target = GetNextDlgTabItem(dialog, s.focus(), wParam != 0);
+        target = GetNextDlgTabItem(dialog, s.focus_state().focus_handle(), wParam != 0);
     if (can_take_focus(s, dialog, target))
         focus_control(s, dialog, target, true);
 }
@@ -80,7 +80,7 @@ LRESULT default_dialog_handling(System& s, HWND hwnd, UINT message, WPARAM wPara
     case WM_SETFOCUS: restore_focus(s, hwnd); return 0;
     case WM_CLOSE: {
         HWND cancel = GetDlgItem(hwnd, IDCANCEL);
-        if (Window* c = s.window(cancel); c != nullptr && !c->enabled()) {
+        if (Window* c = s.tree().window(cancel); c != nullptr && !c->enabled()) {
             s.beep(0);
             return 0;
         }
@@ -120,7 +120,7 @@ LRESULT DefDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         BOOL handled = d->proc(hwnd, message, wParam, lParam);
         if (handled)
             return handled;
-        if (s.window(hwnd) == nullptr)
+        if (s.tree().window(hwnd) == nullptr)
             return 0;
     }
     return win16::user::default_dialog_handling(s, hwnd, message, wParam, lParam);

@@ -32,7 +32,7 @@ int DialogBoxParam(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC
     HWND dialog = create_from_template(s, instance, template_name, owner, proc, init_param, &t);
     if (dialog == 0)
         return -1;
-    std::string caption = s.window(dialog)->text;
+    std::string caption = s.tree().window(dialog)->text;
     return win16::user::run_modal(s, dialog, before, (t->style & DS_SYSMODAL) != 0, [&] {
         win16::user::Environment::current().notify(
             [&](win16::EventObserver& o) { o.on_dialog(dialog, caption); });
@@ -50,10 +50,10 @@ HWND CreateDialog(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC 
     if (dialog == 0)
         return 0;
     if (t->style & WS_VISIBLE) {
-        if (win16::user::Window* w = s.window(dialog))
+        if (win16::user::Window* w = s.tree().window(dialog))
             s.show_window(*w, SW_SHOWNORMAL);
     }
-    return s.window(dialog) != nullptr ? dialog : 0;
+    return s.tree().window(dialog) != nullptr ? dialog : 0;
 }
 
 void EndDialog(HWND dialog, int result) {

@@ -32,7 +32,7 @@ HWND create_dialog(System& system, const DialogPlan& plan, HWND owner, DLGPROC p
     p.parent = owner;
     p.instance = plan.instance;
     HWND dialog = system.create_window(p);
-    Window* w = system.window(dialog);
+    Window* w = system.tree().window(dialog);
     if (w == nullptr)
         return 0;
     w->data = data != nullptr ? std::move(data) : std::make_unique<DialogData>();
@@ -52,7 +52,7 @@ HWND create_dialog(System& system, const DialogPlan& plan, HWND owner, DLGPROC p
         c.parent = dialog;
         c.menu = static_cast<HMENU>(static_cast<WORD>(item.id));
         c.instance = plan.instance;
-        if (system.create_window(c) == 0 || system.window(dialog) == nullptr) {
+        if (system.create_window(c) == 0 || system.tree().window(dialog) == nullptr) {
             system.destroy_window(dialog);
             return 0;
         }
@@ -68,11 +68,11 @@ HWND create_dialog(System& system, const DialogPlan& plan, HWND owner, DLGPROC p
     d->proc = proc;
     HWND first = first_tab_item(system, dialog);
     LRESULT wants_focus = system.send(dialog, WM_INITDIALOG, first, param);
-    if (system.window(dialog) == nullptr)
+    if (system.tree().window(dialog) == nullptr)
         return 0;
-    if (wants_focus && first != 0 && system.window(first) != nullptr) {
+    if (wants_focus && first != 0 && system.tree().window(first) != nullptr) {
         // The dialog is not active yet: the focus goes to the control when it is.
-        if (system.active() == dialog)
+        if (system.focus_state().active_handle() == dialog)
             focus_control(system, dialog, first, true);
         else if (DialogData* again = dialog_data(system, dialog)) {
             again->saved_focus = first;
@@ -81,7 +81,7 @@ HWND create_dialog(System& system, const DialogPlan& plan, HWND owner, DLGPROC p
     }
     // The procedure has filled its controls: fit them again to the texts they now hold.
     fit_dialog_controls(system, dialog);
-    return system.window(dialog) != nullptr ? dialog : 0;
+    return system.tree().window(dialog) != nullptr ? dialog : 0;
 }
 
 } // namespace win16::user

@@ -19,7 +19,7 @@ System& sys() { return win16::user::system(); }
 } // namespace
 
 HWND GetDlgItem(HWND dialog, int id) {
-    Window* d = sys().window(dialog);
+    Window* d = sys().tree().window(dialog);
     if (d == nullptr)
         return 0;
     for (Window* child : d->children) {

@@ -57,7 +57,7 @@ DialogControlLook describe(const Window& c) {
 } // namespace
 
 void fit_dialog_controls(System& s, HWND dialog) {
-    Window* d = s.window(dialog);
+    Window* d = s.tree().window(dialog);
     if (d == nullptr || d->children.empty())
         return;
     Rect client = s.client_screen_rect(d);
@@ -71,8 +71,8 @@ void fit_dialog_controls(System& s, HWND dialog) {
     }
     s.style().fit_dialog(client, looks);
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        Window* c = s.window(controls[i]);
-        if (c == nullptr || s.window(dialog) == nullptr)
+        Window* c = s.tree().window(controls[i]);
+        if (c == nullptr || s.tree().window(dialog) == nullptr)
             continue;
         Rect placed = looks[i].rect.offset(Point{} - client.origin());
         if (!(placed == c->rect))

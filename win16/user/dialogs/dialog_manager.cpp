@@ -14,7 +14,7 @@ namespace {
 
 // The dialog's control that holds a window, or null when the window is not inside it.
 Window* control_of(System& s, const Window& dialog, HWND hwnd) {
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     while (w != nullptr && w->parent != &dialog) {
         if (!w->is_child())
             return nullptr;
@@ -111,10 +111,10 @@ void send_command(System& s, HWND dialog, int id, HWND control) {
 
 // Enter: the focused push button, else the default button, else IDOK.
 void press_default(System& s, HWND dialog) {
-    Window* d = s.window(dialog);
+    Window* d = s.tree().window(dialog);
     if (d == nullptr)
         return;
-    Window* focus = control_of(s, *d, s.focus());
+    Window* focus = control_of(s, *d, s.focus_state().focus_handle());
     int id = IDOK;
     HWND button = 0;
     if (focus != nullptr && is_push_button(dialog_code(s, focus->handle))) {
@@ -124,11 +124,11 @@ void press_default(System& s, HWND dialog) {
         auto def = static_cast<DWORD>(s.send(dialog, DM_GETDEFID, 0, 0));
         if (HIWORD(def) == DC_HASDEFID)
             id = static_cast<std::int16_t>(LOWORD(def));
-        if ((d = s.window(dialog)) == nullptr)
+        if ((d = s.tree().window(dialog)) == nullptr)
             return;
         button = item(*d, id);
     }
-    if (Window* b = s.window(button); b != nullptr && !b->enabled()) {
+    if (Window* b = s.tree().window(button); b != nullptr && !b->enabled()) {
         s.beep(0);
         return;
     }
@@ -136,11 +136,11 @@ void press_default(System& s, HWND dialog) {
 }
 
 void press_cancel(System& s, HWND dialog) {
-    Window* d = s.window(dialog);
+    Window* d = s.tree().window(dialog);
     if (d == nullptr)
         return;
     HWND cancel = item(*d, IDCANCEL);
-    if (Window* b = s.window(cancel); b != nullptr && !b->enabled()) {
+    if (Window* b = s.tree().window(cancel); b != nullptr && !b->enabled()) {
         s.beep(0);
         return;
     }
@@ -151,16 +151,16 @@ void press_cancel(System& s, HWND dialog) {
 // control after it; any other control takes the focus.
 bool press_mnemonic(System& s, HWND dialog, char typed) {
     char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(typed)));
-    Window* d = s.window(dialog);
+    Window* d = s.tree().window(dialog);
     if (d == nullptr || wanted == 0)
         return false;
     std::vector<HWND> controls;
     for (const Window* c : d->children)
         controls.push_back(c->handle);
     int n = static_cast<int>(controls.size());
-    int start = index_of(d->children, control_of(s, *d, s.focus())) + 1;
+    int start = index_of(d->children, control_of(s, *d, s.focus_state().focus_handle())) + 1;
     for (int k = 0; k < n; ++k) {
-        Window* c = s.window(controls[static_cast<std::size_t>((start + k) % n)]);
+        Window* c = s.tree().window(controls[static_cast<std::size_t>((start + k) % n)]);
         if (c == nullptr || !usable(*c))
             continue;
         UINT code = dialog_code(s, c->handle);
@@ -188,10 +188,10 @@ bool dialog_key(System& s, HWND dialog, const MSG& msg) {
     UINT code = dialog_code(s, msg.hwnd, &msg);
     if (code & DLGC_WANTALLKEYS)
         return false;
-    Window* d = s.window(dialog);
+    Window* d = s.tree().window(dialog);
     if (d == nullptr)
         return false;
-    Window* from = control_of(s, *d, s.focus());
+    Window* from = control_of(s, *d, s.focus_state().focus_handle());
     switch (msg.wParam) {
     case VK_TAB: {
         if (code & DLGC_WANTTAB)
@@ -222,27 +222,27 @@ bool dialog_key(System& s, HWND dialog, const MSG& msg) {
 } // namespace
 
 HWND first_tab_item(System& system, HWND dialog) {
-    Window* d = system.window(dialog);
+    Window* d = system.tree().window(dialog);
     Window* first = d != nullptr ? next_tab(*d, nullptr, false) : nullptr;
     return first != nullptr ? first->handle : 0;
 }
 
 void focus_control(System& system, HWND dialog, HWND control, bool select_text) {
     system.focus_state().set_focus(control);
-    if (select_text && control != 0 && system.focus() == control &&
+    if (select_text && control != 0 && system.focus_state().focus_handle() == control &&
         (dialog_code(system, control) & DLGC_HASSETSEL))
         system.send(control, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
     check_default_button(system, dialog);
 }
 
 void check_default_button(System& system, HWND dialog) {
-    Window* d = system.window(dialog);
+    Window* d = system.tree().window(dialog);
     if (d == nullptr)
         return;
     std::vector<HWND> controls;
     for (const Window* c : d->children)
         controls.push_back(c->handle);
-    Window* focus = control_of(system, *d, system.focus());
+    Window* focus = control_of(system, *d, system.focus_state().focus_handle());
     HWND shown = 0;
     if (focus != nullptr && is_push_button(dialog_code(system, focus->handle))) {
         shown = focus->handle;
@@ -250,7 +250,7 @@ void check_default_button(System& system, HWND dialog) {
         shown = item(*d, data->default_id);
     }
     for (HWND hwnd : controls) {
-        Window* c = system.window(hwnd);
+        Window* c = system.tree().window(hwnd);
         if (c == nullptr || !is_push_button(dialog_code(system, hwnd)))
             continue;
         DWORD wanted = hwnd == shown ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
@@ -266,10 +266,10 @@ using win16::user::Window;
 
 BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
     System& s = win16::user::system();
-    Window* d = s.window(dialog);
+    Window* d = s.tree().window(dialog);
     if (d == nullptr || msg == nullptr)
         return FALSE;
-    Window* target = s.window(msg->hwnd);
+    Window* target = s.tree().window(msg->hwnd);
     if (target == nullptr || !s.tree().is_descendant(d, target))
         return FALSE;
     bool handled = false;
@@ -294,7 +294,7 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     System& s = win16::user::system();
-    Window* d = s.window(dialog);
+    Window* d = s.tree().window(dialog);
     if (d == nullptr)
         return 0;
     Window* next =
@@ -304,7 +304,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
 
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
     System& s = win16::user::system();
-    Window* d = s.window(dialog);
+    Window* d = s.tree().window(dialog);
     if (d == nullptr)
         return 0;
     Window* from = win16::user::control_of(s, *d, control);

@@ -27,7 +27,7 @@ Rect window_for_client(System& system, DWORD style, DWORD ex_style, const Rect& 
 }
 
 Rect keep_on_screen(System& system, Rect window) {
-    Rect screen = system.desktop().rect;
+    Rect screen = system.tree().desktop().rect;
     int dx = 0, dy = 0;
     if (window.right > screen.right)
         dx = screen.right - window.right;
@@ -45,7 +45,7 @@ Rect keep_on_screen(System& system, Rect window) {
 Rect place_dialog(System& system, DWORD style, DWORD ex_style, HWND owner, bool absolute,
                   Point offset, Size client_size) {
     Point base;
-    if (Window* o = system.window(owner); o != nullptr && !absolute)
+    if (Window* o = system.tree().window(owner); o != nullptr && !absolute)
         base = system.client_origin(o);
     Point corner = system.style().on_grid(base + offset);
     Size size = system.style().whole_squares(client_size);
@@ -61,7 +61,7 @@ Rect centre_on_screen(System& system, DWORD style, DWORD ex_style, Size client_s
     Size size = system.style().whole_squares(client_size);
     Rect window =
         window_for_client(system, style, ex_style, Rect::from_size(0, 0, size.width, size.height));
-    Rect screen = system.desktop().rect;
+    Rect screen = system.tree().desktop().rect;
     Point corner{(screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2};
     corner = system.style().on_grid(corner);
     window = window.offset(corner - window.origin());

@@ -9,7 +9,7 @@ namespace win16::user {
 namespace {
 
 bool takes_input(System& s, HWND hwnd) {
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     return w != nullptr && s.tree().really_visible(w) && s.tree().really_enabled(w);
 }
 
@@ -20,17 +20,19 @@ bool ended(System& s, HWND dialog, const ModalLoop& loop) {
 
 } // namespace
 
-InputBefore input_before(const System& system) { return {system.active(), system.focus()}; }
+InputBefore input_before(const System& system) {
+    return {system.focus_state().active_handle(), system.focus_state().focus_handle()};
+}
 
 int run_modal(System& s, HWND dialog, const InputBefore& before, bool system_modal,
               const std::function<void()>& shown) {
-    Window* w = s.window(dialog);
+    Window* w = s.tree().window(dialog);
     if (w == nullptr)
         return -1;
     HWND owner = w->owner != nullptr ? w->owner->handle : 0;
     // An owner that an outer modal window has disabled already stays so afterwards.
     bool disabled_owner = false;
-    if (Window* o = s.window(owner); o != nullptr && o->enabled()) {
+    if (Window* o = s.tree().window(owner); o != nullptr && o->enabled()) {
         s.enable_window(*o, false);
         disabled_owner = true;
     }
@@ -38,7 +40,7 @@ int run_modal(System& s, HWND dialog, const InputBefore& before, bool system_mod
     ModalLoop& loop = s.push_modal(dialog);
 
     if (!ended(s, dialog, loop)) {
-        if (Window* again = s.window(dialog))
+        if (Window* again = s.tree().window(dialog))
             s.show_window(*again, SW_SHOWNORMAL);
         if (system_modal || outer_system_modal != 0)
             s.focus_state().set_system_modal(dialog);
@@ -64,10 +66,10 @@ int run_modal(System& s, HWND dialog, const InputBefore& before, bool system_mod
     s.pop_modal();
     if (s.focus_state().system_modal() == dialog || s.focus_state().system_modal() == 0)
         s.focus_state().set_system_modal(
-            s.window(outer_system_modal) != nullptr ? outer_system_modal : 0);
-    if (Window* o = s.window(owner); o != nullptr && disabled_owner)
+            s.tree().window(outer_system_modal) != nullptr ? outer_system_modal : 0);
+    if (Window* o = s.tree().window(owner); o != nullptr && disabled_owner)
         s.enable_window(*o, true);
-    if (Window* again = s.window(dialog)) {
+    if (Window* again = s.tree().window(dialog)) {
         // Hidden first, so the activation it leaves goes where it belongs.
         s.show_window(*again, SW_HIDE);
         s.destroy_window(dialog);
@@ -75,8 +77,8 @@ int run_modal(System& s, HWND dialog, const InputBefore& before, bool system_mod
     HWND back = before.active != dialog && takes_input(s, before.active) ? before.active : owner;
     if (takes_input(s, back)) {
         s.focus_state().set_active(back);
-        Window* b = s.window(back);
-        Window* f = s.window(before.focus);
+        Window* b = s.tree().window(back);
+        Window* f = s.tree().window(before.focus);
         if (b != nullptr && f != nullptr && s.tree().is_descendant(b, f) &&
             takes_input(s, before.focus))
             s.focus_state().set_focus(before.focus);

@@ -27,7 +27,7 @@ LRESULT frame_command(System& s, Window& client, WPARAM id, LPARAM lParam) {
     if (is_window_menu_entry(data, id)) {
         // An entry of the window menu: that child comes up, out of its icon if need be.
         HWND child = data.children[static_cast<std::size_t>(id - data.first_child_id)];
-        Window* c = s.window(child);
+        Window* c = s.tree().window(child);
         if (c != nullptr && c->minimized())
             mdi_restore_child(s, client, child);
         else if (c != nullptr)
@@ -49,7 +49,7 @@ LRESULT frame_command(System& s, Window& client, WPARAM id, LPARAM lParam) {
 
 LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARAM lParam) {
     System& s = win16::user::system();
-    Window* cl = s.window(client);
+    Window* cl = s.tree().window(client);
     MdiClientData* data = cl != nullptr ? cl->data_as<MdiClientData>() : nullptr;
     if (data == nullptr)
         return DefWindowProc(frame, message, wParam, lParam);
@@ -60,7 +60,7 @@ LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARA
             s.set_window_rect(*cl, Rect::from_size(0, 0, LOWORD(lParam), HIWORD(lParam)), true);
         break;
     case WM_SETFOCUS: {
-        Window* f = s.window(frame);
+        Window* f = s.tree().window(frame);
         if (f != nullptr && !f->minimized() && cl->visible())
             s.focus_state().set_focus(client);
         return 0;
@@ -68,7 +68,7 @@ LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARA
     case WM_COMMAND: return frame_command(s, *cl, wParam, lParam);
     case WM_NCACTIVATE:
         // The active child's caption shows active while its frame is.
-        if (s.window(data->active) != nullptr)
+        if (s.tree().window(data->active) != nullptr)
             s.send(data->active, WM_NCACTIVATE, wParam, 0);
         break;
     case WM_SETTEXT:
@@ -78,14 +78,14 @@ LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARA
     case WM_SYSCOMMAND:
         // Alt+- opens the active child's system menu, wherever the focus is.
         if ((wParam & 0xFFF0) == SC_KEYMENU && LOWORD(lParam) == '-' &&
-            s.window(data->active) != nullptr) {
+            s.tree().window(data->active) != nullptr) {
             s.send(data->active, WM_SYSCOMMAND, SC_KEYMENU, '-');
             return 0;
         }
         break;
     case WM_MENUCHAR:
         // '-' typed in the frame's menus also goes to the child's system menu.
-        if (LOWORD(wParam) == '-' && s.window(data->active) != nullptr) {
+        if (LOWORD(wParam) == '-' && s.tree().window(data->active) != nullptr) {
             s.queue().post(data->active, WM_SYSCOMMAND, SC_KEYMENU, '-');
             return MAKELONG(0, 1);
         }

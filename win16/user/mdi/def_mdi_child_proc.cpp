@@ -41,7 +41,7 @@ LRESULT child_system_command(System& s, Window& client, HWND child, WPARAM wPara
 
 LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) {
     System& s = win16::user::system();
-    Window* w = s.window(child);
+    Window* w = s.tree().window(child);
     Window* client = w != nullptr ? mdi_client_of(s, *w) : nullptr;
     if (client == nullptr)
         return DefWindowProc(child, message, wParam, lParam);
@@ -53,7 +53,7 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) 
         // active one; either way the frame shows what is maximized now.
         if (wParam == SIZE_MAXIMIZED && data.active != child)
             mdi_activate_child(s, *client, child);
-        if (Window* again = s.window(client_handle)) {
+        if (Window* again = s.tree().window(client_handle)) {
             mdi_sync_frame(s, *again);
             mdi_ask_scroll(s, *again);
         }
@@ -61,7 +61,7 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_MOVE: mdi_ask_scroll(s, *client); return DefWindowProc(child, message, wParam, lParam);
     case WM_SETTEXT: {
         LRESULT result = DefWindowProc(child, message, wParam, lParam);
-        if (Window* again = s.window(client_handle)) {
+        if (Window* again = s.tree().window(client_handle)) {
             mdi_sync_frame(s, *again);
             mdi_update_window_menu(s, *again);
         }
@@ -79,7 +79,7 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) 
         return 0;
     case WM_DESTROY:
         mdi_forget_child(s, client_handle, child);
-        if (Window* again = s.window(client_handle))
+        if (Window* again = s.tree().window(client_handle))
             mdi_ask_scroll(s, *again);
         return DefWindowProc(child, message, wParam, lParam);
     default: return DefWindowProc(child, message, wParam, lParam);

@@ -26,16 +26,16 @@ BOOL TranslateMDISysAccel(HWND client, LPMSG msg) {
     if (msg == nullptr || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
         return FALSE;
     System& s = win16::user::system();
-    Window* cl = s.window(client);
+    Window* cl = s.tree().window(client);
     MdiClientData* data = cl != nullptr ? cl->data_as<MdiClientData>() : nullptr;
     bool alt = (msg->lParam & (1L << 29)) != 0;
     if (data == nullptr || alt || s.input().key_state(VK_CONTROL) == 0)
         return FALSE;
     // Only keys typed into the client's own frame: a dialog's keys are its own.
-    Window* target = s.window(msg->hwnd);
+    Window* target = s.tree().window(msg->hwnd);
     if (target == nullptr || s.tree().top_level_of(target) != s.tree().top_level_of(cl))
         return FALSE;
-    Window* active = s.window(data->active);
+    Window* active = s.tree().window(data->active);
     if (active == nullptr || !active->enabled())
         return FALSE;
     WPARAM command = command_for(msg->wParam, s.input().key_state(VK_SHIFT) != 0);

@@ -46,10 +46,10 @@ int boundary(int length, int parts, int i, int grid) {
 // The children to arrange, top of the z-order first: not icons. A maximized child is
 // restored first, since arranging is for windows side by side.
 std::vector<HWND> arrangeable(System& s, Window& client, bool skip_disabled) {
-    if (Window* maximized = s.window(mdi_maximized_child(s, client)))
+    if (Window* maximized = s.tree().window(mdi_maximized_child(s, client)))
         s.show_window(*maximized, SW_RESTORE);
     std::vector<HWND> out;
-    if (s.window(client.handle) == nullptr)
+    if (s.tree().window(client.handle) == nullptr)
         return out;
     for (Window* w : mdi_children_in_z_order(s, client)) {
         if (w->minimized() || (skip_disabled && !w->enabled()))
@@ -60,7 +60,7 @@ std::vector<HWND> arrangeable(System& s, Window& client, bool skip_disabled) {
 }
 
 void place(System& s, HWND child, const Rect& rect) {
-    if (Window* w = s.window(child); w != nullptr && !(w->rect == rect))
+    if (Window* w = s.tree().window(child); w != nullptr && !(w->rect == rect))
         s.set_window_rect(*w, rect, true);
 }
 
@@ -69,7 +69,7 @@ void place(System& s, HWND child, const Rect& rect) {
 bool mdi_tile(System& s, Window& client, UINT how) {
     HWND client_handle = client.handle;
     std::vector<HWND> kids = arrangeable(s, client, (how & MDITILE_SKIPDISABLED) != 0);
-    Window* cl = s.window(client_handle);
+    Window* cl = s.tree().window(client_handle);
     if (kids.empty() || cl == nullptr)
         return false;
     Rect area = arrange_area(s, *cl);
@@ -101,7 +101,7 @@ bool mdi_tile(System& s, Window& client, UINT how) {
 bool mdi_cascade(System& s, Window& client, UINT how) {
     HWND client_handle = client.handle;
     std::vector<HWND> kids = arrangeable(s, client, (how & MDITILE_SKIPDISABLED) != 0);
-    Window* cl = s.window(client_handle);
+    Window* cl = s.tree().window(client_handle);
     if (kids.empty() || cl == nullptr)
         return false;
     Rect area = arrange_area(s, *cl);

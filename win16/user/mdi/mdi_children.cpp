@@ -19,7 +19,7 @@ MdiClientData& data_of(Window& client) { return *client.data_as<MdiClientData>()
 
 bool frame_is_active(System& s, Window& client) {
     Window* top = s.tree().top_level_of(&client);
-    return top != nullptr && s.active() == top->handle;
+    return top != nullptr && s.focus_state().active_handle() == top->handle;
 }
 
 // Windows that went without WM_MDIDESTROY, and without passing their WM_DESTROY on to
@@ -31,7 +31,7 @@ void prune(System& s, Window& client) {
     data.pruned_at = s.tree().departures();
     std::vector<HWND> gone;
     for (HWND h : data_of(client).children) {
-        Window* w = s.window(h);
+        Window* w = s.tree().window(h);
         if (w == nullptr || w->parent != &client)
             gone.push_back(h);
     }
@@ -43,25 +43,26 @@ void prune(System& s, Window& client) {
 // the new one; both learn who the other is. A maximized child hands its state on, unless
 // it is going away, in which case it only hears that it lost activation.
 void activate(System& s, HWND client_handle, HWND child, bool old_going) {
-    Window* client = s.window(client_handle);
+    Window* client = s.tree().window(client_handle);
     if (client == nullptr || client->data_as<MdiClientData>() == nullptr)
         return;
     MdiClientData& data = data_of(*client);
     if (child != 0) {
-        Window* c = s.window(child);
+        Window* c = s.tree().window(child);
         if (c == nullptr || mdi_client_of(s, *c) != client)
             return;
     }
-    HWND old = s.window(data.active) != nullptr ? data.active : 0;
+    HWND old = s.tree().window(data.active) != nullptr ? data.active : 0;
     if (child == old) {
-        if (Window* c = s.window(child)) {
+        if (Window* c = s.tree().window(child)) {
             s.bring_to_top(*c);
-            if (frame_is_active(s, *client) && !s.tree().is_descendant(c, s.window(s.focus())))
+            if (frame_is_active(s, *client) &&
+                !s.tree().is_descendant(c, s.tree().window(s.focus_state().focus_handle())))
                 s.focus_state().set_focus(child);
         }
         return;
     }
-    Window* old_window = s.window(old);
+    Window* old_window = s.tree().window(old);
     bool keep_maximized = old_window != nullptr && old_window->maximized() && child != 0;
     data.active = child;
     if (old != 0) {
@@ -69,30 +70,30 @@ void activate(System& s, HWND client_handle, HWND child, bool old_going) {
         s.send(old, WM_MDIACTIVATE, FALSE, MAKELPARAM(child, old));
     }
     if (child != 0) {
-        if (Window* c = s.window(child))
+        if (Window* c = s.tree().window(child))
             s.bring_to_top(*c);
         // The new one is maximized before the old one is restored, so the frame goes on
         // showing a maximized child throughout.
         if (keep_maximized) {
-            if (Window* c = s.window(child))
+            if (Window* c = s.tree().window(child))
                 s.show_window(*c, SW_SHOWMAXIMIZED);
         }
         if (keep_maximized && !old_going) {
-            if (Window* o = s.window(old))
+            if (Window* o = s.tree().window(old))
                 s.show_window(*o, SW_RESTORE);
         }
-        client = s.window(client_handle);
+        client = s.tree().window(client_handle);
         if (client == nullptr)
             return;
         s.send(child, WM_NCACTIVATE, frame_is_active(s, *client) ? TRUE : FALSE, 0);
         s.send(child, WM_MDIACTIVATE, TRUE, MAKELPARAM(child, old));
-        client = s.window(client_handle);
-        Window* c = s.window(child);
+        client = s.tree().window(client_handle);
+        Window* c = s.tree().window(child);
         if (client != nullptr && c != nullptr && frame_is_active(s, *client) &&
-            !s.tree().is_descendant(c, s.window(s.focus())))
+            !s.tree().is_descendant(c, s.tree().window(s.focus_state().focus_handle())))
             s.focus_state().set_focus(child);
     }
-    if (Window* again = s.window(client_handle)) {
+    if (Window* again = s.tree().window(client_handle)) {
         mdi_sync_frame(s, *again);
         mdi_update_window_menu(s, *again);
     }
@@ -155,26 +156,26 @@ HWND mdi_create_child(System& s, Window& client, const MDICREATESTRUCT& mcs) {
     // The child's CREATESTRUCT carries the program's MDICREATESTRUCT, as the platform's does.
     p.param = const_cast<MDICREATESTRUCT*>(&mcs);
     HWND child = s.create_window(p);
-    Window* again = s.window(client_handle);
+    Window* again = s.tree().window(client_handle);
     if (child == 0 || again == nullptr)
         return child;
     data_of(*again).children.push_back(child);
     if (mcs.style & WS_MINIMIZE) {
-        if (Window* c = s.window(child))
+        if (Window* c = s.tree().window(child))
             s.show_window(*c, SW_SHOWMINNOACTIVE);
     }
     activate(s, client_handle, child, false);
-    again = s.window(client_handle);
+    again = s.tree().window(client_handle);
     if (again != nullptr && (mcs.style & WS_MAXIMIZE) && !(mcs.style & WS_MINIMIZE))
         mdi_maximize_child(s, *again, child);
-    if (Window* last = s.window(client_handle))
+    if (Window* last = s.tree().window(client_handle))
         mdi_update_window_menu(s, *last);
-    return s.window(child) != nullptr ? child : 0;
+    return s.tree().window(child) != nullptr ? child : 0;
 }
 
 void mdi_destroy_child(System& s, Window& client, HWND child) {
     HWND client_handle = client.handle;
-    Window* c = s.window(child);
+    Window* c = s.tree().window(child);
     if (c == nullptr || mdi_client_of(s, *c) != &client)
         return;
     if (data_of(client).active == child) {
@@ -186,7 +187,7 @@ void mdi_destroy_child(System& s, Window& client, HWND child) {
 }
 
 void mdi_forget_child(System& s, HWND client_handle, HWND child) {
-    Window* client = s.window(client_handle);
+    Window* client = s.tree().window(client_handle);
     MdiClientData* data = client != nullptr ? client->data_as<MdiClientData>() : nullptr;
     if (data == nullptr)
         return;
@@ -198,7 +199,7 @@ void mdi_forget_child(System& s, HWND client_handle, HWND child) {
     auto index = static_cast<std::size_t>(it - kids.begin());
     if (index + 1 != kids.size()) {
         kids[index] = kids.back();
-        if (Window* moved = s.window(kids[index]))
+        if (Window* moved = s.tree().window(kids[index]))
             moved->id = static_cast<UINT>(data->first_child_id + index);
     }
     kids.pop_back();
@@ -207,7 +208,7 @@ void mdi_forget_child(System& s, HWND client_handle, HWND child) {
     if (data->active == child) {
         // Gone without WM_MDIDESTROY: it still hears that it lost activation.
         activate(s, client_handle, successor(s, *client, child), true);
-        if ((client = s.window(client_handle)) == nullptr)
+        if ((client = s.tree().window(client_handle)) == nullptr)
             return;
         data = client->data_as<MdiClientData>();
         if (data->active == child)
@@ -248,8 +249,8 @@ void mdi_next_child(System& s, Window& client, HWND from, bool previous) {
     Window* next = (it + 1 == kids.end()) ? kids.front() : *(it + 1);
     HWND leaving_handle = leaving->handle;
     activate(s, client.handle, next->handle, false);
-    Window* again = s.window(client.handle);
-    Window* left = s.window(leaving_handle);
+    Window* again = s.tree().window(client.handle);
+    Window* left = s.tree().window(leaving_handle);
     if (again != nullptr && left != nullptr)
         send_to_bottom(s, *again, *left);
 }

@@ -17,7 +17,7 @@ namespace {
 LRESULT get_active(System& s, Window& client) {
     MdiClientData* data = client.data_as<MdiClientData>();
     HWND active = data->active;
-    Window* w = s.window(active);
+    Window* w = s.tree().window(active);
     if (w == nullptr)
         return 0;
     return MAKELONG(active, w->maximized() ? 1 : 0);
@@ -28,7 +28,7 @@ LRESULT get_active(System& s, Window& client) {
 LRESULT set_menu(System& s, Window& client, WPARAM refresh, LPARAM lParam) {
     MdiClientData* data = client.data_as<MdiClientData>();
     Window* frame = client.parent;
-    if (frame == nullptr || frame == &s.desktop())
+    if (frame == nullptr || frame == &s.tree().desktop())
         return 0;
     HMENU old = frame->menu;
     if (refresh == 0) {
@@ -49,7 +49,7 @@ LRESULT set_menu(System& s, Window& client, WPARAM refresh, LPARAM lParam) {
 } // namespace
 
 MdiClientData* mdi_client_data(System& system, HWND client) {
-    Window* w = system.window(client);
+    Window* w = system.tree().window(client);
     return w != nullptr ? w->data_as<MdiClientData>() : nullptr;
 }
 
@@ -66,7 +66,7 @@ bool mdi_lists(const MdiClientData& data, const Window& w) {
 
 Window* mdi_client_of(System& system, const Window& child) {
     Window* parent = child.parent;
-    if (parent == nullptr || system.window(parent->handle) == nullptr)
+    if (parent == nullptr || system.tree().window(parent->handle) == nullptr)
         return nullptr;
     MdiClientData* data = parent->data_as<MdiClientData>();
     if (data == nullptr)
@@ -76,7 +76,7 @@ Window* mdi_client_of(System& system, const Window& child) {
 
 LRESULT mdi_client_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     System& s = system();
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     if (w == nullptr)
         return 0;
     if (message == WM_NCCREATE) {
@@ -113,17 +113,17 @@ LRESULT mdi_client_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MDISETMENU: return set_menu(s, *w, wParam, lParam);
     case WM_SETFOCUS: {
         // The focus belongs to the active child.
-        Window* active = s.window(w->data_as<MdiClientData>()->active);
+        Window* active = s.tree().window(w->data_as<MdiClientData>()->active);
         if (active != nullptr && active->visible())
             s.focus_state().set_focus(active->handle);
         return 0;
     }
     case WM_SIZE: {
         HWND maximized = mdi_maximized_child(s, *w);
-        if (Window* child = s.window(maximized))
+        if (Window* child = s.tree().window(maximized))
             s.set_window_rect(*child, maximized_rect(s, *child), true);
         // Bars that come and go take room but move no child: icons stay where they are.
-        Window* again = s.window(hwnd);
+        Window* again = s.tree().window(hwnd);
         if (again != nullptr && !again->data_as<MdiClientData>()->scrolling) {
             keep_icons_in_view(s, *again);
             mdi_ask_scroll(s, *again);

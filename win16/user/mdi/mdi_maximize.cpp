@@ -9,13 +9,13 @@ namespace win16::user {
 namespace {
 
 Window* listed_child(System& s, Window& client, HWND child) {
-    Window* c = s.window(child);
+    Window* c = s.tree().window(child);
     return c != nullptr && mdi_client_of(s, *c) == &client ? c : nullptr;
 }
 
 Window* frame_of(System& s, Window& client) {
     Window* frame = client.parent;
-    return frame != nullptr && frame != &s.desktop() ? frame : nullptr;
+    return frame != nullptr && frame != &s.tree().desktop() ? frame : nullptr;
 }
 
 } // namespace
@@ -24,7 +24,7 @@ HWND mdi_maximized_child(System& s, Window& client) {
     const MdiClientData* data = client.data_as<MdiClientData>();
     if (data == nullptr)
         return 0;
-    Window* active = s.window(data->active);
+    Window* active = s.tree().window(data->active);
     return active != nullptr && active->maximized() && active->visible() ? data->active : 0;
 }
 
@@ -35,10 +35,10 @@ void mdi_maximize_child(System& s, Window& client, HWND child) {
         return;
     // Only the active child can be maximized; activating it restores one that was.
     mdi_activate_child(s, client, child);
-    Window* again = s.window(child);
+    Window* again = s.tree().window(child);
     if (again != nullptr && !again->maximized())
         s.show_window(*again, SW_SHOWMAXIMIZED);
-    if (Window* cl = s.window(client_handle))
+    if (Window* cl = s.tree().window(client_handle))
         mdi_sync_frame(s, *cl);
 }
 
@@ -50,9 +50,9 @@ void mdi_restore_child(System& s, Window& client, HWND child) {
     if (c->maximized() || c->minimized())
         s.show_window(*c, SW_RESTORE);
     // A restored icon comes up active; if another child is maximized, it takes that state.
-    if (Window* cl = s.window(client_handle))
+    if (Window* cl = s.tree().window(client_handle))
         mdi_activate_child(s, *cl, child);
-    if (Window* cl = s.window(client_handle))
+    if (Window* cl = s.tree().window(client_handle))
         mdi_sync_frame(s, *cl);
 }
 
@@ -62,7 +62,7 @@ void mdi_minimize_child(System& s, Window& client, HWND child) {
     if (c == nullptr || c->minimized() || !(c->style & WS_MINIMIZEBOX))
         return;
     s.show_window(*c, SW_MINIMIZE);
-    Window* cl = s.window(client_handle);
+    Window* cl = s.tree().window(client_handle);
     if (cl == nullptr)
         return;
     // Activation moves on to a child that is not an icon, if there is one; else the icon
@@ -78,10 +78,10 @@ void mdi_minimize_child(System& s, Window& client, HWND child) {
         Window* top = s.tree().top_level_of(cl);
         if (next != 0)
             mdi_activate_child(s, *cl, next);
-        else if (top != nullptr && s.active() == top->handle)
+        else if (top != nullptr && s.focus_state().active_handle() == top->handle)
             s.focus_state().set_focus(child);
     }
-    if ((cl = s.window(client_handle)) != nullptr)
+    if ((cl = s.tree().window(client_handle)) != nullptr)
         mdi_sync_frame(s, *cl);
 }
 
@@ -91,7 +91,7 @@ void mdi_sync_frame(System& s, Window& client) {
     if (data == nullptr || frame == nullptr || data->destroying)
         return;
     bool changed = false;
-    if (Window* maximized = s.window(mdi_maximized_child(s, client))) {
+    if (Window* maximized = s.tree().window(mdi_maximized_child(s, client))) {
         if (!data->frame_shows_maximized) {
             data->frame_title = frame->text;
             data->frame_shows_maximized = true;
@@ -121,7 +121,7 @@ bool mdi_set_frame_title(System& s, Window& client, const char* title) {
         return false;
     data->frame_title = title != nullptr ? title : "";
     Window* frame = frame_of(s, client);
-    Window* maximized = s.window(mdi_maximized_child(s, client));
+    Window* maximized = s.tree().window(mdi_maximized_child(s, client));
     if (frame != nullptr) {
         frame->text = maximized != nullptr ? data->frame_title + " - [" + maximized->text + "]"
                                            : data->frame_title;

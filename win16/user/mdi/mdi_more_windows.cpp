@@ -74,14 +74,14 @@ bool mdi_is_more_windows(const MdiClientData& data, WPARAM id) {
 }
 
 void mdi_choose_more_windows(System& s, HWND client_handle) {
-    Window* client = s.window(client_handle);
+    Window* client = s.tree().window(client_handle);
     MdiClientData* data = client != nullptr ? client->data_as<MdiClientData>() : nullptr;
     if (data == nullptr)
         return;
     Choice choice;
     std::vector<HWND> listed;
     for (HWND child : data->children) {
-        const Window* w = s.window(child);
+        const Window* w = s.tree().window(child);
         if (w == nullptr)
             continue;
         if (child == data->active)
@@ -103,8 +103,8 @@ void mdi_choose_more_windows(System& s, HWND client_handle) {
     if (chosen < 0 || static_cast<std::size_t>(chosen) >= listed.size())
         return;
     // The client and the child may have gone while the dialog ran.
-    Window* again = s.window(client_handle);
-    Window* child = s.window(listed[static_cast<std::size_t>(chosen)]);
+    Window* again = s.tree().window(client_handle);
+    Window* child = s.tree().window(listed[static_cast<std::size_t>(chosen)]);
     if (again == nullptr || child == nullptr || again->data_as<MdiClientData>() == nullptr)
         return;
     if (child->minimized())

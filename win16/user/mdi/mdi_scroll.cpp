@@ -74,7 +74,7 @@ void mdi_calc_scroll(System& s, Window& client) {
     data->scrolling = true;
     ShowScrollBar(hwnd, SB_HORZ, (bars & WS_HSCROLL) != 0 ? TRUE : FALSE);
     ShowScrollBar(hwnd, SB_VERT, (bars & WS_VSCROLL) != 0 ? TRUE : FALSE);
-    Window* again = s.window(hwnd);
+    Window* again = s.tree().window(hwnd);
     if (again == nullptr)
         return;
     data->scrolling = false;
@@ -121,10 +121,10 @@ void mdi_scroll(System& s, Window& client, int bar, WPARAM code, int thumb) {
     for (const Window* child : client.children)
         children.push_back(child->handle);
     for (HWND child : children) {
-        if (Window* c = s.window(child))
+        if (Window* c = s.tree().window(child))
             s.set_window_rect(*c, c->rect.offset(by), true);
     }
-    if (Window* again = s.window(hwnd)) {
+    if (Window* again = s.tree().window(hwnd)) {
         data->scrolling = false;
         mdi_calc_scroll(s, *again);
     }

@@ -16,7 +16,7 @@ void mdi_update_window_menu(System& s, Window& client) {
         return;
     std::vector<WindowMenuEntry> entries;
     for (std::size_t i = 0; i < data->children.size() && i < mdi_listed_children; ++i) {
-        const Window* child = s.window(data->children[i]);
+        const Window* child = s.tree().window(data->children[i]);
         if (child == nullptr)
             continue;
         WindowMenuEntry entry;

@@ -49,7 +49,7 @@ std::optional<MenuItem> make_item(UINT flags, UINT id, LPCSTR text) {
 // bar's height does.
 void refresh_bar(HWND hwnd) {
     System& s = sys();
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     if (w == nullptr || w->is_child())
         return;
     if (win16::user::client_for(s, *w, w->rect) == w->client)
@@ -67,12 +67,12 @@ HMENU CreatePopupMenu() { return menus().create(true); }
 BOOL DestroyMenu(HMENU menu) { return menus().destroy(menu) ? TRUE : FALSE; }
 
 HMENU GetMenu(HWND hwnd) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     return w != nullptr && !w->is_child() ? w->menu : 0;
 }
 
 BOOL SetMenu(HWND hwnd, HMENU menu) {
-    Window* w = sys().window(hwnd);
+    Window* w = sys().tree().window(hwnd);
     if (w == nullptr || w->is_child() || (menu != 0 && menus().find(menu) == nullptr))
         return FALSE;
     w->menu = menu;
@@ -225,7 +225,7 @@ BOOL CheckMenuItem(HMENU menu, UINT id, UINT check) {
 
 BOOL HiliteMenuItem(HWND hwnd, HMENU menu, UINT id, UINT hilite) {
     auto ref = menus().item(menu, id, hilite);
-    if (!ref || sys().window(hwnd) == nullptr)
+    if (!ref || sys().tree().window(hwnd) == nullptr)
         return FALSE;
     MenuItem& item = ref->item();
     item.flags =

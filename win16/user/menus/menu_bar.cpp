@@ -64,7 +64,7 @@ HWND maximized_mdi_child(System& system, const Window& w) {
             continue;
         LRESULT active = system.send(child->handle, WM_MDIGETACTIVE, 0, 0);
         auto hwnd = static_cast<HWND>(LOWORD(active));
-        if (HIWORD(active) != 0 && system.window(hwnd) != nullptr)
+        if (HIWORD(active) != 0 && system.tree().window(hwnd) != nullptr)
             return hwnd;
     }
     return 0;

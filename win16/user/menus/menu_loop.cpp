@@ -42,7 +42,7 @@ void MenuLoop::close_everything() {
     closed_ = true;
     close_popups_from(0);
     set_bar_selection(std::nullopt);
-    if (system_.capture() == session_.owner)
+    if (system_.focus_state().capture_handle() == session_.owner)
         system_.focus_state().release_capture();
     system_.send(session_.owner, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
     if (system_.menus().session() == &session_)
@@ -61,14 +61,14 @@ void MenuLoop::init_menu(HMENU root) {
 bool MenuLoop::start_at_bar_entry(const BarEntry& entry, bool open, bool by_keyboard) {
     // Where there is a bar, WM_INITMENU tells of it, also when the user starts on a system
     // menu: the bar's pop-ups are one arrow key away. A system menu alone is its own root.
-    Window* bar = system_.window(session_.bar_window);
+    Window* bar = system_.tree().window(session_.bar_window);
     if (bar != nullptr && system_.menus().find(bar->menu) != nullptr) {
         init_menu(bar->menu);
-    } else if (Window* of = system_.window(entry.window);
+    } else if (Window* of = system_.tree().window(entry.window);
                of != nullptr && entry.kind != BarEntry::Kind::item) {
         init_menu(system_menu_of(system_, *of));
     }
-    if (system_.window(session_.owner) == nullptr)
+    if (system_.tree().window(session_.owner) == nullptr)
         return false;
     if (!open) {
         set_bar_selection(entry);
@@ -82,7 +82,7 @@ bool MenuLoop::start_popup(HMENU menu, const std::function<Rect(Size)>& place, b
     if (right_button)
         button_down_ = button_down_ || system_.input().key_state(VK_RBUTTON) != 0;
     init_menu(menu);
-    if (system_.window(session_.owner) == nullptr)
+    if (system_.tree().window(session_.owner) == nullptr)
         return false;
     return open_popup(menu, place, "", 0, 0, false);
 }
@@ -90,7 +90,7 @@ bool MenuLoop::start_popup(HMENU menu, const std::function<Rect(Size)>& place, b
 const MenuItem* MenuLoop::bar_item(const BarEntry& entry) const {
     if (entry.kind != BarEntry::Kind::item)
         return nullptr;
-    Window* bar = system_.window(session_.bar_window);
+    Window* bar = system_.tree().window(session_.bar_window);
     Menu* menu = bar != nullptr ? system_.menus().find(bar->menu) : nullptr;
     if (menu == nullptr || entry.position < 0 ||
         static_cast<std::size_t>(entry.position) >= menu->items.size())
@@ -113,7 +113,7 @@ void MenuLoop::set_bar_selection(std::optional<BarEntry> entry) {
     session_.bar_selected = entry;
     if (same)
         return;
-    if (Window* bar = system_.window(session_.bar_window))
+    if (Window* bar = system_.tree().window(session_.bar_window))
         system_.painter().invalidate_frame(*bar);
 }
 
@@ -133,7 +133,7 @@ bool MenuLoop::open_bar_entry(const BarEntry& entry, bool by_keyboard) {
         title = without_backspace(item->text);
     } else if (entry.kind == BarEntry::Kind::system_menu ||
                entry.kind == BarEntry::Kind::child_menu) {
-        Window* of = system_.window(entry.window);
+        Window* of = system_.tree().window(entry.window);
         if (of == nullptr)
             return false;
         popup = system_menu_of(system_, *of);
@@ -157,7 +157,7 @@ bool MenuLoop::open_popup(HMENU menu, const std::function<Rect(Size)>& place,
                           bool by_keyboard) {
     system_.send(session_.owner, WM_INITMENUPOPUP, menu,
                  MAKELPARAM(position < 0 ? 0 : position, system_of != 0 ? 1 : 0));
-    if (system_.window(session_.owner) == nullptr || system_.menus().find(menu) == nullptr)
+    if (system_.tree().window(session_.owner) == nullptr || system_.menus().find(menu) == nullptr)
         return false;
     Rect where = place(popup_window_size(system_, menu));
     HWND window = open_popup_window(system_, menu, session_.owner, where);
@@ -180,7 +180,7 @@ bool MenuLoop::open_cascade(std::size_t level, int item, bool by_keyboard) {
     close_popups_from(level + 1);
     HWND parent = session_.popups[level].window;
     std::vector<Rect> rects = popup_item_rects(system_, parent);
-    Window* pw = system_.window(parent);
+    Window* pw = system_.tree().window(parent);
     if (pw == nullptr || static_cast<std::size_t>(item) >= rects.size())
         return false;
     Rect parent_rect = system_.screen_rect(pw);
@@ -268,7 +268,7 @@ void MenuLoop::end(std::optional<Choice> choice) {
 }
 
 std::optional<BarEntry> MenuLoop::system_menu_entry() const {
-    Window* w = system_.window(session_.bar_window);
+    Window* w = system_.tree().window(session_.bar_window);
     if (w == nullptr || !(w->style & WS_SYSMENU))
         return std::nullopt;
     Rect box = frame_parts(system_, *w).sysmenu_box;
@@ -281,7 +281,7 @@ std::vector<BarEntry> MenuLoop::navigable_entries() const {
     std::vector<BarEntry> entries;
     if (auto own = system_menu_entry())
         entries.push_back(*own);
-    if (Window* w = system_.window(session_.bar_window)) {
+    if (Window* w = system_.tree().window(session_.bar_window)) {
         for (const BarEntry& e : menu_bar_entries(system_, *w)) {
             if (e.kind != BarEntry::Kind::child_restore)
                 entries.push_back(e);
@@ -293,7 +293,8 @@ std::vector<BarEntry> MenuLoop::navigable_entries() const {
 void MenuLoop::run() {
     MSG msg;
     while (!done_) {
-        if (system_.window(session_.owner) == nullptr || system_.capture() != session_.owner ||
+        if (system_.tree().window(session_.owner) == nullptr ||
+            system_.focus_state().capture_handle() != session_.owner ||
             (session_.popups.empty() && !session_.bar_selected)) {
             end();
             break;

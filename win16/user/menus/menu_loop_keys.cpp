@@ -111,7 +111,7 @@ bool MenuLoop::on_mnemonic(char ch) {
     if (in_popup) {
         level = session_.popups.size() - 1;
         handle = session_.popups[level].menu;
-    } else if (Window* bar = system_.window(session_.bar_window)) {
+    } else if (Window* bar = system_.tree().window(session_.bar_window)) {
         handle = bar->menu;
     }
     const Menu* menu = system_.menus().find(handle);

@@ -22,7 +22,7 @@ MenuLoop::Hit MenuLoop::hit_at(Point screen) const {
     Hit hit;
     Point at = system_.style().hit_point(screen);
     for (std::size_t level = session_.popups.size(); level-- > 0;) {
-        Window* w = system_.window(session_.popups[level].window);
+        Window* w = system_.tree().window(session_.popups[level].window);
         if (w != nullptr && system_.screen_rect(w).contains(at)) {
             hit.kind = Hit::Kind::popup;
             hit.level = level;
@@ -30,7 +30,7 @@ MenuLoop::Hit MenuLoop::hit_at(Point screen) const {
             return hit;
         }
     }
-    if (Window* bar = system_.window(session_.bar_window)) {
+    if (Window* bar = system_.tree().window(session_.bar_window)) {
         std::optional<BarEntry> entry = bar_entry_at(system_, *bar, screen);
         if (!entry) {
             if (auto own = system_menu_entry(); own && own->rect.contains(at))
@@ -101,7 +101,7 @@ void MenuLoop::on_mouse(UINT message, Point at, DWORD time) {
                 end(); // a second press on an open title closes it
                 // The second press of a double click on an icon, whose first click opened
                 // its menu: the window comes out of its icon.
-                Window* icon = system_.window(hit.entry.window);
+                Window* icon = system_.tree().window(hit.entry.window);
                 bool quick = static_cast<std::int32_t>(time - opened_at_) <=
                              static_cast<std::int32_t>(system_.metrics().double_click_ms);
                 if (left && quick && hit.entry.kind == BarEntry::Kind::system_menu &&

@@ -22,7 +22,7 @@ std::vector<MenuItemLook> looks_of(const Menu& menu, int selected) {
 
 LRESULT popup_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     System& s = system();
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     if (w == nullptr)
         return 0;
     switch (message) {
@@ -85,18 +85,18 @@ HWND open_popup_window(System& system, HMENU menu, HWND owner, const Rect& where
     p.height = where.height();
     p.parent = owner;
     HWND hwnd = system.create_window(p);
-    Window* w = system.window(hwnd);
+    Window* w = system.tree().window(hwnd);
     if (w == nullptr)
         return 0;
     auto data = std::make_unique<PopupWindowData>();
     data->menu = menu;
     w->data = std::move(data);
     system.show_window(*w, SW_SHOWNOACTIVATE);
-    return system.window(hwnd) != nullptr ? hwnd : 0;
+    return system.tree().window(hwnd) != nullptr ? hwnd : 0;
 }
 
 std::vector<Rect> popup_item_rects(System& system, HWND popup) {
-    Window* w = system.window(popup);
+    Window* w = system.tree().window(popup);
     auto* data = w != nullptr ? w->data_as<PopupWindowData>() : nullptr;
     const Menu* menu = data != nullptr ? system.menus().find(data->menu) : nullptr;
     if (menu == nullptr)
@@ -116,7 +116,7 @@ int popup_item_at(System& system, HWND popup, Point screen) {
 }
 
 void set_popup_selection(System& system, HWND popup, int index) {
-    Window* w = system.window(popup);
+    Window* w = system.tree().window(popup);
     auto* data = w != nullptr ? w->data_as<PopupWindowData>() : nullptr;
     if (data == nullptr || data->selected == index)
         return;
@@ -125,7 +125,7 @@ void set_popup_selection(System& system, HWND popup, int index) {
 }
 
 int popup_selection(System& system, HWND popup) {
-    Window* w = system.window(popup);
+    Window* w = system.tree().window(popup);
     auto* data = w != nullptr ? w->data_as<PopupWindowData>() : nullptr;
     return data != nullptr ? data->selected : -1;
 }

@@ -23,7 +23,7 @@ HWND active_mdi_child(System& system, const Window& w) {
         if (child->cls == nullptr || strcasecmp(child->cls->name.c_str(), "MDICLIENT") != 0)
             continue;
         auto hwnd = static_cast<HWND>(LOWORD(system.send(child->handle, WM_MDIGETACTIVE, 0, 0)));
-        if (system.window(hwnd) != nullptr)
+        if (system.tree().window(hwnd) != nullptr)
             return hwnd;
     }
     return 0;
@@ -121,7 +121,7 @@ void key_menu(System& system, Window& w, char key) {
 } // namespace
 
 void track_frame_menu(System& system, HWND hwnd, WPARAM command, LPARAM lParam) {
-    Window* w = system.window(hwnd);
+    Window* w = system.tree().window(hwnd);
     if (w == nullptr || system.menus().session() != nullptr)
         return;
     if ((command & 0xFFF0) == SC_MOUSEMENU) {
@@ -138,7 +138,7 @@ using namespace win16::user;
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
     System& s = system();
-    if (s.menus().find(menu) == nullptr || s.window(owner) == nullptr ||
+    if (s.menus().find(menu) == nullptr || s.tree().window(owner) == nullptr ||
         s.menus().session() != nullptr)
         return FALSE;
     Size screen = s.driver().screen_size();

@@ -95,7 +95,7 @@ using namespace win16::user;
 
 HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
     System& s = system();
-    Window* w = s.window(hwnd);
+    Window* w = s.tree().window(hwnd);
     if (w == nullptr || !(w->style & WS_SYSMENU))
         return 0;
     if (revert) {

@@ -20,7 +20,7 @@ namespace {
 constexpr DWORD box_style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 MessageBoxData* box_data(HWND hwnd) {
-    Window* w = system().window(hwnd);
+    Window* w = system().tree().window(hwnd);
     return w != nullptr ? w->data_as<MessageBoxData>() : nullptr;
 }
 
@@ -49,7 +49,7 @@ BOOL box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
         if (d->icon == MessageBoxIcon::none)
             return FALSE;
         System& s = system();
-        Window* w = s.window(hwnd);
+        Window* w = s.tree().window(hwnd);
         PaintScope paint(hwnd);
         if (w != nullptr && !paint.clip().empty())
             paint.style().paint_message_icon(paint.canvas(), paint.clip(),
@@ -98,7 +98,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     System& s = system();
     InputBefore before = input_before(s);
     // A box whose owner has gone shows all the same, owned by nobody.
-    HWND owned_by = s.window(owner) != nullptr ? owner : 0;
+    HWND owned_by = s.tree().window(owner) != nullptr ? owner : 0;
     std::string body = text != nullptr ? text : "";
     std::string title = caption != nullptr ? caption : "Error";
 
