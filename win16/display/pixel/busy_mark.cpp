@@ -17,23 +17,9 @@ void BusyMark::place_in(const gdi::Rect& caption) {
     area_ = gdi::Rect::from_size(left, top, side, side);
 }
 
-void BusyMark::show(Clock::time_point now) {
-    visible_ = true;
-    frame_ = 0;
-    last_ = now;
-}
-
-bool BusyMark::tick(Clock::time_point now) {
-    if (!visible_ || now - last_ < interval)
-        return false;
-    last_ = now;
-    ++frame_;
-    return true;
-}
-
 void BusyMark::draw(std::span<std::uint32_t> pixels, const gdi::Rect& covers,
                     const user::Style& style) const {
-    if (!visible_)
+    if (!visible())
         return;
     gdi::Rect r = area_.intersect(covers);
     if (r.empty() || pixels.size() < static_cast<std::size_t>(covers.width()) *
@@ -51,7 +37,7 @@ void BusyMark::draw(std::span<std::uint32_t> pixels, const gdi::Rect& covers,
     // The bar through the centre, in eight steps of a half turn: upright, leaning, lying.
     static constexpr std::array<std::array<int, 2>, 8> directions = {
         {{0, 6}, {2, 6}, {4, 4}, {6, 2}, {6, 0}, {6, -2}, {4, -4}, {2, -6}}};
-    const auto& d = directions[frame_ % directions.size()];
+    const auto& d = directions[frame() % directions.size()];
     const int cx = area_.left + side / 2, cy = area_.top + side / 2;
     for (int y = r.top; y < r.bottom; ++y) {
         for (int x = r.left; x < r.right; ++x) {

@@ -1,31 +1,23 @@
 // The busy mark of a pixel display: a bar that turns in the caption of the window the user
-// waits on while the wait cursor is set, as the terminal's spinner does. It is drawn over
-// what the display presents, never into the canvas, so the windows' own pixels stay whole.
+// waits on, at the pace every display's busy mark keeps. It is drawn over what the display
+// presents, never into the canvas, so the windows' own pixels stay whole.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <span>
 
 #include "win16/gdi/geometry.h"
+#include "win16/user/busy_timing.h"
 #include "win16/user/style.h"
 
 namespace win16::display {
 
-class BusyMark {
+class BusyMark : public user::BusyTiming {
 public:
-    using Clock = std::chrono::steady_clock;
-    static constexpr std::chrono::milliseconds interval{100};
     static constexpr int side = 14;
 
     // The caption it turns in (empty: none, and the mark shows nowhere).
     void place_in(const gdi::Rect& caption);
-    void show(Clock::time_point now);
-    void hide() { visible_ = false; }
-    bool visible() const { return visible_; }
-    // Moves the bar on when the interval has passed; true if it moved.
-    bool tick(Clock::time_point now);
-    unsigned frame() const { return frame_; }
     // Where it shows: a square just right of the caption's system-menu box.
     const gdi::Rect& area() const { return area_; }
 
@@ -37,9 +29,6 @@ public:
 
 private:
     gdi::Rect area_;
-    bool visible_ = false;
-    unsigned frame_ = 0;
-    Clock::time_point last_{};
 };
 
 } // namespace win16::display

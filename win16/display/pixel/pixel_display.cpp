@@ -31,15 +31,9 @@ PixelDisplay::PixelDisplay(std::unique_ptr<SystemFont> font, Size size)
 
 void PixelDisplay::set_cursor(gdi::CursorShape shape) {
     cursor_ = shape;
-    const bool wait = shape == gdi::CursorShape::wait;
-    if (wait == busy_.visible())
-        return;
-    // Where the mark was, the next present shows the canvas again.
-    canvas_.damage().add(busy_.area());
-    if (wait)
-        busy_.show(BusyMark::Clock::now());
-    else
-        busy_.hide();
+    // Where the mark was, or now is, the next present shows again.
+    if (busy_.follow(shape, BusyMark::Clock::now()))
+        canvas_.damage().add(busy_.area());
 }
 
 void PixelDisplay::set_busy_places(gdi::Point, gdi::Rect caption) {

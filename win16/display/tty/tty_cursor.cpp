@@ -42,23 +42,9 @@ bool takes_pointer_shapes(std::string_view terminal_name) {
     return terminal_name == "st";
 }
 
-void BusyMark::show(Clock::time_point now) {
-    visible_ = true;
-    frame_ = 0;
-    last_ = now;
-}
-
-bool BusyMark::tick(Clock::time_point now) {
-    if (!visible_ || now - last_ < interval)
-        return false;
-    last_ = now;
-    ++frame_;
-    return true;
-}
-
 char32_t BusyMark::glyph() const {
     static constexpr std::array<char32_t, 4> frames = {U'|', U'/', U'-', U'\\'};
-    return frames[frame_ % frames.size()];
+    return frames[frame() % frames.size()];
 }
 
 } // namespace win16::display::tty

@@ -4,11 +4,11 @@
 // for the wait cursor where the pointer cannot show it.
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <string_view>
 
 #include "win16/gdi/icon.h"
+#include "win16/user/busy_timing.h"
 
 namespace win16::display::tty {
 
@@ -23,23 +23,10 @@ constexpr std::string_view default_pointer_name = "xterm";
 // unseen. The Linux console and others print an unknown OSC's text on the screen.
 bool takes_pointer_shapes(std::string_view terminal_name);
 
-// A spinner: one character that changes at most every interval while it is shown.
-class BusyMark {
+// A spinner: one character that turns at the pace every display's busy mark keeps.
+class BusyMark : public user::BusyTiming {
 public:
-    using Clock = std::chrono::steady_clock;
-    static constexpr std::chrono::milliseconds interval{100};
-
-    void show(Clock::time_point now);
-    void hide() { visible_ = false; }
-    bool visible() const { return visible_; }
-    // Moves the spinner on when the interval has passed; true if it moved.
-    bool tick(Clock::time_point now);
     char32_t glyph() const;
-
-private:
-    bool visible_ = false;
-    unsigned frame_ = 0;
-    Clock::time_point last_{};
 };
 
 } // namespace win16::display::tty

@@ -224,16 +224,12 @@ void TtyDriver::set_cursor(gdi::CursorShape shape) {
         terminal_->write(tty::pointer_sequence(tty::pointer_name(shape)));
         pointer_changed_ = true;
     }
-    const bool wait = shape == gdi::CursorShape::wait;
-    if (wait == busy_.visible())
+    if (!busy_.follow(shape, steady_clock::now()))
         return;
-    if (wait) {
-        busy_.show(steady_clock::now());
+    if (busy_.visible())
         put_busy_mark();
-    } else {
-        busy_.hide();
+    else
         put_busy_cells_back();
-    }
     writer_->flush();
 }
 
