@@ -8,6 +8,7 @@
 #include "win16/user/painting.h"
 #include "win16/user/system.h"
 #include "win16/user/window_class.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::help {
 
@@ -173,7 +174,7 @@ void fit_pane(System& s, HWND pane) {
     if (d == nullptr)
         return;
     HelpView& view = d->view;
-    Rect client = s.client_screen_rect(w);
+    Rect client = client_screen_rect(w);
     user::Style& style = s.style();
     view.lay_out(
         std::max(margin(s), client.width() - 2 * margin(s)), client.height() / line_height(s),

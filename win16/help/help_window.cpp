@@ -12,6 +12,7 @@
 #include "win16/user/painting.h"
 #include "win16/user/system.h"
 #include "win16/user/window_class.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::help {
 
@@ -65,7 +66,7 @@ void make_children(System& s, HWND hwnd, HelpWindowData& d) {
 }
 
 void place_children(System& s, Window& w, const HelpWindowData& d) {
-    Rect client = s.client_screen_rect(&w);
+    Rect client = client_screen_rect(&w);
     BarLayout bar = lay_out_bar(s);
     std::size_t i = 0;
     for (const BarButton& b : bar_buttons) {

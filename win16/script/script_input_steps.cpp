@@ -6,6 +6,7 @@
 
 #include "win16/script/step_registry.h"
 #include "win16/user/style.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user::script {
 
@@ -63,7 +64,7 @@ std::optional<Rect> control_rect(ScriptedUser& user, HWND control) {
     Window* w = user.system().tree().window(control);
     if (w == nullptr || !user.system().tree().really_visible(w))
         return std::nullopt;
-    Rect r = user.system().visible_rect(w);
+    Rect r = visible_rect(w);
     if (r.empty())
         return std::nullopt;
     return r;
@@ -77,16 +78,16 @@ std::optional<Rect> list_entry_rect(ScriptedUser& user, HWND list, int index) {
     auto item_rect = [&]() -> Rect {
         RECT r{};
         s.send(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
-        return Rect::from(r).offset(s.client_origin(s.tree().window(list)));
+        return Rect::from(r).offset(client_origin(s.tree().window(list)));
     };
     Rect r = item_rect();
-    Rect client = s.client_screen_rect(w);
+    Rect client = client_screen_rect(w);
     if (!client.contains(r)) {
         // As a person would scroll the entry into view first.
         s.send(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
         r = item_rect();
     }
-    r = r.intersect(client).intersect(s.visible_rect(w));
+    r = r.intersect(client).intersect(visible_rect(w));
     if (r.empty())
         return std::nullopt;
     return r;
@@ -210,7 +211,7 @@ StepResult click_window_step(ScriptedUser& user, const Step& step) {
             Point at{middle.x + sign * k * stride, middle.y};
             if (at.x < title.left || at.x >= title.right)
                 continue;
-            if (s.window_from_point(at) == w) {
+            if (window_from_point(s.tree(), at) == w) {
                 user.press(at);
                 return StepResult::ok();
             }

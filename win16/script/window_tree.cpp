@@ -4,6 +4,7 @@
 
 #include "win16/script/script_parser.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user::script {
 
@@ -26,9 +27,9 @@ void add_window(System& s, const Window& w, int depth, std::string& out) {
     out += ' ';
     out += quote(w.text);
     out += ' ';
-    out += rect_text(s.screen_rect(&w));
+    out += rect_text(screen_rect(&w));
     out += " client ";
-    out += rect_text(s.client_screen_rect(&w));
+    out += rect_text(client_screen_rect(&w));
     out += '\n';
     for (const Window* child : w.children)
         add_window(s, *child, depth + 1, out);

@@ -10,6 +10,7 @@
 #include "win16/user/scroll_tracking.h"
 #include "win16/user/system.h"
 #include "win16/user/tracking.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -176,7 +177,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* dc = s.gdi().dc(static_cast<HDC>(wParam));
         if (!colour || dc == nullptr)
             return 0;
-        s.driver().canvas().fill(s.client_screen_rect(w), *colour, dc->clip);
+        s.driver().canvas().fill(client_screen_rect(w), *colour, dc->clip);
         return 1;
     }
     case WM_PAINT: {

@@ -9,6 +9,7 @@
 #include "win16/user/screen_follow.h"
 #include "win16/user/style.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -79,7 +80,7 @@ Window* InputRouter::mouse_target(const MouseEvent& e, int& hit) {
     hit = HTCLIENT;
     if (system_.focus_state().capture() != nullptr)
         return system_.focus_state().capture();
-    Window* target = system_.window_from_point(e.at);
+    Window* target = window_from_point(system_.tree(), e.at);
     if (target == nullptr)
         return nullptr;
     for (;;) {
@@ -135,7 +136,7 @@ bool InputRouter::tell_of_press(HWND hwnd, int hit, UINT down, const MouseEvent&
                                                   !(c->ex_style & WS_EX_NOPARENTNOTIFY);) {
         Window* parent = c->parent;
         HWND parent_handle = parent->handle;
-        Point at = e.at - system_.client_origin(parent);
+        Point at = e.at - client_origin(parent);
         system_.send(parent_handle, WM_PARENTNOTIFY, down, MAKELPARAM(at.x, at.y));
         c = system_.tree().window(parent_handle);
     }
@@ -166,7 +167,7 @@ void InputRouter::route_mouse(const MouseEvent& e, std::uint32_t time) {
         return;
     }
 
-    Point client = e.at - system_.client_origin(target);
+    Point client = e.at - client_origin(target);
     LPARAM client_pos = MAKELPARAM(client.x, client.y);
     LPARAM screen_pos = MAKELPARAM(e.at.x, e.at.y);
 
@@ -183,7 +184,7 @@ void InputRouter::route_mouse(const MouseEvent& e, std::uint32_t time) {
         return;
     case MouseEvent::Action::wheel: {
         // The wheel scrolls what is under the pointer, not what has the focus.
-        Window* under = system_.window_from_point(e.at);
+        Window* under = window_from_point(system_.tree(), e.at);
         if (under == nullptr)
             return;
         WPARAM distance = static_cast<WPARAM>(static_cast<std::int16_t>(e.wheel * 120));
@@ -207,7 +208,7 @@ void InputRouter::route_mouse(const MouseEvent& e, std::uint32_t time) {
     if (eat || system_.tree().window(hwnd) == nullptr)
         return;
     target = system_.tree().window(hwnd);
-    client = e.at - system_.client_origin(target);
+    client = e.at - client_origin(target);
     client_pos = MAKELPARAM(client.x, client.y);
     UINT message = double_click ? static_cast<UINT>(down + 2) : down;
     if (hit == HTCLIENT)

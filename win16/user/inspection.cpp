@@ -10,6 +10,7 @@
 #include "win16/user/msgbox/message_box.h"
 #include "win16/user/nonclient.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -88,7 +89,7 @@ CaptionView caption_view(System& system, HWND window) {
     if (w == nullptr)
         return view;
     FrameParts parts = frame_parts(system, *w);
-    view.caption = parts.caption.intersect(system.visible_rect(w));
+    view.caption = parts.caption.intersect(visible_rect(w));
     if (view.caption.empty())
         return view;
     view.title = view.caption;

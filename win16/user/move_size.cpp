@@ -14,6 +14,7 @@
 #include "win16/user/style.h"
 #include "win16/user/system.h"
 #include "win16/user/tracking.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -112,9 +113,8 @@ public:
         Rect clip = Rect::from_size(0, 0, screen.width, screen.height);
         // The outline shows where the window may: within its parent's client area.
         if (w->parent != nullptr) {
-            base = system_.client_origin(w->parent);
-            clip = clip.intersect(system_.client_screen_rect(w->parent))
-                       .intersect(system_.visible_rect(w->parent));
+            base = client_origin(w->parent);
+            clip = clip.intersect(client_screen_rect(w->parent)).intersect(visible_rect(w->parent));
         }
         outlined_ = system_.driver().show_outline(r.offset(base), clip);
         if (!outlined_)

@@ -3,6 +3,7 @@
 #include "win16/gdi/objects.h"
 #include "win16/user/menus/menu_bar.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -24,7 +25,7 @@ FrameSpec spec_for(System& system, const Window& w, const Rect& screen_window, D
 } // namespace
 
 FrameSpec frame_spec(System& system, const Window& w) {
-    return spec_for(system, w, system.screen_rect(&w), w.style);
+    return spec_for(system, w, screen_rect(&w), w.style);
 }
 
 FrameParts frame_parts(System& system, const Window& w) {
@@ -37,7 +38,7 @@ Rect client_for(System& system, const Window& w, const Rect& window_rect) {
 
 Rect client_for(System& system, const Window& w, const Rect& window_rect, DWORD style) {
     // A display may snap by absolute position, so the frame is laid out where it will show.
-    Point base = w.parent ? system.client_origin(w.parent) : Point{};
+    Point base = w.parent ? client_origin(w.parent) : Point{};
     FrameSpec spec = spec_for(system, w, window_rect.offset(base), style);
     FrameParts parts = system.style().layout_frame(spec);
     return parts.client.offset(Point{} - base);
@@ -57,7 +58,7 @@ ScrollBarLook scroll_bar_look(const Window& w, int bar) {
 void paint_nonclient(System& system, Window& w) {
     FrameSpec spec = frame_spec(system, w);
     FrameParts parts = system.style().layout_frame(spec);
-    Rect clip = system.visible_rect(&w);
+    Rect clip = visible_rect(&w);
     gdi::Canvas& canvas = system.driver().canvas();
     FrameLook look;
     look.title = w.text;

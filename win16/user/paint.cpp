@@ -8,6 +8,7 @@
 #include "win16/user/nonclient.h"
 #include "win16/user/painter.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -18,10 +19,10 @@ namespace {
 void mark_invalid(System& s, Window& w, const Rect& hit) {
     if (hit.empty())
         return;
-    Rect client = s.client_screen_rect(&w);
+    Rect client = client_screen_rect(&w);
     Rect in_client = hit.intersect(client);
     if (!in_client.empty()) {
-        Rect local = in_client.offset(Point{} - s.client_origin(&w));
+        Rect local = in_client.offset(Point{} - client_origin(&w));
         s.painter().invalidate(w, &local, true);
     }
     if (!client.contains(hit))
@@ -95,8 +96,8 @@ bool Painter::mark_shown(Window& level, const Rect& clip, std::vector<Rect>& ope
         bool holds_stop = how.stop != nullptr && system_.tree().is_descendant(child, how.stop);
         if (child == how.stop && !how.with_descendants)
             return true;
-        Rect seen = system_.screen_rect(child).intersect(clip);
-        Rect inner = system_.client_screen_rect(child).intersect(clip);
+        Rect seen = screen_rect(child).intersect(clip);
+        Rect inner = client_screen_rect(child).intersect(clip);
         if (!child->visible() ||
             (open_part(open, seen).empty() && open_part(open, inner).empty())) {
             if (holds_stop)
@@ -198,7 +199,7 @@ void Painter::paint_frame(Window& w) {
     if (w.rect == w.client)
         return;
     // The frame never lies under the window's own children, which keep to its client.
-    std::vector<Rect> open{system_.visible_rect(&w).intersect(system_.tree().desktop().rect)};
+    std::vector<Rect> open{visible_rect(&w).intersect(system_.tree().desktop().rect)};
     if (!open.front().empty())
         mark_shown(system_.tree().desktop(), system_.tree().desktop().rect, open,
                    Exposure{&w, false});

@@ -10,6 +10,7 @@
 #include "win16/user/environment.h"
 #include "win16/user/painting.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 using win16::user::Point;
 using win16::user::Rect;
@@ -65,11 +66,9 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     if (w == nullptr || paint == nullptr)
         return 0;
     *paint = PAINTSTRUCT{};
-    Point origin = sys().client_origin(w);
+    Point origin = client_origin(w);
     Rect update = w->update;
-    Rect clip = update.offset(origin)
-                    .intersect(sys().visible_rect(w))
-                    .intersect(sys().client_screen_rect(w));
+    Rect clip = update.offset(origin).intersect(visible_rect(w)).intersect(client_screen_rect(w));
     if (!clip.empty())
         sys().painter().before_drawing(*w, clip);
     win16::gdi::DeviceContext dc;
@@ -98,8 +97,8 @@ HDC GetDC(HWND hwnd) {
         return 0;
     win16::gdi::DeviceContext dc;
     dc.window = w->handle;
-    dc.origin = sys().client_origin(w);
-    dc.clip = sys().visible_rect(w).intersect(sys().client_screen_rect(w));
+    dc.origin = client_origin(w);
+    dc.clip = visible_rect(w).intersect(client_screen_rect(w));
     return sys().gdi().create_dc(dc);
 }
 
@@ -109,8 +108,8 @@ HDC GetWindowDC(HWND hwnd) {
         return 0;
     win16::gdi::DeviceContext dc;
     dc.window = w->handle;
-    dc.origin = sys().screen_rect(w).origin();
-    dc.clip = sys().visible_rect(w);
+    dc.origin = screen_rect(w).origin();
+    dc.clip = visible_rect(w);
     return sys().gdi().create_dc(dc);
 }
 
@@ -185,7 +184,7 @@ PaintScope::PaintScope(HWND hwnd) : hwnd_(hwnd) {
     if (auto* dc = s.gdi().dc(paint_.hdc))
         clip_ = dc->clip;
     if (Window* w = s.tree().window(hwnd))
-        client_ = s.client_screen_rect(w);
+        client_ = client_screen_rect(w);
 }
 
 PaintScope::~PaintScope() { EndPaint(hwnd_, &paint_); }

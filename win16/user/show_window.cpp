@@ -4,6 +4,7 @@
 #include "win16/user/icon_arrange.h"
 #include "win16/user/style.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 

@@ -9,6 +9,7 @@
 #include "win16/user/environment.h"
 #include "win16/user/menus/menu.h"
 #include "win16/user/system_classes.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -55,56 +56,6 @@ System::~System() {
 Style& System::style() { return driver_.style(); }
 
 gdi::Objects& System::gdi() { return environment_.gdi(); }
-
-Point System::client_origin(const Window* w) const {
-    Point origin;
-    for (const Window* p = w; p != nullptr; p = p->parent) {
-        origin.x += p->client.left;
-        origin.y += p->client.top;
-    }
-    return origin;
-}
-
-Rect System::screen_rect(const Window* w) const {
-    Point base = w->parent ? client_origin(w->parent) : Point{};
-    return w->rect.offset(base);
-}
-
-Rect System::client_screen_rect(const Window* w) const {
-    Point base = w->parent ? client_origin(w->parent) : Point{};
-    return w->client.offset(base);
-}
-
-Rect System::visible_rect(const Window* w) const {
-    Rect r = screen_rect(w);
-    for (const Window* p = w->parent; p != nullptr; p = p->parent)
-        r = r.intersect(client_screen_rect(p));
-    return r;
-}
-
-Window* System::window_from_point(Point at, bool skip_disabled_children) const {
-    Window* found = nullptr;
-    const Window* level = &tree_.desktop();
-    for (;;) {
-        Window* hit = nullptr;
-        for (Window* child : level->children) {
-            if (!child->visible())
-                continue;
-            if (skip_disabled_children && child->is_child() && !child->enabled())
-                continue;
-            if (screen_rect(child).contains(at)) {
-                hit = child;
-                break;
-            }
-        }
-        if (hit == nullptr)
-            return found;
-        found = hit;
-        if (!client_screen_rect(hit).contains(at))
-            return found;
-        level = hit;
-    }
-}
 
 void System::bring_to_top(Window& w) {
     if (!WindowTree::raise(w))

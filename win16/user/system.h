@@ -89,18 +89,12 @@ public:
     HWND create_window(const CreateParams& params);
     bool destroy_window(HWND handle);
 
-    // Geometry.
-    Point client_origin(const Window* w) const; // screen position of a window's client (0,0)
-    Rect screen_rect(const Window* w) const;
-    Rect client_screen_rect(const Window* w) const;
-    // The screen area a window may draw on: its rectangle clipped by every ancestor's client.
-    Rect visible_rect(const Window* w) const;
+    // Placing (where a window is on the screen is window_geometry.h's).
     // Moves and sizes a window (parent coordinates); WM_MOVE and WM_SIZE follow.
     void set_window_rect(Window& w, const Rect& rect, bool repaint);
     // Recomputes the client rectangle from the frame (menu bar or style changed).
     void recalc_frame(Window& w);
     void bring_to_top(Window& w);
-    Window* window_from_point(Point screen, bool skip_disabled_children = true) const;
 
     // Showing.
     bool show_window(Window& w, int command);

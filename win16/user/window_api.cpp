@@ -8,6 +8,7 @@
 #include "win16/gdi/objects.h"
 #include "win16/user/nonclient.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 using win16::user::Point;
 using win16::user::Rect;
@@ -109,7 +110,7 @@ HWND SetParent(HWND child, HWND new_parent) {
         return 0;
     HWND old = w->parent != nullptr ? w->parent->handle : 0;
     if (w->parent != nullptr) {
-        Rect area = sys().visible_rect(w);
+        Rect area = visible_rect(w);
         auto& siblings = w->parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), w), siblings.end());
         sys().tree().note_departure();

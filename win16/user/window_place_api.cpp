@@ -9,6 +9,7 @@
 #include "win16/gdi/objects.h"
 #include "win16/user/nonclient.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 using win16::user::Point;
 using win16::user::Rect;
@@ -73,14 +74,14 @@ void GetWindowRect(HWND hwnd, LPRECT rect) {
     if (rect == nullptr)
         return;
     Window* w = sys().tree().window(hwnd);
-    *rect = w != nullptr ? sys().screen_rect(w).to_RECT() : RECT{0, 0, 0, 0};
+    *rect = w != nullptr ? screen_rect(w).to_RECT() : RECT{0, 0, 0, 0};
 }
 
 void ClientToScreen(HWND hwnd, LPPOINT point) {
     Window* w = sys().tree().window(hwnd);
     if (w == nullptr || point == nullptr)
         return;
-    Point origin = sys().client_origin(w);
+    Point origin = client_origin(w);
     point->x += origin.x;
     point->y += origin.y;
 }
@@ -89,13 +90,13 @@ void ScreenToClient(HWND hwnd, LPPOINT point) {
     Window* w = sys().tree().window(hwnd);
     if (w == nullptr || point == nullptr)
         return;
-    Point origin = sys().client_origin(w);
+    Point origin = client_origin(w);
     point->x -= origin.x;
     point->y -= origin.y;
 }
 
 HWND WindowFromPoint(POINT point) {
-    Window* w = sys().window_from_point(Point{point.x, point.y});
+    Window* w = window_from_point(sys().tree(), Point{point.x, point.y});
     return w != nullptr ? w->handle : 0;
 }
 
@@ -103,11 +104,11 @@ HWND ChildWindowFromPoint(HWND parent, POINT point) {
     Window* p = sys().tree().window(parent);
     if (p == nullptr)
         return 0;
-    Point screen = Point{point.x, point.y} + sys().client_origin(p);
-    if (!sys().client_screen_rect(p).contains(screen))
+    Point screen = Point{point.x, point.y} + client_origin(p);
+    if (!client_screen_rect(p).contains(screen))
         return 0;
     for (Window* child : p->children) {
-        if (sys().screen_rect(child).contains(screen))
+        if (screen_rect(child).contains(screen))
             return child->handle;
     }
     return parent;

@@ -7,6 +7,7 @@
 #include "win16/user/controls/controls.h"
 #include "win16/user/painting.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -35,7 +36,7 @@ int length(const Window& w) { return static_cast<int>(w.text.size()); }
 // The width of the text area, less the caret's room after the last character.
 int text_room(System& s, const Window& w) {
     const Style& style = s.style();
-    return style.edit_text_area(s.client_screen_rect(&w)).width() - style.edit_caret_width();
+    return style.edit_text_area(client_screen_rect(&w)).width() - style.edit_caret_width();
 }
 
 int char_width(System& s, char c) {
@@ -132,8 +133,8 @@ bool replace_selection(System& s, HWND hwnd, std::string_view insert) {
 
 int index_at(System& s, Window& w, LPARAM lParam) {
     POINT p = MAKEPOINT(lParam);
-    Point screen = Point{p.x, p.y} + s.client_origin(&w);
-    return s.style().edit_index_at(s.client_screen_rect(&w), data_of(w).scroll, w.text, screen);
+    Point screen = Point{p.x, p.y} + client_origin(&w);
+    return s.style().edit_index_at(client_screen_rect(&w), data_of(w).scroll, w.text, screen);
 }
 
 bool handle_key(System& s, HWND hwnd, Window& w, WPARAM key) {

@@ -4,6 +4,7 @@
 #include "win16/user/controls/listbox_data.h"
 #include "win16/user/controls/tip.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -41,7 +42,7 @@ LRESULT listbox_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         if (wParam == tip_timer) {
             KillTimer(hwnd, tip_timer);
-            Window* under = s.window_from_point(s.input().cursor_pos());
+            Window* under = window_from_point(s.tree(), s.input().cursor_pos());
             if (under == w && d.valid(d.hover))
                 offer_tip(s, *w, d.hover);
         }

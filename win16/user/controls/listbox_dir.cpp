@@ -6,6 +6,7 @@
 #include "win16/user/controls/tip.h"
 #include "win16/user/environment.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -39,7 +40,7 @@ void offer_tip(System& s, Window& w, int index) {
     };
     if (host.empty() || std::equal(host.begin(), host.end(), name.begin(), name.end(), same))
         return; // a host name that only looks like an alias
-    Rect item = item_rect(s, w, index).offset(s.client_screen_rect(&w).origin());
+    Rect item = item_rect(s, w, index).offset(client_screen_rect(&w).origin());
     show_tip(s, w.handle, item, shown_host_name(host));
 }
 

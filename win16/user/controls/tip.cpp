@@ -8,6 +8,7 @@
 #include "win16/user/style.h"
 #include "win16/user/system.h"
 #include "win16/user/window_class.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -116,7 +117,7 @@ void hide_tips_on_input(System& s, const InputEvent& event) {
     if (list == 0)
         return;
     const auto* mouse = std::get_if<MouseEvent>(&event.what);
-    Window* under = mouse != nullptr ? s.window_from_point(mouse->at) : nullptr;
+    Window* under = mouse != nullptr ? window_from_point(s.tree(), mouse->at) : nullptr;
     bool over_list = mouse != nullptr && mouse->action == MouseEvent::Action::move &&
                      under != nullptr && (under == s.tree().window(list) || is_tip(*under));
     if (!over_list)

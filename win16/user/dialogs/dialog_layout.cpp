@@ -5,6 +5,7 @@
 #include "win16/user/mnemonic.h"
 #include "win16/user/style.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -60,12 +61,12 @@ void fit_dialog_controls(System& s, HWND dialog) {
     Window* d = s.tree().window(dialog);
     if (d == nullptr || d->children.empty())
         return;
-    Rect client = s.client_screen_rect(d);
+    Rect client = client_screen_rect(d);
     std::vector<HWND> controls;
     std::vector<DialogControlLook> looks;
     for (const Window* c : d->children) {
         DialogControlLook look = describe(*c);
-        look.rect = s.screen_rect(c);
+        look.rect = screen_rect(c);
         controls.push_back(c->handle);
         looks.push_back(std::move(look));
     }

@@ -2,6 +2,7 @@
 
 #include "win16/user/style.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -46,7 +47,7 @@ Rect place_dialog(System& system, DWORD style, DWORD ex_style, HWND owner, bool 
                   Point offset, Size client_size) {
     Point base;
     if (Window* o = system.tree().window(owner); o != nullptr && !absolute)
-        base = system.client_origin(o);
+        base = client_origin(o);
     Point corner = system.style().on_grid(base + offset);
     Size size = system.style().whole_squares(client_size);
     Rect client = Rect::from_size(corner.x, corner.y, size.width, size.height);

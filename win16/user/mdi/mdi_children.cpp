@@ -4,6 +4,7 @@
 
 #include "win16/user/mdi/mdi_client.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -121,7 +122,7 @@ void send_to_bottom(System& s, Window& client, Window& child) {
         return;
     siblings.erase(it);
     siblings.push_back(&child);
-    s.painter().invalidate_screen(s.visible_rect(&child));
+    s.painter().invalidate_screen(visible_rect(&child));
 }
 
 } // namespace

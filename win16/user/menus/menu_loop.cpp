@@ -7,6 +7,7 @@
 #include "win16/user/menus/menu_popup.h"
 #include "win16/user/menus/system_menu.h"
 #include "win16/user/nonclient.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -183,7 +184,7 @@ bool MenuLoop::open_cascade(std::size_t level, int item, bool by_keyboard) {
     Window* pw = system_.tree().window(parent);
     if (pw == nullptr || static_cast<std::size_t>(item) >= rects.size())
         return false;
-    Rect parent_rect = system_.screen_rect(pw);
+    Rect parent_rect = screen_rect(pw);
     // The new pop-up's first item goes level with the item that opens it: its top is as far
     // above as the parent's first item lies below the parent's top as shown.
     int frame = rects.front().top - system_.style().shown_rect(parent_rect).top;

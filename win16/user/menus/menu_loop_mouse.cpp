@@ -4,6 +4,7 @@
 #include "win16/user/menus/menu.h"
 #include "win16/user/menus/menu_loop.h"
 #include "win16/user/menus/menu_popup.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -23,7 +24,7 @@ MenuLoop::Hit MenuLoop::hit_at(Point screen) const {
     Point at = system_.style().hit_point(screen);
     for (std::size_t level = session_.popups.size(); level-- > 0;) {
         Window* w = system_.tree().window(session_.popups[level].window);
-        if (w != nullptr && system_.screen_rect(w).contains(at)) {
+        if (w != nullptr && screen_rect(w).contains(at)) {
             hit.kind = Hit::Kind::popup;
             hit.level = level;
             hit.item = popup_item_at(system_, w->handle, screen);

@@ -7,6 +7,7 @@
 #include "win16/user/system.h"
 #include "win16/user/system_classes.h"
 #include "win16/user/window_class.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -102,7 +103,7 @@ std::vector<Rect> popup_item_rects(System& system, HWND popup) {
     if (menu == nullptr)
         return {};
     std::vector<MenuItemLook> looks = looks_of(*menu, data->selected);
-    return system.style().layout_popup(system.screen_rect(w), looks);
+    return system.style().layout_popup(screen_rect(w), looks);
 }
 
 int popup_item_at(System& system, HWND popup, Point screen) {

@@ -12,6 +12,7 @@
 #include "win16/user/menus/system_menu.h"
 #include "win16/user/nonclient.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -34,9 +35,9 @@ std::optional<BarEntry> own_system_menu(System& system, const Window& w) {
         return std::nullopt;
     Rect box = frame_parts(system, w).sysmenu_box;
     if (w.minimized()) // an icon's menu opens from the icon, which a press there closes
-        box = system.screen_rect(&w);
+        box = screen_rect(&w);
     else if (box.empty()) // no caption: the menu drops from the window's corner
-        box = Rect::from_size(system.screen_rect(&w).left, system.screen_rect(&w).top, 0, 0);
+        box = Rect::from_size(screen_rect(&w).left, screen_rect(&w).top, 0, 0);
     return BarEntry{BarEntry::Kind::system_menu, -1, w.handle, box};
 }
 

@@ -12,6 +12,7 @@
 #include "win16/user/msgbox/message_box_layout.h"
 #include "win16/user/painting.h"
 #include "win16/user/system.h"
+#include "win16/user/window_geometry.h"
 
 namespace win16::user {
 
@@ -53,7 +54,7 @@ BOOL box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
         PaintScope paint(hwnd);
         if (w != nullptr && !paint.clip().empty())
             paint.style().paint_message_icon(paint.canvas(), paint.clip(),
-                                             d->icon_rect.offset(s.client_origin(w)), d->icon);
+                                             d->icon_rect.offset(client_origin(w)), d->icon);
         return TRUE;
     }
     default: return FALSE;
