@@ -52,9 +52,11 @@ const char* const guide_text = "@title Guide\n"
 // Help windows, by title, top first.
 std::vector<std::string> help_titles() {
     std::vector<std::string> titles;
-    auto& s = win16::user::system();
-    for (HWND hwnd : win16::help::help_windows(s, ""))
-        titles.push_back(s.tree().window(hwnd)->text);
+    for (HWND hwnd : win16::help::help_windows(win16::user::system(), "")) {
+        char title[128] = "";
+        GetWindowText(hwnd, title, sizeof title);
+        titles.push_back(title);
+    }
     return titles;
 }
 

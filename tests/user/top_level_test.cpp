@@ -8,7 +8,7 @@
 
 #include "tests/support/headless.h"
 #include "win16/script/scripted_user.h"
-#include "win16/user/nonclient.h"
+#include "win16/user/inspection.h"
 #include "win16/user/system.h"
 
 namespace {
@@ -80,9 +80,7 @@ protected:
         GetWindowRect(hwnd, &r);
         return show(r);
     }
-    win16::user::FrameParts parts(HWND hwnd) {
-        return win16::user::frame_parts(system(), *system().tree().window(hwnd));
-    }
+    win16::user::CaptionView parts(HWND hwnd) { return win16::user::caption_view(system(), hwnd); }
     win16::user::System& system() { return env.environment().user(); }
     int loop() {
         MSG msg;

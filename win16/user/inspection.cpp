@@ -41,6 +41,7 @@ std::optional<OpenMenus> open_menus(System& system) {
         view.window = popup.window;
         view.title = popup.title;
         view.position = popup.position;
+        view.system_of = popup.system_of;
         if (auto items = menu_items(system, popup.menu))
             view.items = std::move(*items);
         view.item_rects = popup_item_rects(system, popup.window);
@@ -59,6 +60,23 @@ std::vector<BarTitleView> bar_titles(System& system, HWND window) {
             titles.push_back(BarTitleView{entry.position, entry.rect});
     }
     return titles;
+}
+
+BarBoxesView bar_boxes(System& system, HWND window) {
+    BarBoxesView boxes;
+    const Window* w = system.tree().window(window);
+    if (w == nullptr)
+        return boxes;
+    for (const BarEntry& entry : menu_bar_entries(system, *w)) {
+        if (entry.kind == BarEntry::Kind::child_menu) {
+            boxes.child = entry.window;
+            boxes.system_box = entry.rect;
+        } else if (entry.kind == BarEntry::Kind::child_restore) {
+            boxes.child = entry.window;
+            boxes.restore_box = entry.rect;
+        }
+    }
+    return boxes;
 }
 
 std::optional<MessageBoxView> message_box_view(System& system, HWND window) {
@@ -88,8 +106,13 @@ CaptionView caption_view(System& system, HWND window) {
     const Window* w = system.tree().window(window);
     if (w == nullptr)
         return view;
+    view.active = w->frame_active;
     FrameParts parts = frame_parts(system, *w);
-    view.caption = parts.caption.intersect(visible_rect(w));
+    const Rect visible = visible_rect(w);
+    view.system_box = parts.sysmenu_box.intersect(visible);
+    view.minimize_box = parts.minimize_box.intersect(visible);
+    view.maximize_box = parts.maximize_box.intersect(visible);
+    view.caption = parts.caption.intersect(visible);
     if (view.caption.empty())
         return view;
     view.title = view.caption;

@@ -1,8 +1,8 @@
 // What the window system shows, read-only, for whoever plays the user: the scripted user,
 // and tests that look at the screen as it does. The menus that are open with their items and
-// where those show, the titles of a menu bar, the message box or dialog that has the input,
-// and where a window's title shows in its caption. Nothing here changes anything; a view is
-// a copy, good until the next message.
+// where those show, the titles and boxes of a menu bar, the message box or dialog that has
+// the input, and a window's caption: where its title and boxes show, and whether it shows
+// active. Nothing here changes anything; a view is a copy, good until the next message.
 #pragma once
 
 #include <optional>
@@ -31,9 +31,10 @@ std::optional<std::vector<MenuItemView>> menu_items(System& system, HMENU menu);
 
 struct OpenPopupView {
     HMENU menu = 0;
-    HWND window = 0;   // the pop-up's window
-    std::string title; // the text of the bar title or item that opened it; "" for others
-    int position = -1; // the place of the item that opened it in the menu above, or -1
+    HWND window = 0;    // the pop-up's window
+    std::string title;  // the text of the bar title or item that opened it; "" for others
+    int position = -1;  // the place of the item that opened it in the menu above, or -1
+    HWND system_of = 0; // the window whose system menu this is (or lies under), or 0
     std::vector<MenuItemView> items;
     std::vector<Rect> item_rects; // where each item shows, on the screen
 };
@@ -57,6 +58,14 @@ struct BarTitleView {
 // The titles of a window's menu bar as they show (not the maximized child's menu box).
 std::vector<BarTitleView> bar_titles(System& system, HWND window);
 
+struct BarBoxesView {
+    HWND child = 0;   // the maximized child the boxes work, or 0 when the bar shows none
+    Rect system_box;  // its system-menu box, at the bar's left end, on the screen
+    Rect restore_box; // its restore box, at the right end
+};
+// The boxes a frame's bar shows for the maximized child of its MDI client.
+BarBoxesView bar_boxes(System& system, HWND window);
+
 struct MessageBoxView {
     HWND window = 0;
     std::string text;
@@ -73,6 +82,11 @@ bool is_dialog_box(System& system, HWND window);
 struct CaptionView {
     Rect caption; // the part of the caption that shows, on the screen
     Rect title;   // the part of that where the title is, beside the caption's boxes
+    // The caption's boxes, on the screen; empty for a box the window has not.
+    Rect system_box;
+    Rect minimize_box;
+    Rect maximize_box;
+    bool active = false; // it shows in the colours of the active window
 };
 // Where a window's caption shows; empty when it shows none.
 CaptionView caption_view(System& system, HWND window);

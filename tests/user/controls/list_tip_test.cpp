@@ -61,21 +61,18 @@ protected:
     }
     // What the tip up says, or nothing.
     std::string tip_text() {
-        auto& s = env.environment().user();
-        for (Window* top : s.tree().top_level_windows()) {
-            if (top->cls != nullptr && top->cls->name == "#tip") {
-                RECT r;
-                GetWindowRect(top->handle, &r);
-                tip_rect = r;
-                std::string screen = env.screen();
-                int row = r.top / 16;
-                std::size_t start = 0;
-                for (int i = 0; i < row; ++i)
-                    start = screen.find('\n', start) + 1;
-                return screen.substr(start, screen.find('\n', start) - start);
-            }
-        }
-        return {};
+        HWND tip = FindWindow("#tip", nullptr);
+        if (tip == 0)
+            return {};
+        RECT r;
+        GetWindowRect(tip, &r);
+        tip_rect = r;
+        std::string screen = env.screen();
+        int row = r.top / 16;
+        std::size_t start = 0;
+        for (int i = 0; i < row; ++i)
+            start = screen.find('\n', start) + 1;
+        return screen.substr(start, screen.find('\n', start) - start);
     }
 
     win16::test::TempDir drive;

@@ -7,7 +7,7 @@
 #include "tests/support/headless.h"
 #include "tests/user/mdi/mdi_program.h"
 #include "win16/script/scripted_user.h"
-#include "win16/user/menus/menu.h"
+#include "win16/user/inspection.h"
 #include "win16/user/system.h"
 
 namespace {
@@ -74,7 +74,7 @@ TEST(MdiIconMenu, AClickOnAnIconOpensItsSystemMenu) {
               GetWindowRect(b, &after);
               EXPECT_EQ(after.left - before_drag.left, 80) << "a drag moves the icon";
               EXPECT_EQ(after.top - before_drag.top, -64);
-              EXPECT_EQ(win16::user::system().menus().session(), nullptr) << "and opens no menu";
+              EXPECT_FALSE(win16::user::open_menus(win16::user::system())) << "and opens no menu";
           })}});
     EXPECT_EQ(outcome.status, 0) << outcome.report;
     EXPECT_NE(outcome.transcript.find("menu \"\""), std::string::npos) << outcome.transcript;

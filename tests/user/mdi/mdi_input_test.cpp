@@ -9,7 +9,7 @@
 #include "tests/support/headless.h"
 #include "tests/user/mdi/mdi_program.h"
 #include "win16/script/scripted_user.h"
-#include "win16/user/nonclient.h"
+#include "win16/user/inspection.h"
 #include "win16/user/system.h"
 
 namespace {
@@ -29,9 +29,7 @@ std::string show(const RECT& r) {
 class MdiInput : public ::testing::Test {
 protected:
     win16::user::System& system() { return env.environment().user(); }
-    win16::user::FrameParts parts(HWND hwnd) {
-        return win16::user::frame_parts(system(), *system().tree().window(hwnd));
-    }
+    win16::user::CaptionView parts(HWND hwnd) { return win16::user::caption_view(system(), hwnd); }
     std::string rect(HWND hwnd) const { return show(program.rect_in_parent(hwnd)); }
 
     win16::test::Headless env;

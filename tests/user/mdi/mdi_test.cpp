@@ -7,6 +7,7 @@
 
 #include "tests/support/headless.h"
 #include "tests/user/mdi/mdi_program.h"
+#include "win16/user/inspection.h"
 #include "win16/user/system.h"
 
 namespace {
@@ -317,7 +318,7 @@ TEST_F(Mdi, ActiveChildCaptionShowsActiveOnlyWhileItsFrameIs) {
     HWND a = program.open("A");
     HWND b = program.open("B");
     auto shows_active = [&](HWND h) {
-        return env.environment().user().tree().window(h)->frame_active;
+        return win16::user::caption_view(env.environment().user(), h).active;
     };
     EXPECT_TRUE(shows_active(b));
     EXPECT_FALSE(shows_active(a));

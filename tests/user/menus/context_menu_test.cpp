@@ -11,8 +11,8 @@ using win16::user::Point;
 using win16::user::Rect;
 
 std::optional<Rect> popup_window_rect() {
-    const auto* popup = open_popup();
-    if (popup == nullptr)
+    auto popup = open_popup();
+    if (!popup)
         return std::nullopt;
     RECT r;
     GetWindowRect(popup->window, &r);

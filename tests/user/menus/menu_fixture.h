@@ -16,10 +16,7 @@
 #include "tests/support/headless.h"
 #include "win16/kernel/kernel.h"
 #include "win16/script/scripted_user.h"
-#include "win16/user/menus/menu.h"
-#include "win16/user/menus/menu_bar.h"
-#include "win16/user/menus/menu_popup.h"
-#include "win16/user/menus/menu_session.h"
+#include "win16/user/inspection.h"
 #include "win16/user/system.h"
 
 namespace menu_test {
@@ -66,7 +63,8 @@ struct Heard {
 inline Heard heard;
 
 inline bool menu_is_open() {
-    return win16::user::system().menus().session() != nullptr || FindWindow("#32768", nullptr) != 0;
+    return win16::user::open_menus(win16::user::system()).has_value() ||
+           FindWindow("#32768", nullptr) != 0;
 }
 
 inline LRESULT host_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -103,32 +101,29 @@ inline LRESULT host_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     }
 }
 
-// A point inside a bar entry (by kind and position) of a window, and inside an item of the
-// innermost open pop-up; nothing when it is not on screen.
-inline std::optional<win16::user::Point>
-bar_point(HWND frame, int position,
-          win16::user::BarEntry::Kind kind = win16::user::BarEntry::Kind::item) {
-    auto& s = win16::user::system();
-    for (const auto& e : win16::user::menu_bar_entries(s, *s.tree().window(frame))) {
-        if (e.kind == kind && e.position == position)
-            return win16::user::Point{e.rect.left + 8, e.rect.top};
+// A point inside a title of a window's bar (by its place in the bar's menu), and inside an
+// item of the innermost open pop-up; nothing when it is not on screen.
+inline std::optional<win16::user::Point> bar_point(HWND frame, int position) {
+    for (const auto& title : win16::user::bar_titles(win16::user::system(), frame)) {
+        if (title.position == position)
+            return win16::user::Point{title.rect.left + 8, title.rect.top};
     }
     return std::nullopt;
 }
 
-inline const win16::user::OpenPopup* open_popup() {
-    const auto* session = win16::user::system().menus().session();
-    return session != nullptr ? session->innermost() : nullptr;
+// The innermost pop-up that shows, or nothing.
+inline std::optional<win16::user::OpenPopupView> open_popup() {
+    auto open = win16::user::open_menus(win16::user::system());
+    if (!open || open->innermost() == nullptr)
+        return std::nullopt;
+    return *open->innermost();
 }
 
 inline std::optional<win16::user::Rect> item_rect(int item) {
-    const auto* popup = open_popup();
-    if (popup == nullptr)
+    auto popup = open_popup();
+    if (!popup || item < 0 || static_cast<std::size_t>(item) >= popup->item_rects.size())
         return std::nullopt;
-    auto rects = win16::user::popup_item_rects(win16::user::system(), popup->window);
-    if (item < 0 || static_cast<std::size_t>(item) >= rects.size())
-        return std::nullopt;
-    return rects[static_cast<std::size_t>(item)];
+    return popup->item_rects[static_cast<std::size_t>(item)];
 }
 
 inline std::optional<win16::user::Point> item_point(int item) {

@@ -47,7 +47,7 @@ TEST_F(MenuTest, GreyingDecidedInInitMenuShowsAndTheMouseCannotChooseIt) {
         act.press(*item_point(2));
     });
     act.then([&] {
-        still_open = open_popup() != nullptr;
+        still_open = open_popup().has_value();
         if (auto p = item_point(3))
             act.press(*p);
     });
@@ -127,15 +127,15 @@ TEST_F(MenuTest, PressOutsideOrOnTheOpenTitleClosesWithoutChoice) {
     act.then([&] { act.press(*bar_point(host, 0)); });
     act.then([&] { act.press(*bar_point(host, 0)); });
     act.then([&] {
-        open.push_back(open_popup() != nullptr);
+        open.push_back(open_popup().has_value());
         act.press(*bar_point(host, 1));
     });
     act.then([&] {
-        open.push_back(open_popup() != nullptr);
+        open.push_back(open_popup().has_value());
         act.press(Point{320, 320});
     });
     act.then([&] {
-        open.push_back(open_popup() != nullptr || menu_is_open());
+        open.push_back(open_popup().has_value() || menu_is_open());
         DestroyWindow(host);
     });
     program();

@@ -24,10 +24,8 @@ struct BarLayout {
 
 BarLayout bar_layout(win16::user::System& s, HWND frame) {
     BarLayout out;
-    for (const auto& e : win16::user::menu_bar_entries(s, *s.tree().window(frame))) {
-        if (e.kind == win16::user::BarEntry::Kind::item)
-            out.titles.push_back(e.rect);
-    }
+    for (const auto& title : win16::user::bar_titles(s, frame))
+        out.titles.push_back(title.rect);
     RECT client;
     GetClientRect(frame, &client);
     POINT origin{0, 0};
@@ -211,10 +209,10 @@ TEST_F(MenuTest, PopupShowsItsItemsAndSeparatorsUnderItsTitle) {
     Rect title{};
     std::map<std::string, win16::user::script::StepHandler> calls = {
         {"look", [&](win16::user::script::ScriptedUser&, const win16::user::script::Step&) {
-             const auto* popup = open_popup();
-             if (popup == nullptr)
+             auto popup = open_popup();
+             if (!popup)
                  return win16::user::script::StepResult::fail("no pop-up is open");
-             items = win16::user::popup_item_rects(system(), popup->window);
+             items = popup->item_rects;
              RECT shown;
              GetWindowRect(popup->window, &shown);
              popup_rect = Rect::from(shown);

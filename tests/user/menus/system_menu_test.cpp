@@ -2,14 +2,12 @@
 // mouse, and the document window's system menu, which a frame's bar shows (with a restore
 // box) while the document window is maximized.
 #include "tests/user/menus/menu_fixture.h"
-#include "win16/user/nonclient.h"
 
 #include <algorithm>
 
 namespace menu_test {
 namespace {
 
-using win16::user::BarEntry;
 using win16::user::Point;
 
 std::vector<std::string> texts_of(HMENU menu) {
@@ -77,12 +75,12 @@ TEST_F(MenuTest, SystemMenuCloseByKeyboardEndsTheProgram) {
 TEST_F(MenuTest, SystemMenuCloseByMouseFromTheCaptionBox) {
     IdleActions act(system());
     act.then([&] {
-        auto box = win16::user::frame_parts(system(), *system().tree().window(host)).sysmenu_box;
+        auto box = win16::user::caption_view(system(), host).system_box;
         act.press(Point{box.left + 8, box.top});
     });
     act.then([&] {
-        const auto* popup = open_popup();
-        if (popup == nullptr || popup->system_of != host) {
+        auto popup = open_popup();
+        if (!popup || popup->system_of != host) {
             ADD_FAILURE() << "no system menu\n" << env.driver().dump();
             return;
         }
@@ -165,35 +163,37 @@ TEST_F(DocumentMenus, MaximizedDocumentLendsTheBarItsBoxes) {
     make_windows();
     // The document's system-menu box before the titles, its restore box after them; both
     // work the document.
-    std::vector<BarEntry> entries = menu_bar_entries(system(), *system().tree().window(host));
-    ASSERT_GE(entries.size(), 5u);
-    const BarEntry& first = entries.front();
-    const BarEntry& last = entries.back();
-    EXPECT_EQ(first.kind, BarEntry::Kind::child_menu);
-    EXPECT_EQ(first.window, g_document);
-    EXPECT_EQ(last.kind, BarEntry::Kind::child_restore);
-    EXPECT_EQ(last.window, g_document);
-    for (std::size_t i = 1; i + 1 < entries.size(); ++i) {
-        EXPECT_EQ(entries[i].kind, BarEntry::Kind::item) << i;
-        EXPECT_GE(entries[i].rect.left, first.rect.right) << i;
-        EXPECT_LE(entries[i].rect.right, last.rect.left) << i;
+    win16::user::BarBoxesView boxes = win16::user::bar_boxes(system(), host);
+    std::vector<win16::user::BarTitleView> titles = win16::user::bar_titles(system(), host);
+    ASSERT_EQ(titles.size(), 3u);
+    EXPECT_EQ(boxes.child, g_document);
+    ASSERT_FALSE(boxes.system_box.empty());
+    ASSERT_FALSE(boxes.restore_box.empty());
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        EXPECT_GE(titles[i].rect.left, boxes.system_box.right) << i;
+        EXPECT_LE(titles[i].rect.right, boxes.restore_box.left) << i;
     }
     // The restore box at the bar's right end.
     RECT client;
     GetClientRect(host, &client);
     POINT corner{client.right, 0};
     ClientToScreen(host, &corner);
-    EXPECT_EQ(last.rect.right, corner.x);
+    EXPECT_EQ(boxes.restore_box.right, corner.x);
 }
 
 TEST_F(DocumentMenus, RestoreBoxAndSystemMenuBoxWorkTheDocument) {
     g_maximized = true;
     IdleActions act(system());
-    act.then([&] { act.press(*bar_point(host, -1, BarEntry::Kind::child_restore)); });
-    act.then([&] { act.press(*bar_point(host, -1, BarEntry::Kind::child_menu)); });
+    auto box_point = [&](bool restore) {
+        win16::user::BarBoxesView boxes = win16::user::bar_boxes(system(), host);
+        const win16::user::Rect& r = restore ? boxes.restore_box : boxes.system_box;
+        return Point{r.left + 4, r.top};
+    };
+    act.then([&] { act.press(box_point(true)); });
+    act.then([&] { act.press(box_point(false)); });
     act.then([&] {
-        const auto* popup = open_popup();
-        if (popup == nullptr || popup->system_of != g_document) {
+        auto popup = open_popup();
+        if (!popup || popup->system_of != g_document) {
             ADD_FAILURE() << "no document system menu\n" << env.driver().dump();
             return;
         }
