@@ -2,19 +2,17 @@
 # a virtual desktop where Xvfb is installed (as the tests install it), else offscreen.
 set -euo pipefail
 work=$1
+source "$(dirname "$0")/../../scripts/lib/virtual_desktop.sh"
 if command -v Xvfb >/dev/null 2>&1; then
-    for n in $(seq 130 160); do
-        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb=$!
-        trap 'kill $xvfb 2>/dev/null' EXIT
-        for _ in $(seq 1 50); do
-            [[ -e /tmp/.X11-unix/X$n ]] && break
-            sleep 0.1
-        done
-        DISPLAY=":$n" "$ZELVAN_BUILD/bench/zelvan_idle_bench" --dir "$work" --display window
+    mkdir -p "$work/desktop"
+    xvfb_pid=""
+    trap '[[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null' EXIT
+    if start_virtual_desktop "$work/desktop"; then
+        "$ZELVAN_BUILD/bench/zelvan_idle_bench" --dir "$work/c" --display window
         exit
-    done
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    echo "pixel_idle_cpu_ms: Xvfb told no display number" >&2
 fi
-echo "pixel_idle_cpu_ms: no Xvfb, measured on the offscreen display" >&2
-exec "$ZELVAN_BUILD/bench/zelvan_idle_bench" --dir "$work" --display offscreen
+echo "pixel_idle_cpu_ms: no virtual desktop, measured on the offscreen display" >&2
+exec "$ZELVAN_BUILD/bench/zelvan_idle_bench" --dir "$work/c" --display offscreen

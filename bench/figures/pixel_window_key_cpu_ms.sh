@@ -22,24 +22,20 @@ done
 mkdir -p "$work/c/many"
 (cd "$work/c/many" && seq -f 'f%07g.txt' 0 1999 | xargs touch)
 
-xvfb=""
+xvfb_pid=""
 program=""
 cleanup() {
     [[ -n $program ]] && kill "$program" 2>/dev/null
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
-# A desktop of its own, on a display number the server picks free.
-exec {fd}>"$work/display"
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec {fd}>&-
-for _ in $(seq 1 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.05
-done
-export DISPLAY=":$(head -n 1 "$work/display")"
+# A desktop of its own.
+source "$(dirname "$0")/../../scripts/lib/virtual_desktop.sh"
+if ! start_virtual_desktop "$work"; then
+    echo "pixel_window_key_cpu_ms: Xvfb told no display number" >&2
+    exit 1
+fi
 
 # cpu_ns PID: the processor time of every thread of the process so far.
 cpu_ns() {

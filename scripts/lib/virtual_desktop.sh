@@ -1,7 +1,7 @@
-# Sourced by the tests that drive a program on an X desktop of their own.
+# Sourced by the tests and the benchmarks that drive a program on an X desktop of their own.
 
 # start_virtual_desktop DIR: starts Xvfb on the display number the server picks and writes
-# into DIR/display, so tests side by side never meet on one; sets xvfb_pid and DISPLAY.
+# into DIR/display, so runs side by side never meet on one; sets xvfb_pid and DISPLAY.
 # Returns 1 when the server told no number.
 start_virtual_desktop() {
     local dir=$1 _

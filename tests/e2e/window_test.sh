@@ -67,7 +67,7 @@ read -r ok_x ok_y < <(middle '^ +button 1 "OK" ')
 [[ -n ${ok_y:-} ]] || fail "the dump shows no Copy dialog: $(cat "$work/measure.txt")"
 
 # A desktop of its own.
-source "$(dirname "$0")/virtual_desktop.sh"
+source "$(dirname "$0")/../../scripts/lib/virtual_desktop.sh"
 start_virtual_desktop "$work" || fail "Xvfb told no display number"
 for _ in $(seq 1 50); do
     xdotool getmouselocation >/dev/null 2>&1 && break

@@ -34,7 +34,7 @@ mkdir -p "$work/c/WORK"
 printf 'a' >"$work/c/WORK/a.txt"
 
 # A desktop of its own.
-source "$(dirname "$0")/virtual_desktop.sh"
+source "$(dirname "$0")/../../scripts/lib/virtual_desktop.sh"
 start_virtual_desktop "$work" || fail "Xvfb told no display number"
 
 # Each step waits up to five seconds for the keys below; the program ends after the last.
