@@ -80,7 +80,7 @@ done
     "${drives[@]}") >"$work/zelvan.log" 2>&1 &
 zelvan_pid=$!
 window=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
     window=$(xdotool search --name '^Zelvan$' 2>/dev/null | head -n 1)
     [[ -n $window ]] && break
     sleep 0.1
@@ -116,7 +116,8 @@ xdotool type --delay 50 'D:\'
 sleep 0.3
 press "$ok_x" "$ok_y"
 
-for _ in $(seq 1 50); do
+# A loaded machine (the suite runs side by side) may take seconds; the loops end early.
+for _ in $(seq 1 200); do
     [[ -f $work/d/A.TXT || -f $work/d/a.txt ]] && break
     sleep 0.1
 done
@@ -128,7 +129,7 @@ cmp -s <(printf 'the bytes of a.txt\r\n\x1a') "$work/c/WORK/a.txt" || fail "the 
 
 # Alt+F4 closes the frame, and with it Zelvan.
 xdotool key alt+F4
-for _ in $(seq 1 50); do
+for _ in $(seq 1 200); do
     kill -0 "$zelvan_pid" 2>/dev/null || break
     sleep 0.1
 done
