@@ -89,9 +89,9 @@ StepResult expect_list(ScriptedUser&, const Step& step, HWND list) {
 }
 
 StepResult expect_list_has(ScriptedUser&, const Step& step, HWND list) {
-    std::vector<std::string> entries = list_entries(list);
-    bool has = std::find(entries.begin(), entries.end(), step.tokens[3].text) != entries.end();
-    return StepResult::check(has, describe_list(entries));
+    if (find_list_entry(list, step.tokens[3].text) >= 0)
+        return StepResult::ok();
+    return StepResult::wait(describe_list(list_entries(list)));
 }
 
 StepResult expect_selected(ScriptedUser& user, const Step& step, HWND list) {

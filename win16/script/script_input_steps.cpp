@@ -29,24 +29,36 @@ std::string window_text(HWND hwnd) {
     return text;
 }
 
+namespace {
+
+// Item i's text into `text`, whose room is kept from item to item.
+std::string_view list_entry_text(HWND list, LRESULT i, std::string& text) {
+    LRESULT length = system().send(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+    text.assign(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
+    system().send(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+    return std::string_view(text.c_str());
+}
+
+} // namespace
+
 std::vector<std::string> list_entries(HWND list) {
     std::vector<std::string> entries;
     LRESULT count = system().send(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        LRESULT length = system().send(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
-        std::string text(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
-        system().send(list, LB_GETTEXT, static_cast<WPARAM>(i),
-                      reinterpret_cast<LPARAM>(text.data()));
-        text.resize(std::strlen(text.c_str()));
-        entries.push_back(std::move(text));
-    }
+    std::string text;
+    for (LRESULT i = 0; i < count; ++i)
+        entries.emplace_back(list_entry_text(list, i, text));
     return entries;
 }
 
+// Item by item, keeping none: a directory list may hold a great many.
 int find_list_entry(HWND list, std::string_view entry) {
-    std::vector<std::string> entries = list_entries(list);
-    auto it = std::find(entries.begin(), entries.end(), entry);
-    return it == entries.end() ? -1 : static_cast<int>(it - entries.begin());
+    LRESULT count = system().send(list, LB_GETCOUNT, 0, 0);
+    std::string text;
+    for (LRESULT i = 0; i < count; ++i) {
+        if (list_entry_text(list, i, text) == entry)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 std::string describe_list(const std::vector<std::string>& entries) {
