@@ -137,9 +137,11 @@ public:
     Expected<std::vector<DirEntry>, DosError> list(std::string_view pattern,
                                                    std::uint16_t attribute_mask, ListDetail detail);
     // The same, each entry handed on as it comes, for a caller that keeps only what it
-    // makes of them: a big folder's listing is never held twice.
+    // makes of them: a big folder's listing is never held twice. `expect`, when given, is
+    // told first how many entries may come at most, so that the caller makes room once.
     DosError list_each(std::string_view pattern, std::uint16_t attribute_mask, ListDetail detail,
-                       const std::function<void(const DirEntry&)>& take);
+                       const std::function<void(const DirEntry&)>& take,
+                       const std::function<void(std::size_t)>& expect = {});
     DosError find_first(std::string_view pattern, std::uint16_t attribute_mask, DOSFIND& find);
     // The host name of the entry a listing shows under a path's last name, whatever that
     // entry is (a link that no service follows included); empty when there is none.

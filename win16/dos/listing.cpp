@@ -180,10 +180,13 @@ Disk::list(std::string_view pattern, std::uint16_t attribute_mask, ListDetail de
 }
 
 DosError Disk::list_each(std::string_view pattern, std::uint16_t attribute_mask, ListDetail detail,
-                         const std::function<void(const DirEntry&)>& take) {
+                         const std::function<void(const DirEntry&)>& take,
+                         const std::function<void(std::size_t)>& expect) {
     Expected<Search, DosError> search = start_search(pattern, attribute_mask);
     if (!search)
         return search.error();
+    if (expect)
+        expect(search->dots.size() + search->names->entries().size());
     while (std::optional<DirEntry> entry = next_match(*search, detail))
         take(*entry);
     return DosError::none;

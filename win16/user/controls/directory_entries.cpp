@@ -18,38 +18,43 @@ void append_lower(std::string& out, std::string_view text) {
 
 } // namespace
 
-std::vector<std::string> directory_entries(std::string_view spec, UINT attributes) {
+std::vector<ListItem> directory_entries(std::string_view spec, UINT attributes) {
     dos::Disk& disk = Environment::current().disk();
-    std::vector<std::string> entries;
+    std::vector<ListItem> entries;
     bool exclusive = (attributes & DDL_EXCLUSIVE) != 0;
     // The kinds of entry asked for beyond the ordinary files, as the disk's attribute bits.
     auto wanted = static_cast<std::uint16_t>(
         attributes & (DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_DIRECTORY | DDL_ARCHIVE));
     bool files_or_directories = !exclusive || wanted != 0;
     if (files_or_directories) {
-        disk.list_each(spec.empty() ? "*.*" : spec, wanted, dos::ListDetail::names_and_kinds,
-                       [&](const dos::DirEntry& e) {
-                           if (e.name == ".")
-                               return;
-                           bool directory = (e.attributes & DDL_DIRECTORY) != 0;
-                           if (exclusive && (e.attributes & wanted) == 0)
-                               return;
-                           if (directory && !(attributes & DDL_DIRECTORY))
-                               return;
-                           std::string& entry = entries.emplace_back();
-                           if (directory)
-                               entry += '[';
-                           append_lower(entry, e.name);
-                           if (directory)
-                               entry += ']';
-                       });
+        disk.list_each(
+            spec.empty() ? "*.*" : spec, wanted, dos::ListDetail::names_and_kinds,
+            [&](const dos::DirEntry& e) {
+                if (e.name == ".")
+                    return;
+                bool directory = (e.attributes & DDL_DIRECTORY) != 0;
+                if (exclusive && (e.attributes & wanted) == 0)
+                    return;
+                if (directory && !(attributes & DDL_DIRECTORY))
+                    return;
+                std::string& entry = entries.emplace_back().text;
+                if (directory)
+                    entry += '[';
+                append_lower(entry, e.name);
+                if (directory)
+                    entry += ']';
+            },
+            [&](std::size_t most) {
+                entries.reserve(most +
+                                ((attributes & DDL_DRIVES) != 0 ? disk.drive_letters().size() : 0));
+            });
     }
     if (attributes & DDL_DRIVES) {
         for (char letter : disk.drive_letters()) {
             std::string entry = "[-";
             entry += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
             entry += "-]";
-            entries.push_back(entry);
+            entries.emplace_back().text = entry;
         }
     }
     return entries;

@@ -96,9 +96,9 @@ void list_scroll(System& s, Window& w, UINT message, WPARAM code, int position);
 // LB_DIR: appends the entries of a directory listing; returns the last index or LB_ERR.
 LRESULT list_dir(System& s, Window& w, UINT attributes, std::string_view spec);
 // The entries a directory fill makes, in no particular order: files in lower case,
-// "[dir]", "[..]" outside a root, "[-c-]" for drives.
-std::vector<std::string> directory_entries(std::string_view spec, UINT attributes);
+// "[dir]", "[..]" outside a root, "[-c-]" for drives; none selected, with no data.
+std::vector<ListItem> directory_entries(std::string_view spec, UINT attributes);
 // Adds many entries at once: one sort and one merge rather than an insertion each.
-void add_many(System& s, Window& w, std::vector<std::string> entries);
+void add_many(System& s, Window& w, std::vector<ListItem> entries);
 
 } // namespace win16::user

@@ -11,7 +11,7 @@
 namespace win16::user {
 
 LRESULT list_dir(System& s, Window& w, UINT attributes, std::string_view spec) {
-    std::vector<std::string> entries = directory_entries(spec, attributes);
+    std::vector<ListItem> entries = directory_entries(spec, attributes);
     list_data(w).fill_directory = Environment::current().disk().current_directory();
     add_many(s, w, std::move(entries));
     int count = list_data(w).count();

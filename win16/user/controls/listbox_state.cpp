@@ -1,6 +1,7 @@
 // A list box's shared workings: its data, its order, where its items lie, what it shows
 // and its scroll bars.
 #include <algorithm>
+#include <iterator>
 
 #include "win16/user/controls/listbox_data.h"
 #include "win16/user/nonclient.h"
@@ -192,16 +193,19 @@ void notify(System& s, Window& w, int code) {
            MAKELPARAM(w.handle, static_cast<WORD>(code)));
 }
 
-void add_many(System& s, Window& w, std::vector<std::string> entries) {
+void add_many(System& s, Window& w, std::vector<ListItem> entries) {
     ListData& d = list_data(w);
     auto less = [](const ListItem& a, const ListItem& b) { return list_less(a.text, b.text); };
-    // A fill usually comes into an empty list: the entries go in as they are and are sorted
-    // there, with no second copy of them. Into a list that holds entries already, the new
-    // ones are sorted apart and merged in.
+    // A fill usually comes into an empty list: the entries become its items as they are and
+    // are sorted there, with no second copy of them. Into a list that holds entries already,
+    // the new ones are sorted apart and merged in.
     std::size_t old = d.items.size();
-    d.items.reserve(old + entries.size());
-    for (std::string& e : entries)
-        d.items.push_back(ListItem{std::move(e), false, 0});
+    if (old == 0) {
+        d.items = std::move(entries);
+    } else {
+        d.items.reserve(old + entries.size());
+        std::move(entries.begin(), entries.end(), std::back_inserter(d.items));
+    }
     entries = {};
     if (is_sorted(w)) {
         auto first_new = d.items.begin() + static_cast<std::ptrdiff_t>(old);
