@@ -56,6 +56,12 @@ Expected<std::vector<HostEntry>, DosError> read_host_folder(int folder_fd) {
         return failure(from_errno(error));
     }
     std::vector<HostEntry> entries;
+    // A folder's size grows with its entries on most file systems (some 24 bytes each for
+    // short names), so room for that many spares a big folder the list's regrowth: the
+    // copies, and the page faults of every larger block in turn. Room never touched costs
+    // no memory.
+    if (struct stat st; ::fstat(fd, &st) == 0 && st.st_size > 0)
+        entries.reserve(static_cast<std::size_t>(std::min<off_t>(st.st_size / 24, 4'000'000)));
     errno = 0;
     while (dirent* record = readdir(dir.get())) {
         const char* name = record->d_name;
