@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "win16/dos/large_blocks.h"
 #include "win16/dos/names83.h"
 #include "win16/text/utf8.h"
 
@@ -180,12 +181,15 @@ std::vector<std::uint32_t> host_order(const std::vector<HostEntry>& entries) {
         std::uint64_t prefix;
         std::uint32_t index;
     };
-    std::vector<Key> keys(entries.size());
+    std::vector<Key> keys;
+    reserve_large(keys, entries.size());
     for (std::uint32_t i = 0; i < entries.size(); ++i)
-        keys[i] = Key{order_key(entries[i].name), i};
+        keys.push_back(Key{order_key(entries[i].name), i});
     // By prefix, a byte at a time from the last (a byte that all keys share costs one look),
     // then each run of one prefix by the rest of its names.
-    std::vector<Key> spare(keys.size());
+    std::vector<Key> spare;
+    reserve_large(spare, keys.size());
+    spare.resize(keys.size());
     for (unsigned shift = 0; shift < 64; shift += 8) {
         std::array<std::size_t, 257> start{};
         for (const Key& key : keys)
@@ -222,7 +226,7 @@ AliasMap::AliasMap(std::vector<HostEntry> host_entries, const AliasMap& before)
     : session_(before.session_), folder_(before.folder_) {
     {
         std::vector<std::uint32_t> order = host_order(host_entries);
-        entries_.reserve(host_entries.size());
+        reserve_large(entries_, host_entries.size());
         // The order jumps about the host entries, each most likely out of the cache: ask for
         // those a few ahead while this one moves.
         for (std::size_t k = 0; k < order.size(); ++k) {
@@ -375,6 +379,8 @@ std::size_t AliasMap::find_slot(const Index& index, std::string_view key, bool b
 }
 
 void AliasMap::reset(Index& index, std::size_t capacity) {
+    index.slots.clear();
+    reserve_large(index.slots, capacity);
     index.slots.assign(capacity, empty_slot);
     index.tags.assign(capacity, free_tag);
     index.used = 0;

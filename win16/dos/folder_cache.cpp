@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "win16/dos/host_errors.h"
+#include "win16/dos/large_blocks.h"
 #include "win16/dos/unique_fd.h"
 
 namespace win16::dos {
@@ -61,7 +62,8 @@ Expected<std::vector<HostEntry>, DosError> read_host_folder(int folder_fd) {
     // copies, and the page faults of every larger block in turn. Room never touched costs
     // no memory.
     if (struct stat st; ::fstat(fd, &st) == 0 && st.st_size > 0)
-        entries.reserve(static_cast<std::size_t>(std::min<off_t>(st.st_size / 24, 4'000'000)));
+        reserve_large(entries,
+                      static_cast<std::size_t>(std::min<off_t>(st.st_size / 24, 4'000'000)));
     errno = 0;
     while (dirent* record = readdir(dir.get())) {
         const char* name = record->d_name;

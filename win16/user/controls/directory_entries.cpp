@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "win16/dos/disk.h"
+#include "win16/dos/large_blocks.h"
 #include "win16/user/controls/listbox_data.h"
 #include "win16/user/environment.h"
 
@@ -45,8 +46,9 @@ std::vector<ListItem> directory_entries(std::string_view spec, UINT attributes) 
                     entry += ']';
             },
             [&](std::size_t most) {
-                entries.reserve(most +
-                                ((attributes & DDL_DRIVES) != 0 ? disk.drive_letters().size() : 0));
+                dos::reserve_large(
+                    entries,
+                    most + ((attributes & DDL_DRIVES) != 0 ? disk.drive_letters().size() : 0));
             });
     }
     if (attributes & DDL_DRIVES) {
