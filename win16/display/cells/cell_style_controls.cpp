@@ -29,8 +29,10 @@ void CellStyle::paint_button(gdi::Canvas& canvas, const Rect& clip, const Rect& 
     int row = cells.top + (cells.height() - 1) / 2;
     int length = shown_length(look.text);
     int room = cells.width();
-    // A default button shows angle marks around its text where there is room.
-    if (look.is_default && room >= length + 4) {
+    // The button Enter presses (the focused one, or a dialog's default) shows angle marks at
+    // its ends wherever they fit beside the text, so that it reads from the screen's text
+    // and not from its colours alone.
+    if ((look.is_default || look.focused) && room >= length + 2) {
         out.put(cells.left, row, Cell{U'<', fg, bg, attrs}, clip);
         out.put(cells.right - 1, row, Cell{U'>', fg, bg, attrs}, clip);
     }
