@@ -20,7 +20,7 @@ std::string describe_box(const MessageBoxView& d) {
 // What has the input, for the report of a step that waited for something else.
 std::string describe_input(ScriptedUser& user) {
     System& s = user.system();
-    Window* w = s.tree().window(s.input_window());
+    Window* w = s.tree().window(s.modal_loops().input_window());
     if (w == nullptr)
         return "nothing has the input";
     if (std::optional<MessageBoxView> box = message_box_view(s, w->handle))

@@ -31,7 +31,7 @@ StepResult expect_dialog(ScriptedUser& user, const Step& step) {
     if (step.tokens.size() < 3)
         return StepResult::fail("expect which dialog?");
     System& s = user.system();
-    Window* w = s.tree().window(s.input_window());
+    Window* w = s.tree().window(s.modal_loops().input_window());
     bool holds = w != nullptr && is_dialog_box(s, w->handle) && w->text == step.tokens[2].text;
     return StepResult::check(holds, describe_input(user));
 }

@@ -217,15 +217,13 @@ StepResult ScriptedUser::play_call(const Step& step) {
 }
 
 HWND ScriptedUser::input_target() {
-    HWND input = system_.input_window();
+    HWND input = system_.modal_loops().input_window();
     Window* w = system_.tree().window(input);
     if (w == nullptr)
         return 0;
     // A modal window keeps the input; else the active MDI child of the active window.
-    for (const auto& loop : system_.modal_loops()) {
-        if (loop->window == input)
-            return input;
-    }
+    if (system_.modal_loops().runs_for(input))
+        return input;
     std::optional<HWND> child = active_mdi_child(input);
     return child && *child != 0 ? *child : input;
 }

@@ -88,11 +88,10 @@ std::optional<MessageBoxView> message_box_view(System& system, HWND window) {
 }
 
 std::optional<MessageBoxView> message_box_up(System& system) {
-    for (auto it = system.modal_loops().rbegin(); it != system.modal_loops().rend(); ++it) {
-        if (system.tree().window((*it)->window) != nullptr)
-            return message_box_view(system, (*it)->window);
-    }
-    return std::nullopt;
+    HWND window = system.modal_loops().innermost_window();
+    if (window == 0)
+        return std::nullopt;
+    return message_box_view(system, window);
 }
 
 bool is_dialog_box(System& system, HWND window) {

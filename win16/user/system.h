@@ -1,6 +1,6 @@
 // The window system: the window classes, a window's life (creating, placing, showing,
-// destroying), sending, the clock and the modal loops, over its parts: the window tree,
-// the message queue, input, focus (with activation and capture), timers and painting.
+// destroying), sending and the clock, over its parts: the window tree, the message queue,
+// input, focus (with activation and capture), timers, painting and the modal loops.
 // One per environment; the platform functions of user/ are thin calls onto it.
 #pragma once
 
@@ -21,6 +21,7 @@
 #include "win16/user/focus.h"
 #include "win16/user/input_router.h"
 #include "win16/user/message_queue.h"
+#include "win16/user/modal_loops.h"
 #include "win16/user/painter.h"
 #include "win16/user/timers.h"
 #include "win16/user/window.h"
@@ -59,13 +60,6 @@ struct CreateParams {
     HMENU menu = 0; // a child's identifier, else a menu bar
     HINSTANCE instance = 0;
     LPVOID param = nullptr;
-};
-
-// A modal loop's own state, so a nested loop knows when to end.
-struct ModalLoop {
-    HWND window = 0; // the dialog, box or menu that has the input
-    bool done = false;
-    int result = 0;
 };
 
 class System {
@@ -127,14 +121,6 @@ public:
     // Timers: a window's timer is set only while the window is there, on this clock.
     UINT set_timer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc);
 
-    // Modal loops: the innermost is on top. The queue's next_message serves them all.
-    ModalLoop& push_modal(HWND window);
-    void pop_modal();
-    const std::vector<std::unique_ptr<ModalLoop>>& modal_loops() const { return modal_; }
-    // The window whose input the user is giving right now: the innermost modal window,
-    // else the active top-level window.
-    HWND input_window() const;
-
     // Beeps and the wait mark.
     void beep(UINT type);
 
@@ -149,6 +135,7 @@ public:
     Painter& painter() { return painter_; }
     WindowTree& tree() { return tree_; }
     const WindowTree& tree() const { return tree_; }
+    ModalLoops& modal_loops() { return modal_loops_; }
 
 private:
     void register_system_classes();
@@ -171,7 +158,7 @@ private:
     InputRouter input_{*this};
     Timers timers_;
 
-    std::vector<std::unique_ptr<ModalLoop>> modal_;
+    ModalLoops modal_loops_{tree_, focus_};
     Automation* automation_ = nullptr;
     Clock clock_ = [] { return std::chrono::steady_clock::now(); };
     std::chrono::steady_clock::time_point start_ = clock_();

@@ -63,10 +63,5 @@ void EndDialog(HWND dialog, int result) {
         return;
     d->ended = true;
     d->result = result;
-    for (const auto& loop : s.modal_loops()) {
-        if (loop->window == dialog) {
-            loop->done = true;
-            loop->result = result;
-        }
-    }
+    s.modal_loops().end(dialog, result);
 }

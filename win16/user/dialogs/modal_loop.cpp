@@ -37,7 +37,7 @@ int run_modal(System& s, HWND dialog, const InputBefore& before, bool system_mod
         disabled_owner = true;
     }
     HWND outer_system_modal = s.focus_state().system_modal();
-    ModalLoop& loop = s.push_modal(dialog);
+    ModalLoop& loop = s.modal_loops().push(dialog);
 
     if (!ended(s, dialog, loop)) {
         if (Window* again = s.tree().window(dialog))
@@ -63,7 +63,7 @@ int run_modal(System& s, HWND dialog, const InputBefore& before, bool system_mod
 
     DialogData* d = dialog_data(s, dialog);
     int result = d != nullptr && d->ended ? d->result : -1;
-    s.pop_modal();
+    s.modal_loops().pop();
     if (s.focus_state().system_modal() == dialog || s.focus_state().system_modal() == 0)
         s.focus_state().set_system_modal(
             s.tree().window(outer_system_modal) != nullptr ? outer_system_modal : 0);

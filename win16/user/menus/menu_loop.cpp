@@ -28,7 +28,7 @@ MenuLoop::MenuLoop(System& system, HWND owner, HWND bar_window) : system_(system
     session_.owner = owner;
     session_.bar_window = bar_window;
     system_.menus().set_session(&session_);
-    modal_ = &system_.push_modal(bar_window != 0 ? bar_window : owner);
+    modal_ = &system_.modal_loops().push(bar_window != 0 ? bar_window : owner);
     system_.focus_state().set_capture(owner);
     button_down_ = system_.input().key_state(VK_LBUTTON) != 0;
     // The time of the input that opened it: the click's.
@@ -48,8 +48,8 @@ void MenuLoop::close_everything() {
     system_.send(session_.owner, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
     if (system_.menus().session() == &session_)
         system_.menus().set_session(nullptr);
-    if (!system_.modal_loops().empty() && system_.modal_loops().back().get() == modal_)
-        system_.pop_modal();
+    if (system_.modal_loops().innermost() == modal_)
+        system_.modal_loops().pop();
     modal_ = nullptr;
 }
 
