@@ -10,7 +10,6 @@
 #include "tests/support/offscreen.h"
 #include "win16/display/pixel/pixel_cursors.h"
 #include "win16/dos/disk.h"
-#include "win16/user/system.h"
 
 namespace {
 
@@ -40,11 +39,12 @@ int count(const RgbaImage& image, const RECT& r, std::uint32_t colour) {
     return n;
 }
 
-std::vector<HWND> windows_of_class(const char* cls) {
+// The windows of a class that show.
+std::vector<HWND> shown_of_class(const char* cls) {
     std::vector<HWND> out;
-    for (auto* w : win16::user::system().tree().in_paint_order()) {
-        if (w->cls != nullptr && w->cls->name == cls && w->visible())
-            out.push_back(w->handle);
+    for (HWND w : windows_of_class(cls)) {
+        if (IsWindowVisible(w))
+            out.push_back(w);
     }
     return out;
 }
@@ -85,7 +85,7 @@ void look_after(const std::string& steps, const std::function<void(const RgbaIma
 TEST(PixelProbe, TheActiveWindowsCaptionHasTheActiveColourAndTheOtherTheInactive) {
     look_after(
         "menu \"&File\" \"&Window\"\nmenu \"&File\" \"&Window\"\n", [](const RgbaImage& image) {
-            std::vector<HWND> children = windows_of_class("MdiChild");
+            std::vector<HWND> children = shown_of_class("MdiChild");
             ASSERT_EQ(children.size(), 2u);
             HWND active_child =
                 static_cast<HWND>(SendMessage(GetParent(children[0]), WM_MDIGETACTIVE, 0, 0));
@@ -113,7 +113,7 @@ RECT row_on_screen(HWND list, int index) {
 
 TEST(PixelProbe, ASelectedFilesRowHasTheHighlightColourAndTheOthersDoNot) {
     look_after("menu \"&File\" \"&Window\"\nclick #12 \"b.txt\"\n", [](const RgbaImage& image) {
-        HWND list = GetDlgItem(windows_of_class("MdiChild").at(0), 12);
+        HWND list = GetDlgItem(shown_of_class("MdiChild").at(0), 12);
         for (int index : {0, 1}) {
             RECT row = row_on_screen(list, index);
             // The row's right end, past its text.
@@ -129,7 +129,7 @@ TEST(PixelProbe, TheFocusRectangleFollowsTheCaretAndLeavesNoTraceBehind) {
     // a.txt selected with the caret on it, then the caret moved down to b.txt.
     look_after("menu \"&File\" \"&Window\"\nclick #12 \"a.txt\"\nkey Down\n",
                [](const RgbaImage& image) {
-                   HWND list = GetDlgItem(windows_of_class("MdiChild").at(0), 12);
+                   HWND list = GetDlgItem(shown_of_class("MdiChild").at(0), 12);
                    RECT a = row_on_screen(list, 0), b = row_on_screen(list, 1);
                    a.right = a.left + 1;
                    b.right = b.left + 1;
@@ -145,7 +145,7 @@ TEST(PixelProbe, AnEmptyListWithTheFocusShowsTheDottedRectangleOnItsFirstRow) {
     // C:\ holds no file: Tab from the directory list puts the focus in the empty file list.
     look_after("menu \"&File\" \"&Window\"\ndblclick #11 \"[..]\"\nkey Tab\n",
                [](const RgbaImage& image) {
-                   HWND window = windows_of_class("MdiChild").at(0);
+                   HWND window = shown_of_class("MdiChild").at(0);
                    HWND files = GetDlgItem(window, 12);
                    ASSERT_EQ(SendMessage(files, LB_GETCOUNT, 0, 0), 0);
                    ASSERT_EQ(GetFocus(), files);
@@ -162,8 +162,8 @@ TEST(PixelProbe, AnEmptyListWithTheFocusShowsTheDottedRectangleOnItsFirstRow) {
 TEST(PixelProbe, AnAliasesTipShowsBesideItsRowInTheSystemFont) {
     look_after("menu \"&File\" \"&Window\"\nclick #12 \"a.txt\"\nkey End\n",
                [](const RgbaImage& image) {
-                   HWND list = GetDlgItem(windows_of_class("MdiChild").at(0), 12);
-                   std::vector<HWND> tips = windows_of_class("#tip");
+                   HWND list = GetDlgItem(shown_of_class("MdiChild").at(0), 12);
+                   std::vector<HWND> tips = shown_of_class("#tip");
                    ASSERT_EQ(tips.size(), 1u) << "no tip beside the alias";
                    RECT tip;
                    GetWindowRect(tips[0], &tip);
@@ -183,7 +183,7 @@ TEST(PixelProbe, AGreyedMenuItemIsDrawnGreyAndEtchedNeverInTheTextColour) {
         "menu \"&File\" \"&Window\"\nkey Ctrl+F4\nexpect-not window \"C:\\WORK\"\nkey Alt+F\nkey "
         "Down\nkey Down\n",
         [](const RgbaImage& image) {
-            std::vector<HWND> popups = windows_of_class("#32768");
+            std::vector<HWND> popups = shown_of_class("#32768");
             ASSERT_EQ(popups.size(), 1u);
             RECT p;
             GetWindowRect(popups[0], &p);
@@ -225,7 +225,9 @@ TEST(PixelProbe, TheHourglassShowsWhileAFileIsCopiedAndTheArrowAfter) {
     env.environment().disk().set_io_tick([&] {
         if (!during) {
             during = picture(env);
-            pointer = win16::user::system().input().cursor_pos();
+            POINT at;
+            GetCursorPos(&at);
+            pointer = win16::gdi::Point{at.x, at.y};
         }
     });
     auto r = run_zelvan(

@@ -79,12 +79,7 @@ win16::user::script::StepHandler press_popup_item(std::string text) {
     };
 }
 
-int directory_windows() {
-    int count = 0;
-    for (auto* w : win16::user::system().tree().in_paint_order())
-        count += w->cls != nullptr && w->cls->name == "MdiChild" ? 1 : 0;
-    return count;
-}
+int directory_windows() { return static_cast<int>(windows_of_class("MdiChild").size()); }
 
 TEST(MenuState, WithoutADirectoryWindowTheFourteenAreGreyedAndComeBackWithOne) {
     TempDir c;

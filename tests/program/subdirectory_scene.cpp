@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "win16/kernel/kernel.h"
-#include "win16/user/system.h"
 
 namespace subdirectory_test {
 
@@ -55,12 +54,6 @@ std::vector<std::string> boxes(const std::string& transcript) {
 
 int live_proc_instances(Headless& env) { return env.environment().kernel().live_proc_instances(); }
 
-HWND dialog(const std::string& caption) {
-    for (auto* w : win16::user::system().tree().in_paint_order()) {
-        if (w->text == caption && !w->is_child())
-            return w->handle;
-    }
-    return 0;
-}
+HWND dialog(const std::string& caption) { return FindWindow(nullptr, caption.c_str()); }
 
 } // namespace subdirectory_test

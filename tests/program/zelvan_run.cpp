@@ -1,11 +1,11 @@
 #include "tests/program/zelvan_run.h"
 
 #include <sstream>
+#include <string_view>
 
 #include <msdos.h>
 
 #include "win16/kernel/kernel.h"
-#include "win16/user/system.h"
 
 namespace zelvan_test {
 
@@ -39,10 +39,33 @@ std::string current_directory() {
     return buffer;
 }
 
+namespace {
+
+void gather(HWND parent, const char* class_name, std::vector<HWND>& out) {
+    for (HWND w = GetWindow(GetWindow(parent, GW_CHILD), GW_HWNDLAST); w != 0;
+         w = GetWindow(w, GW_HWNDPREV)) {
+        char name[64] = "";
+        GetClassName(w, name, sizeof name);
+        if (std::string_view(name) == class_name)
+            out.push_back(w);
+        gather(w, class_name, out);
+    }
+}
+
+} // namespace
+
+std::vector<HWND> windows_of_class(const char* class_name) {
+    std::vector<HWND> out;
+    gather(GetDesktopWindow(), class_name, out);
+    return out;
+}
+
 HWND directory_window(const std::string& title) {
-    for (auto* w : win16::user::system().tree().in_paint_order()) {
-        if (w->text == title && w->cls != nullptr && w->cls->name == "MdiChild")
-            return w->handle;
+    for (HWND w : windows_of_class("MdiChild")) {
+        char text[128] = "";
+        GetWindowText(w, text, sizeof text);
+        if (text == title)
+            return w;
     }
     return 0;
 }

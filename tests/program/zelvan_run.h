@@ -37,6 +37,9 @@ inline win16::user::script::StepHandler check(std::function<void()> body) {
 RECT rect_in_parent(HWND hwnd);
 // The current directory as the disk gives it.
 std::string current_directory();
+// The windows of a class, found through the platform's calls in the order they are painted:
+// each before its children, siblings from the bottom up.
+std::vector<HWND> windows_of_class(const char* class_name);
 // The directory window with this title.
 HWND directory_window(const std::string& title);
 // What the user sees and hears in a transcript, one a line and in order: beeps, message

@@ -126,4 +126,21 @@ CaptionView caption_view(System& system, HWND window) {
     return view;
 }
 
+ScrollBarView scroll_bar_view(System& system, HWND window, int bar) {
+    ScrollBarView view;
+    const Window* w = system.tree().window(window);
+    if (w == nullptr)
+        return view;
+    const FrameParts parts = frame_parts(system, *w);
+    const Rect& rect = bar == SB_VERT ? parts.vscroll : parts.hscroll;
+    if (rect.empty())
+        return view;
+    const ScrollParts shown = system.style().layout_scroll_bar(rect, scroll_bar_look(*w, bar));
+    view.back_arrow = shown.arrow_back_rect;
+    view.forward_arrow = shown.arrow_forward_rect;
+    view.track = shown.track;
+    view.thumb = shown.thumb_rect;
+    return view;
+}
+
 } // namespace win16::user

@@ -1,8 +1,9 @@
 // What the window system shows, read-only, for whoever plays the user: the scripted user,
 // and tests that look at the screen as it does. The menus that are open with their items and
 // where those show, the titles and boxes of a menu bar, the message box or dialog that has
-// the input, and a window's caption: where its title and boxes show, and whether it shows
-// active. Nothing here changes anything; a view is a copy, good until the next message.
+// the input, a window's caption (where its title and boxes show, and whether it shows
+// active) and the parts of its scroll bars. Nothing here changes anything; a view is a copy,
+// good until the next message.
 #pragma once
 
 #include <optional>
@@ -90,5 +91,15 @@ struct CaptionView {
 };
 // Where a window's caption shows; empty when it shows none.
 CaptionView caption_view(System& system, HWND window);
+
+struct ScrollBarView {
+    // On the screen; all empty when the window shows no such bar.
+    Rect back_arrow;    // up or left
+    Rect forward_arrow; // down or right
+    Rect track;         // between the arrows
+    Rect thumb;
+};
+// Where the parts of a window's scroll bar show, along one side (SB_VERT or SB_HORZ).
+ScrollBarView scroll_bar_view(System& system, HWND window, int bar);
 
 } // namespace win16::user

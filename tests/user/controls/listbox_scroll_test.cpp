@@ -6,7 +6,7 @@
 
 #include "tests/support/headless.h"
 #include "win16/script/scripted_user.h"
-#include "win16/user/nonclient.h"
+#include "win16/user/inspection.h"
 #include "win16/user/system.h"
 
 namespace {
@@ -28,11 +28,7 @@ protected:
         env.run_until_idle();
     }
     int top() { return static_cast<int>(SendMessage(list, LB_GETTOPINDEX, 0, 0)); }
-    ScrollParts bar() {
-        Window* w = system().tree().window(list);
-        FrameParts parts = frame_parts(system(), *w);
-        return system().style().layout_scroll_bar(parts.vscroll, scroll_bar_look(*w, SB_VERT));
-    }
+    ScrollBarView bar() { return scroll_bar_view(system(), list, SB_VERT); }
     void press(Point at) {
         auto& s = system();
         for (auto action : {MouseEvent::Action::press, MouseEvent::Action::release})
@@ -46,17 +42,17 @@ protected:
 
 TEST_F(ListScroll, ArrowsTrackAndThumbMoveWhatIsShown) {
     ASSERT_EQ(top(), 0);
-    press(bar().arrow_forward_rect.origin());
+    press(bar().forward_arrow.origin());
     EXPECT_EQ(top(), 1) << "the down arrow shows the next entry";
-    press(bar().arrow_back_rect.origin());
+    press(bar().back_arrow.origin());
     EXPECT_EQ(top(), 0);
-    ScrollParts parts = bar();
+    ScrollBarView parts = bar();
     press(Point{parts.track.left, parts.track.bottom - 16});
     EXPECT_GT(top(), 1) << "a press on the track below the thumb pages down";
     // Dragging the thumb to the end of the track shows the last page.
     parts = bar();
     auto& s = system();
-    Point thumb = parts.thumb_rect.origin();
+    Point thumb = parts.thumb.origin();
     Point end{thumb.x, parts.track.bottom - 16};
     s.queue().inject(InputEvent{
         MouseEvent{MouseEvent::Action::press, MouseButton::left, thumb, 0, {}}, s.now()});
