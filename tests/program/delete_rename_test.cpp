@@ -320,8 +320,8 @@ TEST_F(DeleteRename, TheNewNameCanBeNoLongerThanTheEditBoxIsWide) {
     )",
                         {{"kept", check([&] {
                               char text[128];
-                              GetDlgItemText(win16::user::system().focus_state().system_modal(),
-                                             IDD_NEWNAME, text, sizeof text);
+                              GetDlgItemText(FindWindow(nullptr, "Rename File"), IDD_NEWNAME, text,
+                                             sizeof text);
                               kept = text;
                           })}});
     EXPECT_EQ(r.status, 0) << r.report;
@@ -350,8 +350,8 @@ TEST_F(DeleteRename, ANewNameTooLongForThePathIsReportedAndNothingIsRenamed) {
                         {{"long", check([] {
                               // "C:\WORK\" and these 120 characters need 129 bytes.
                               std::string name = std::string(116, 'x') + ".txt";
-                              SetDlgItemText(win16::user::system().focus_state().system_modal(),
-                                             IDD_NEWNAME, name.c_str());
+                              SetDlgItemText(FindWindow(nullptr, "Rename File"), IDD_NEWNAME,
+                                             name.c_str());
                           })}});
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_TRUE(fs::exists(c.path() / "WORK/a.txt"));

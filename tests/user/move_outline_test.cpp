@@ -8,7 +8,6 @@
 #include "tests/support/offscreen.h"
 #include "win16/kernel/kernel.h"
 #include "win16/script/scripted_user.h"
-#include "win16/user/nonclient.h"
 #include "win16/user/system.h"
 
 namespace {
