@@ -159,8 +159,9 @@ TEST_F(DocumentMenus, DocumentSystemMenuClosesWithCtrlF4AndHasNext) {
 }
 
 TEST_F(DocumentMenus, MaximizedDocumentLendsTheBarItsBoxes) {
-    g_maximized = true;
     make_windows();
+    EXPECT_EQ(win16::user::bar_boxes(system(), host).child, 0) << "not while it is not maximized";
+    g_maximized = true;
     // The document's system-menu box before the titles, its restore box after them; both
     // work the document.
     win16::user::BarBoxesView boxes = win16::user::bar_boxes(system(), host);
