@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
             start = Clock::now();
             system.queue().inject(win16::user::InputEvent{
                 win16::user::KeyEvent{i % 40 < 20 ? UINT{VK_DOWN} : UINT{VK_UP}, 0, {}},
-                system.now()});
+                system.clock().now()});
         });
         steps.push_back([&] { per_key.push_back(seconds_since(start)); });
     }

@@ -43,30 +43,30 @@ int main(int argc, char** argv) {
 
     std::size_t full = 0, per_key = 0, entries = 0;
     HWND file_list = 0;
-    bench::run_zelvan(environment,
-                      {
-                          [] { PostMessage(bench::Steps::frame(), WM_COMMAND, 101, 0); },
-                          [] {
-                              HWND window = bench::active_directory_window();
-                              SendMessage(GetParent(window), WM_MDIMAXIMIZE, window, 0);
-                          },
-                          [&] {
-                              file_list = GetDlgItem(bench::active_directory_window(), 12);
-                              entries = static_cast<std::size_t>(
-                                  SendMessage(file_list, LB_GETCOUNT, 0, 0));
-                              tty.pty->take_output();
-                              display->redraw();
-                              display->present();
-                              full = tty.pty->take_output().size();
-                              SetFocus(file_list);
-                          },
-                          [&] {
-                              tty.pty->take_output();
-                              environment.user().queue().inject(win16::user::InputEvent{
-                                  win16::user::KeyEvent{VK_DOWN, 0, {}}, environment.user().now()});
-                          },
-                          [&] { per_key = tty.pty->take_output().size(); },
-                      });
+    bench::run_zelvan(
+        environment,
+        {
+            [] { PostMessage(bench::Steps::frame(), WM_COMMAND, 101, 0); },
+            [] {
+                HWND window = bench::active_directory_window();
+                SendMessage(GetParent(window), WM_MDIMAXIMIZE, window, 0);
+            },
+            [&] {
+                file_list = GetDlgItem(bench::active_directory_window(), 12);
+                entries = static_cast<std::size_t>(SendMessage(file_list, LB_GETCOUNT, 0, 0));
+                tty.pty->take_output();
+                display->redraw();
+                display->present();
+                full = tty.pty->take_output().size();
+                SetFocus(file_list);
+            },
+            [&] {
+                tty.pty->take_output();
+                environment.user().queue().inject(win16::user::InputEvent{
+                    win16::user::KeyEvent{VK_DOWN, 0, {}}, environment.user().clock().now()});
+            },
+            [&] { per_key = tty.pty->take_output().size(); },
+        });
     display->close();
     if (entries != static_cast<std::size_t>(files)) {
         std::fprintf(stderr, "redraw: the file list holds %zu of %d files\n", entries, files);

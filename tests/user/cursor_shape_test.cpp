@@ -54,7 +54,7 @@ TEST(CursorShape, FollowsWhatThePointerIsOver) {
                                                             {c.x, c.y},
                                                             0,
                                                             {}},
-                                    s.now()});
+                                    s.clock().now()});
         env.run_until_idle();
         EXPECT_EQ(env.driver().cursor(), c.shape) << c.where;
     }

@@ -56,7 +56,7 @@ protected:
         auto& s = env.environment().user();
         s.queue().inject(win16::user::InputEvent{
             win16::user::MouseEvent{action, win16::user::MouseButton::left, {x, y}, 0, {}},
-            s.now()});
+            s.clock().now()});
         env.run_until_idle();
     }
 

@@ -68,7 +68,8 @@ protected:
 
     void inject(MouseEvent::Action action, Point at) {
         auto& s = system();
-        s.queue().inject(InputEvent{MouseEvent{action, MouseButton::left, at, 0, {}}, s.now()});
+        s.queue().inject(
+            InputEvent{MouseEvent{action, MouseButton::left, at, 0, {}}, s.clock().now()});
     }
 
     // The pixels that show the desktop's colour inverted: in a band as thick as the frame

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(Queue, PostedMessagesComeFirstAndQuitComesLast) {
     auto& s = env.environment().user();
-    s.queue().inject(win16::user::InputEvent{win16::user::KeyEvent{'A', 'a', {}}, s.now()});
+    s.queue().inject(win16::user::InputEvent{win16::user::KeyEvent{'A', 'a', {}}, s.clock().now()});
     InvalidateRect(hwnd, nullptr, TRUE);
     PostQuitMessage(3);
     PostMessage(hwnd, WM_USER + 1, 7, 0);
@@ -66,8 +66,8 @@ TEST_F(Queue, ATimerComesWhenTheEnvironmentsClockReachesItsTime) {
     using namespace std::chrono_literals;
     auto& s = env.environment().user();
     auto time = std::make_shared<std::chrono::steady_clock::time_point>();
-    s.set_clock([time] { return *time; });
-    std::uint32_t start = s.now();
+    s.clock().set_source([time] { return *time; });
+    std::uint32_t start = s.clock().now();
     ASSERT_EQ(SetTimer(hwnd, 9, 1000, nullptr), 9);
     MSG msg;
     *time += 999ms;
@@ -82,6 +82,22 @@ TEST_F(Queue, ATimerComesWhenTheEnvironmentsClockReachesItsTime) {
     *time += 1ms;
     EXPECT_TRUE(PeekMessage(&msg, 0, WM_TIMER, WM_TIMER, PM_REMOVE));
     EXPECT_TRUE(KillTimer(hwnd, 9));
+}
+
+TEST_F(Queue, ATimerSetBeforeTheClockIsReplacedKeepsWhatItHadLeftToWait) {
+    using namespace std::chrono_literals;
+    ASSERT_EQ(SetTimer(hwnd, 4, 60000, nullptr), 4);
+    DWORD before = GetTickCount();
+    auto time = std::make_shared<std::chrono::steady_clock::time_point>();
+    env.environment().user().clock().set_source([time] { return *time; });
+    EXPECT_GE(GetTickCount(), before) << "the time goes on from where it was";
+    MSG msg;
+    *time += 59000ms;
+    EXPECT_FALSE(PeekMessage(&msg, 0, WM_TIMER, WM_TIMER, PM_REMOVE)) << "not yet due";
+    *time += 1000ms;
+    ASSERT_TRUE(PeekMessage(&msg, 0, WM_TIMER, WM_TIMER, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 4);
+    EXPECT_TRUE(KillTimer(hwnd, 4));
 }
 
 int timer_calls = 0;

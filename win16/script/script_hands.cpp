@@ -15,7 +15,7 @@ namespace win16::user::script {
 Point ScriptedUser::press_point(const Rect& r) const { return system_.style().middle_point(r); }
 
 std::uint32_t ScriptedUser::next_time(std::uint32_t gap) {
-    clock_ = std::max(clock_ + gap, system_.now());
+    clock_ = std::max(clock_ + gap, system_.clock().now());
     return clock_;
 }
 

@@ -56,7 +56,7 @@ bool StepRegistry::is_final(const Step& step) const {
 }
 
 ScriptedUser::ScriptedUser(System& system, std::vector<Step> steps)
-    : system_(system), steps_(std::move(steps)), clock_(system.now()) {
+    : system_(system), steps_(std::move(steps)), clock_(system.clock().now()) {
     system_.set_automation(this);
     system_.environment().add_observer(this);
 }

@@ -91,7 +91,7 @@ DWORD GetMessagePos() {
     return static_cast<DWORD>(MAKELONG(p.x, p.y));
 }
 
-DWORD GetTickCount() { return sys().now(); }
+DWORD GetTickCount() { return sys().clock().now(); }
 
 HWND SetFocus(HWND hwnd) { return sys().focus_state().set_focus(hwnd); }
 
@@ -132,7 +132,7 @@ int ShowCursor(BOOL show) { return show ? 1 : 0; }
 int GetKeyState(int virtual_key) { return sys().input().key_state(virtual_key); }
 
 UINT SetTimer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc) {
-    return sys().set_timer(hwnd, id, elapse_ms, proc);
+    return sys().timers().set(hwnd, id, elapse_ms, proc);
 }
 
 BOOL KillTimer(HWND hwnd, UINT id) { return sys().timers().kill(hwnd, id) ? TRUE : FALSE; }

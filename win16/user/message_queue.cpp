@@ -60,7 +60,7 @@ bool MessageQueue::post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     msg.message = message;
     msg.wParam = wParam;
     msg.lParam = lParam;
-    msg.time = system_.now();
+    msg.time = system_.clock().now();
     Point cursor = system_.input().cursor_pos();
     msg.pt = POINT{cursor.x, cursor.y};
     posted_.push_back(msg);
@@ -80,7 +80,7 @@ bool MessageQueue::next_message(MSG& msg, HWND filter, UINT first, UINT last, bo
         if (hung_up_) {
             msg = MSG{};
             msg.message = WM_QUIT;
-            msg.time = system_.now();
+            msg.time = system_.clock().now();
             return true;
         }
 
@@ -96,7 +96,7 @@ bool MessageQueue::next_message(MSG& msg, HWND filter, UINT first, UINT last, bo
             msg = MSG{};
             msg.message = WM_QUIT;
             msg.wParam = static_cast<WPARAM>(quit_code_);
-            msg.time = system_.now();
+            msg.time = system_.clock().now();
             if (remove)
                 quit_pending_ = false;
             return true;
@@ -132,7 +132,7 @@ bool MessageQueue::pull_input(MSG& msg) {
 }
 
 bool MessageQueue::pull_timer(MSG& msg) {
-    std::optional<Timers::Due> due = system_.timers().take_due(system_.clock_time());
+    std::optional<Timers::Due> due = system_.timers().take_due();
     if (!due)
         return false;
     msg = MSG{};
@@ -140,7 +140,7 @@ bool MessageQueue::pull_timer(MSG& msg) {
     msg.message = WM_TIMER;
     msg.wParam = due->id;
     msg.lParam = reinterpret_cast<LPARAM>(due->proc);
-    msg.time = system_.now();
+    msg.time = system_.clock().now();
     return true;
 }
 
@@ -159,7 +159,7 @@ bool MessageQueue::pull_paint(MSG& msg, HWND filter) {
         msg = MSG{};
         msg.hwnd = w->handle;
         msg.message = WM_PAINT;
-        msg.time = system_.now();
+        msg.time = system_.clock().now();
         return true;
     }
 }
@@ -177,7 +177,7 @@ void MessageQueue::idle_wait() {
     if (automation != nullptr && automation->on_idle())
         return;
     std::chrono::milliseconds timeout(automation != nullptr ? 5 : 1000);
-    timeout = system_.timers().wait(system_.clock_time(), timeout);
+    timeout = system_.timers().wait(timeout);
     std::vector<InputEvent> events;
     driver.wait_input(timeout, events);
     for (const InputEvent& e : events)

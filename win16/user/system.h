@@ -1,12 +1,9 @@
 // The window system: the window classes, a window's life (creating, placing, showing,
-// destroying), sending and the clock, over its parts: the window tree, the message queue,
-// input, focus (with activation and capture), timers, painting and the modal loops.
+// destroying) and sending, over its parts: the window tree, the message queue, input, focus
+// (with activation and capture), the clock and its timers, painting and the modal loops.
 // One per environment; the platform functions of user/ are thin calls onto it.
 #pragma once
 
-#include <chrono>
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +14,7 @@
 
 #include "win16/gdi/geometry.h"
 #include "win16/gdi/icon.h"
+#include "win16/user/clock.h"
 #include "win16/user/driver.h"
 #include "win16/user/focus.h"
 #include "win16/user/input_router.h"
@@ -97,13 +95,6 @@ public:
     LRESULT send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // Frees the windows destroyed while a send was running, once none is.
     void free_destroyed_windows();
-    // The environment's clock, in milliseconds since the window system started: message
-    // times and timers read it. A test may put a clock of its own in its place (it should
-    // not go back); the time goes on from where it was.
-    using Clock = std::function<std::chrono::steady_clock::time_point()>;
-    std::uint32_t now() const;
-    std::chrono::steady_clock::time_point clock_time() const { return clock_(); }
-    void set_clock(Clock clock);
 
     // A scripted user, asked for its next step whenever the queue is idle (input from it or
     // from the display goes into queue()).
@@ -118,9 +109,6 @@ public:
     Rect busy_caption();
     HCURSOR cursor() const { return cursor_; }
 
-    // Timers: a window's timer is set only while the window is there, on this clock.
-    UINT set_timer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc);
-
     // Beeps and the wait mark.
     void beep(UINT type);
 
@@ -128,6 +116,7 @@ public:
     MessageQueue& queue() { return queue_; }
     Focus& focus_state() { return focus_; }
     const Focus& focus_state() const { return focus_; }
+    Clock& clock() { return clock_; }
     Timers& timers() { return timers_; }
     const Timers& timers() const { return timers_; }
     InputRouter& input() { return input_; }
@@ -156,12 +145,11 @@ private:
     Painter painter_{*this};
     HCURSOR cursor_ = 0;
     InputRouter input_{*this};
-    Timers timers_;
+    Clock clock_;
+    Timers timers_{tree_, clock_};
 
     ModalLoops modal_loops_{tree_, focus_};
     Automation* automation_ = nullptr;
-    Clock clock_ = [] { return std::chrono::steady_clock::now(); };
-    std::chrono::steady_clock::time_point start_ = clock_();
 };
 
 // The window system of the current environment.

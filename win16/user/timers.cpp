@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "win16/user/window_tree.h"
+
 namespace win16::user {
 
-UINT Timers::set(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc, TimePoint now) {
-    auto due = now + std::chrono::milliseconds(elapse_ms);
+UINT Timers::set(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc) {
+    if (hwnd != 0 && tree_.window(hwnd) == nullptr)
+        return 0;
+    auto due = clock_.time() + std::chrono::milliseconds(elapse_ms);
     if (hwnd == 0)
         id = next_id_++;
     for (Timer& t : timers_) {
@@ -35,7 +39,8 @@ void Timers::forget(HWND hwnd) {
                   timers_.end());
 }
 
-std::optional<Timers::Due> Timers::take_due(TimePoint now) {
+std::optional<Timers::Due> Timers::take_due() {
+    TimePoint now = clock_.time();
     for (Timer& t : timers_) {
         if (t.due > now)
             continue;
@@ -45,17 +50,13 @@ std::optional<Timers::Due> Timers::take_due(TimePoint now) {
     return std::nullopt;
 }
 
-std::chrono::milliseconds Timers::wait(TimePoint now, std::chrono::milliseconds limit) const {
+std::chrono::milliseconds Timers::wait(std::chrono::milliseconds limit) const {
+    TimePoint now = clock_.time();
     for (const Timer& t : timers_) {
         auto until = std::chrono::duration_cast<std::chrono::milliseconds>(t.due - now);
         limit = std::max(std::chrono::milliseconds(0), std::min(limit, until));
     }
     return limit;
-}
-
-void Timers::shift(std::chrono::steady_clock::duration by) {
-    for (Timer& t : timers_)
-        t.due += by;
 }
 
 } // namespace win16::user

@@ -8,15 +8,24 @@
 
 #include <windows.h>
 
+#include "win16/user/clock.h"
+
 namespace win16::user {
+
+class WindowTree;
 
 class Timers {
 public:
-    using TimePoint = std::chrono::steady_clock::time_point;
+    using TimePoint = Clock::TimePoint;
+
+    Timers(const WindowTree& tree, const Clock& clock) : tree_(tree), clock_(clock) {}
+    Timers(const Timers&) = delete;
+    Timers& operator=(const Timers&) = delete;
 
     // A timer of a window, or of no window (hwnd 0: the id is made here). Setting one that
-    // is there already starts its period again. Returns the id (1 for id 0 of a window).
-    UINT set(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc, TimePoint now);
+    // is there already starts its period again. Returns the id (1 for id 0 of a window), or
+    // 0 when the window is not there.
+    UINT set(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc);
     bool kill(HWND hwnd, UINT id);
     // A destroyed window's timers go with it.
     void forget(HWND hwnd);
@@ -28,11 +37,9 @@ public:
         UINT id;
         TIMERPROC proc;
     };
-    std::optional<Due> take_due(TimePoint now);
+    std::optional<Due> take_due();
     // How long until the next timer is due, at most the limit (0 when one is due).
-    std::chrono::milliseconds wait(TimePoint now, std::chrono::milliseconds limit) const;
-    // Moves every due time by the same amount: the clock has been replaced.
-    void shift(std::chrono::steady_clock::duration by);
+    std::chrono::milliseconds wait(std::chrono::milliseconds limit) const;
 
 private:
     struct Timer {
@@ -42,6 +49,8 @@ private:
         TIMERPROC proc;
         TimePoint due;
     };
+    const WindowTree& tree_;
+    const Clock& clock_;
     std::vector<Timer> timers_;
     UINT next_id_ = 1;
 };

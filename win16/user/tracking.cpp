@@ -12,7 +12,7 @@ void track_mouse(System& system, HWND owner, const std::function<void(TrackEvent
                  unsigned repeat_ms) {
     system.focus_state().set_capture(owner);
     if (repeat_ms > 0)
-        system.set_timer(owner, tracking_timer, static_cast<UINT>(repeat_ms), nullptr);
+        system.timers().set(owner, tracking_timer, static_cast<UINT>(repeat_ms), nullptr);
     MSG msg;
     for (;;) {
         if (system.tree().window(owner) == nullptr ||

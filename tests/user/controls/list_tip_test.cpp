@@ -56,7 +56,7 @@ protected:
     }
     void key(UINT vk) {
         auto& s = env.environment().user();
-        s.queue().inject(InputEvent{KeyEvent{vk, 0, {}}, s.now()});
+        s.queue().inject(InputEvent{KeyEvent{vk, 0, {}}, s.clock().now()});
         env.run_until_idle();
     }
     // What the tip up says, or nothing.
@@ -136,7 +136,7 @@ TEST_F(ListTip, ARestingPointerShowsTheTipOfASubdirectoryAndItStaysInsideTheScre
     auto& s = env.environment().user();
     s.queue().inject(InputEvent{
         MouseEvent{MouseEvent::Action::move, MouseButton::left, {r.left + 8, r.top}, 0, {}},
-        s.now()});
+        s.clock().now()});
     env.run_until_idle();
     EXPECT_EQ(tip_text(), "") << "not before the pointer has rested";
     std::this_thread::sleep_for(std::chrono::milliseconds(tip_delay_ms + 100));
@@ -148,12 +148,12 @@ TEST_F(ListTip, ARestingPointerShowsTheTipOfASubdirectoryAndItStaysInsideTheScre
     // Moving on within the entry keeps it; a press takes it down.
     s.queue().inject(InputEvent{
         MouseEvent{MouseEvent::Action::move, MouseButton::left, {r.left + 16, r.top}, 0, {}},
-        s.now()});
+        s.clock().now()});
     env.run_until_idle();
     EXPECT_NE(tip_text(), "");
     s.queue().inject(InputEvent{
         MouseEvent{MouseEvent::Action::press, MouseButton::left, {r.left + 16, r.top}, 0, {}},
-        s.now()});
+        s.clock().now()});
     env.run_until_idle();
     EXPECT_EQ(tip_text(), "");
 }

@@ -75,7 +75,7 @@ TEST_F(ListDoubleClick, OnlyTwoQuickPressesInOneCellMakeOne) {
         {"the next column, quick", 3, 0, 100, 0, "hello.bat"},
         {"same cell, too slow", 2, 0, 2000, 0, "hello.bat"},
     };
-    std::uint32_t clock = env.environment().user().now() + 10000;
+    std::uint32_t clock = env.environment().user().clock().now() + 10000;
     for (const Case& c : cases) {
         g_doubles = 0;
         clock += 10000;
@@ -111,7 +111,7 @@ TEST_F(ListDoubleClick, EnterIsADoubleClickOnTheCaretsItem) {
     auto& s = env.environment().user();
     auto enter = [&](HWND target) {
         SetFocus(target);
-        s.queue().inject(InputEvent{KeyEvent{VK_RETURN, '\r', {}}, s.now()});
+        s.queue().inject(InputEvent{KeyEvent{VK_RETURN, '\r', {}}, s.clock().now()});
         env.run_until_idle();
     };
     enter(list);

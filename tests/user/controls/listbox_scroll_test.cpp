@@ -32,7 +32,8 @@ protected:
     void press(Point at) {
         auto& s = system();
         for (auto action : {MouseEvent::Action::press, MouseEvent::Action::release})
-            s.queue().inject(InputEvent{MouseEvent{action, MouseButton::left, at, 0, {}}, s.now()});
+            s.queue().inject(
+                InputEvent{MouseEvent{action, MouseButton::left, at, 0, {}}, s.clock().now()});
         env.run_until_idle();
     }
 
@@ -55,11 +56,11 @@ TEST_F(ListScroll, ArrowsTrackAndThumbMoveWhatIsShown) {
     Point thumb = parts.thumb.origin();
     Point end{thumb.x, parts.track.bottom - 16};
     s.queue().inject(InputEvent{
-        MouseEvent{MouseEvent::Action::press, MouseButton::left, thumb, 0, {}}, s.now()});
-    s.queue().inject(
-        InputEvent{MouseEvent{MouseEvent::Action::move, MouseButton::left, end, 0, {}}, s.now()});
+        MouseEvent{MouseEvent::Action::press, MouseButton::left, thumb, 0, {}}, s.clock().now()});
+    s.queue().inject(InputEvent{MouseEvent{MouseEvent::Action::move, MouseButton::left, end, 0, {}},
+                                s.clock().now()});
     s.queue().inject(InputEvent{
-        MouseEvent{MouseEvent::Action::release, MouseButton::left, end, 0, {}}, s.now()});
+        MouseEvent{MouseEvent::Action::release, MouseButton::left, end, 0, {}}, s.clock().now()});
     env.run_until_idle();
     EXPECT_EQ(top(), 50 - 5) << "five rows show; the last of fifty ends the list";
 }
@@ -70,16 +71,16 @@ TEST_F(ListScroll, WheelAndKeysScrollAndTheFirstLetterFinds) {
     auto& s = system();
     s.queue().inject(InputEvent{
         MouseEvent{MouseEvent::Action::wheel, MouseButton::left, {r.left + 8, r.top + 16}, -1, {}},
-        s.now()});
+        s.clock().now()});
     env.run_until_idle();
     EXPECT_EQ(top(), 3) << "a notch towards the user shows three entries further";
     SetFocus(list);
-    s.queue().inject(InputEvent{KeyEvent{'Z', 'z', {}}, s.now()});
+    s.queue().inject(InputEvent{KeyEvent{'Z', 'z', {}}, s.clock().now()});
     env.run_until_idle();
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 30);
     EXPECT_LE(top(), 30);
     EXPECT_GT(top() + 5, 30) << "the entry found is shown";
-    s.queue().inject(InputEvent{KeyEvent{VK_END, 0, {}}, s.now()});
+    s.queue().inject(InputEvent{KeyEvent{VK_END, 0, {}}, s.clock().now()});
     env.run_until_idle();
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 49);
 }
