@@ -280,31 +280,30 @@ void AliasMap::name_in_host_order(const std::vector<std::uint32_t>& order) {
     // can be fetched meanwhile; `coming` holds those made and not yet claimed.
     const std::vector<std::uint32_t>& list = *rest;
     struct OwnName {
-        std::optional<std::string> name;
+        std::optional<ShortName> name;
         std::size_t hash = 0;
     };
     std::array<OwnName, prefetch_distance> coming;
     auto own_name_of = [&](std::size_t k) {
-        OwnName own;
-        if (keeps_its_name(entries_[list[k]].host_name)) {
-            own.name = canonical_name(entries_[list[k]].host_name);
+        OwnName& own = coming[k % prefetch_distance];
+        own.name = own_short_name(entries_[list[k]].host_name);
+        if (own.name) {
             own.hash = hash_name(*own.name);
             prefetch_slot(own.hash);
         }
-        coming[k % prefetch_distance] = std::move(own);
     };
     for (std::size_t k = 0; k < std::min(prefetch_distance, list.size()); ++k)
         own_name_of(k);
     for (std::size_t k = 0; k < list.size(); ++k) {
         std::uint32_t i = list[k];
-        OwnName made = std::move(coming[k % prefetch_distance]);
+        OwnName made = coming[k % prefetch_distance];
         if (k + prefetch_distance < list.size())
             own_name_of(k + prefetch_distance);
         FolderEntry& entry = entries_[i];
         if (made.name) {
-            const std::string& own = *made.name;
+            const ShortName& own = *made.name;
             if (allowed(own, entry.host_name, true)) {
-                entry.dos_name = ShortName(own);
+                entry.dos_name = own;
                 if (claim(i, made.hash)) {
                     given(i, true, true);
                     continue;

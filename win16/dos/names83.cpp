@@ -67,10 +67,31 @@ std::optional<std::string> canonical_name(std::string_view written) {
     return name;
 }
 
-bool keeps_its_name(std::string_view host_name) {
-    std::optional<Split> split = split_name(host_name);
-    return split && !split->trailing_dot && all_name_chars(split->base) &&
-           all_name_chars(split->extension);
+bool keeps_its_name(std::string_view host_name) { return own_short_name(host_name).has_value(); }
+
+std::optional<ShortName> own_short_name(std::string_view host_name) {
+    if (host_name.empty() || host_name.size() > max_name_length)
+        return std::nullopt;
+    std::array<char, max_name_length> text;
+    std::size_t dot = std::string_view::npos;
+    for (std::size_t i = 0; i < host_name.size(); ++i) {
+        char c = host_name[i];
+        if (c == '.') {
+            if (dot != std::string_view::npos)
+                return std::nullopt;
+            dot = i;
+        } else if (!is_name_char(static_cast<unsigned char>(c))) {
+            return std::nullopt;
+        }
+        text[i] = upper(c);
+    }
+    std::size_t base = dot == std::string_view::npos ? host_name.size() : dot;
+    std::size_t extension = dot == std::string_view::npos ? 0 : host_name.size() - dot - 1;
+    // No base, a base or extension too long, or a dot with nothing after it.
+    if (base == 0 || base > max_base_length || extension > max_extension_length ||
+        (dot != std::string_view::npos && extension == 0))
+        return std::nullopt;
+    return ShortName(std::string_view(text.data(), host_name.size()));
 }
 
 std::string created_host_name(std::string_view written) {

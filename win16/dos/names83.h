@@ -51,6 +51,10 @@ private:
     std::uint8_t length_ = 0;
 };
 
+// The DOS name a host name shows as of its own (its text in upper case), made in one pass
+// over it, or nothing when it does not keep its name (see keeps_its_name).
+std::optional<ShortName> own_short_name(std::string_view host_name);
+
 // A find-first pattern: a name in which "?" stands for any character (or none, at the end
 // of a field) and "*" for the rest of its field, matched the way DOS matches directory
 // entries, field by field in the padded form.
