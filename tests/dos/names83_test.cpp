@@ -10,6 +10,8 @@ struct NameCase {
     const char* canonical; // nullptr: not a DOS name
 };
 
+// Each name also as a host name: one that keeps its name shows as that same canonical form,
+// made straight into a short name; a trailing dot keeps no name of its own.
 TEST(DosNames, CanonicalFormOrRefusal) {
     const NameCase cases[] = {
         {"readme.txt", "README.TXT"},
@@ -39,6 +41,14 @@ TEST(DosNames, CanonicalFormOrRefusal) {
             EXPECT_FALSE(name.has_value()) << c.written << " gave " << name.value_or("");
         else
             EXPECT_EQ(name.value_or("(refused)"), c.canonical) << c.written;
+        std::string_view written = c.written;
+        bool keeps = c.canonical != nullptr && !written.ends_with('.');
+        std::optional<ShortName> own = own_short_name(written);
+        EXPECT_EQ(own.has_value(), keeps) << c.written;
+        if (own && keeps) {
+            EXPECT_EQ(own->view(), c.canonical) << c.written;
+        }
+        EXPECT_EQ(keeps_its_name(written), keeps) << c.written;
     }
 }
 
