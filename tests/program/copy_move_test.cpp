@@ -222,7 +222,7 @@ TEST_P(CopyMove, TheCaptureAndTheWaitCursorLastOnlyForEachFilesBytes) {
     HWND window = 0;
     scene.env->environment().disk().set_io_tick([&] {
         ++ticks;
-        if (GetCapture() == window && window != 0 && user.cursor() == wait)
+        if (GetCapture() == window && window != 0 && user.cursor().current() == wait)
             ++ticks_waiting;
     });
     auto r = scene.run(for_command(command(), R"(
@@ -241,12 +241,12 @@ TEST_P(CopyMove, TheCaptureAndTheWaitCursorLastOnlyForEachFilesBytes) {
                        {{"window", check([&] { window = directory_window("C:\\WORK"); })},
                         {"between", check([&] {
                              EXPECT_EQ(GetCapture(), 0);
-                             EXPECT_NE(user.cursor(), wait);
+                             EXPECT_NE(user.cursor().current(), wait);
                              EXPECT_GT(ticks_waiting, 0) << "a.txt was read under the wait cursor";
                          })},
                         {"after", check([&] {
                              EXPECT_EQ(GetCapture(), 0);
-                             EXPECT_NE(user.cursor(), wait);
+                             EXPECT_NE(user.cursor().current(), wait);
                          })}});
     scene.env->environment().disk().set_io_tick({});
     EXPECT_EQ(r.status, 0) << r.report;

@@ -234,11 +234,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (LOWORD(lParam) == HTCLIENT) {
             if (w->cls == nullptr || w->cls->cursor == 0)
                 return FALSE;
-            s.set_cursor(w->cls->cursor);
+            s.cursor().set(w->cls->cursor);
             return TRUE;
         }
         // Over a sizing border the arrows of the way it sizes; elsewhere the arrow.
-        s.set_cursor(s.gdi().cursor_handle(
+        s.cursor().set(s.gdi().cursor_handle(
             frame_cursor(static_cast<int>(static_cast<std::int16_t>(LOWORD(lParam))))));
         return TRUE;
     case WM_SYSKEYDOWN: {

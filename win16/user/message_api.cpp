@@ -125,7 +125,7 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
     return sys().gdi().cursor_handle(*shape);
 }
 
-HCURSOR SetCursor(HCURSOR cursor) { return sys().set_cursor(cursor); }
+HCURSOR SetCursor(HCURSOR cursor) { return sys().cursor().set(cursor); }
 
 int ShowCursor(BOOL show) { return show ? 1 : 0; }
 

@@ -16,7 +16,6 @@ System::System(Environment& environment)
       menus_(std::make_unique<MenuRegistry>(*this, environment.handles())) {
     gdi().set_canvas(&driver_.canvas());
     driver_.style().use_colours(&gdi());
-    cursor_ = gdi().cursor_handle(gdi::CursorShape::arrow);
     register_system_classes();
 
     auto desktop = std::make_unique<Window>();

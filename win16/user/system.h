@@ -1,6 +1,7 @@
 // The window system: the window classes, a window's life (creating, placing, showing,
 // destroying) and sending, over its parts: the window tree, the message queue, input, focus
-// (with activation and capture), the clock and its timers, painting and the modal loops.
+// (with activation and capture), the clock and its timers, the cursor, painting and the
+// modal loops.
 // One per environment; the platform functions of user/ are thin calls onto it.
 #pragma once
 
@@ -15,6 +16,7 @@
 #include "win16/gdi/geometry.h"
 #include "win16/gdi/icon.h"
 #include "win16/user/clock.h"
+#include "win16/user/cursor.h"
 #include "win16/user/driver.h"
 #include "win16/user/focus.h"
 #include "win16/user/input_router.h"
@@ -103,12 +105,6 @@ public:
 
     bool enable_window(Window& w, bool enable);
 
-    // Cursors.
-    HCURSOR set_cursor(HCURSOR cursor);
-    // The caption that shows the busy state while the wait cursor is set; empty if none.
-    Rect busy_caption();
-    HCURSOR cursor() const { return cursor_; }
-
     // Beeps and the wait mark.
     void beep(UINT type);
 
@@ -117,6 +113,7 @@ public:
     Focus& focus_state() { return focus_; }
     const Focus& focus_state() const { return focus_; }
     Clock& clock() { return clock_; }
+    Cursor& cursor() { return cursor_; }
     Timers& timers() { return timers_; }
     const Timers& timers() const { return timers_; }
     InputRouter& input() { return input_; }
@@ -143,7 +140,7 @@ private:
 
     Focus focus_{*this};
     Painter painter_{*this};
-    HCURSOR cursor_ = 0;
+    Cursor cursor_{*this};
     InputRouter input_{*this};
     Clock clock_;
     Timers timers_{tree_, clock_};
