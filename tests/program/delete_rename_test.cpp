@@ -12,6 +12,7 @@
 
 #include "tests/program/zelvan_run.h"
 #include "win16/kernel/kernel.h"
+#include "win16/user/inspection.h"
 #include "win16/user/system.h"
 #include "zelvan/dirwin/dirwin.h"
 #include "zelvan/resources/resources.h"
@@ -194,7 +195,7 @@ TEST_F(DeleteRename, RenameAsksForEachFileInNameOrderAndACancelSkipsOnlyThatFile
         expect active "C:\WORK"
     )",
                         {{"opened", check([] {
-                              HWND dialog = win16::user::system().focus_state().system_modal();
+                              HWND dialog = win16::user::system_modal_box(win16::user::system());
                               ASSERT_NE(dialog, 0) << "the dialog is system-modal";
                               EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK));
                           })}});

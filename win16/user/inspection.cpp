@@ -94,6 +94,8 @@ std::optional<MessageBoxView> message_box_up(System& system) {
     return message_box_view(system, window);
 }
 
+HWND system_modal_box(const System& system) { return system.focus_state().system_modal(); }
+
 bool is_dialog_box(System& system, HWND window) {
     const Window* w = system.tree().window(window);
     return w != nullptr && w->data_as<DialogData>() != nullptr &&

@@ -77,6 +77,8 @@ struct MessageBoxView {
 std::optional<MessageBoxView> message_box_view(System& system, HWND window);
 // The message box that is up: the window of the innermost modal loop, when it is a box.
 std::optional<MessageBoxView> message_box_up(System& system);
+// The system-modal box that holds every input while it is up; 0 when there is none.
+HWND system_modal_box(const System& system);
 // Whether a window is a dialog box other than a message box.
 bool is_dialog_box(System& system, HWND window);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/user/dialogs/dialog_fixture.h"
+#include "win16/user/inspection.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(Dialogs, SystemModalDialogTakesEveryInputWhileItRuns) {
                             CreateWindow("button", "Press", WS_CHILD | WS_VISIBLE, 8, 16, 80, 16,
                                          other, static_cast<HMENU>(ID_OTHER), instance, nullptr);
                             result = DialogBox(instance, "Pair", g_host, form_proc);
-                            EXPECT_EQ(env.environment().user().focus_state().system_modal(), 0);
+                            EXPECT_EQ(win16::user::system_modal_box(env.environment().user()), 0);
                             return run_main_loop();
                         });
     ASSERT_EQ(r.status, 0) << r.report;

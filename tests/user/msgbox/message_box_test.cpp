@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/user/msgbox/message_box_fixture.h"
+#include "win16/user/inspection.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(MessageBoxes, SystemModalBoxTakesEveryInputAndOtherBoxesOnlyTheOwners) {
         EXPECT_EQ(g_asks, 0) << "the owner took a press while its box was up";
         EXPECT_EQ(env.driver().beeps() - beeps, 2 - c.presses);
         EXPECT_EQ(answers.back(), IDOK);
-        EXPECT_EQ(env.environment().user().focus_state().system_modal(), 0);
+        EXPECT_EQ(win16::user::system_modal_box(env.environment().user()), 0);
         env.environment().user().shutdown();
     }
 }
