@@ -50,8 +50,11 @@ std::vector<std::string> list_entries(HWND list) {
     return entries;
 }
 
-// Item by item, keeping none: a directory list may hold a great many.
+// A list box is looked at as it holds its items; any other list is asked item by item,
+// keeping none, as a directory list may hold a great many.
 int find_list_entry(HWND list, std::string_view entry) {
+    if (std::optional<int> index = list_item_index(system(), list, entry))
+        return *index;
     LRESULT count = system().send(list, LB_GETCOUNT, 0, 0);
     std::string text;
     for (LRESULT i = 0; i < count; ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win16/user/controls/listbox_data.h"
 #include "win16/user/dialogs/dialog_data.h"
 #include "win16/user/menus/menu.h"
 #include "win16/user/menus/menu_bar.h"
@@ -100,6 +101,16 @@ bool is_dialog_box(System& system, HWND window) {
     const Window* w = system.tree().window(window);
     return w != nullptr && w->data_as<DialogData>() != nullptr &&
            w->data_as<MessageBoxData>() == nullptr;
+}
+
+std::optional<int> list_item_index(System& system, HWND list, std::string_view text) {
+    const Window* w = system.tree().window(list);
+    const auto* d = w != nullptr ? w->data_as<ListData>() : nullptr;
+    if (d == nullptr)
+        return std::nullopt;
+    auto found = std::find_if(d->items.begin(), d->items.end(),
+                              [&](const ListItem& item) { return item.text == text; });
+    return found == d->items.end() ? -1 : static_cast<int>(found - d->items.begin());
 }
 
 CaptionView caption_view(System& system, HWND window) {

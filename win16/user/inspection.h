@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <windows.h>
@@ -81,6 +82,11 @@ std::optional<MessageBoxView> message_box_up(System& system);
 HWND system_modal_box(const System& system);
 // Whether a window is a dialog box other than a message box.
 bool is_dialog_box(System& system, HWND window);
+
+// The place of the first item of a list box whose text is exactly this, or -1 when none is;
+// nothing when the window is no list box. A look at the items as the list holds them, so
+// that one in a list of very many is found without a message for each.
+std::optional<int> list_item_index(System& system, HWND list, std::string_view text);
 
 struct CaptionView {
     Rect caption; // the part of the caption that shows, on the screen
