@@ -41,11 +41,11 @@ private:
 // Runs the program in the environment with the steps; returns its exit code.
 inline int run_zelvan(win16::Environment& environment, std::vector<std::function<void()>> steps) {
     Steps automation(std::move(steps));
-    environment.user().set_automation(&automation);
+    environment.user().queue().set_automation(&automation);
     HINSTANCE instance = environment.kernel().start_instance("ZELVAN", &ModuleResources);
     char command_line[] = "";
     int code = WinMain(instance, 0, command_line, SW_SHOWNORMAL);
-    environment.user().set_automation(nullptr);
+    environment.user().queue().set_automation(nullptr);
     return code;
 }
 

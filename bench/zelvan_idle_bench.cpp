@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
                               // person.
                               idle_started = cpu_ms();
                               SetTimer(0, 0, static_cast<UINT>(seconds * 1000), end_of_idle);
-                              system.set_automation(nullptr);
+                              system.queue().set_automation(nullptr);
                           },
                       });
     if (idle_used < 0) {

@@ -177,12 +177,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         win16::user::script::ScriptedUser hands(environment.user(), {});
         FuzzedUser user(environment.user(), hands, driver, inputs);
-        environment.user().set_automation(&user);
+        environment.user().queue().set_automation(&user);
         HINSTANCE instance = environment.kernel().start_instance("ZELVAN", &ModuleResources);
         char command_line[] = "";
         int code = WinMain(instance, 0, command_line, SW_SHOWNORMAL);
         (void)code;
-        environment.user().set_automation(nullptr);
+        environment.user().queue().set_automation(nullptr);
         check_screen(driver);
     }
     environment.user().shutdown();

@@ -57,13 +57,13 @@ bool StepRegistry::is_final(const Step& step) const {
 
 ScriptedUser::ScriptedUser(System& system, std::vector<Step> steps)
     : system_(system), steps_(std::move(steps)), clock_(system.clock().now()) {
-    system_.set_automation(this);
+    system_.queue().set_automation(this);
     system_.environment().add_observer(this);
 }
 
 ScriptedUser::~ScriptedUser() {
-    if (system_.automation() == this)
-        system_.set_automation(nullptr);
+    if (system_.queue().automation() == this)
+        system_.queue().set_automation(nullptr);
     system_.environment().remove_observer(this);
 }
 

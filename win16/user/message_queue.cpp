@@ -173,10 +173,9 @@ void MessageQueue::idle_wait() {
         hang_up();
         return;
     }
-    Automation* automation = system_.automation();
-    if (automation != nullptr && automation->on_idle())
+    if (automation_ != nullptr && automation_->on_idle())
         return;
-    std::chrono::milliseconds timeout(automation != nullptr ? 5 : 1000);
+    std::chrono::milliseconds timeout(automation_ != nullptr ? 5 : 1000);
     timeout = system_.timers().wait(timeout);
     std::vector<InputEvent> events;
     driver.wait_input(timeout, events);

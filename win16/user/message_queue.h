@@ -20,6 +20,17 @@ using gdi::Point;
 
 class System;
 
+// Something that acts for the user while the queue is idle: the scripted user. It is asked
+// for its next step each time the window system has nothing left to do, in the main loop
+// and in every nested modal loop.
+class Automation {
+public:
+    virtual ~Automation() = default;
+    // Returns true when it did something (injected input, say), false when it has nothing
+    // to do until more time passes.
+    virtual bool on_idle() = 0;
+};
+
 class MessageQueue {
 public:
     explicit MessageQueue(System& system) : system_(system) {}
@@ -52,6 +63,10 @@ public:
     bool input_pending() const { return !raw_input_.empty() || !input_messages_.empty(); }
     bool posted_pending() const { return !posted_.empty() || quit_pending_; }
 
+    // A scripted user, asked for its next step whenever the queue is idle; none when null.
+    void set_automation(Automation* automation) { automation_ = automation; }
+    Automation* automation() const { return automation_; }
+
     // GetMessageTime and GetMessagePos: of the last message handed out.
     DWORD message_time() const { return message_time_; }
     Point message_pos() const { return message_pos_; }
@@ -79,6 +94,7 @@ private:
     int quit_code_ = 0;
     DWORD message_time_ = 0;
     Point message_pos_;
+    Automation* automation_ = nullptr;
 };
 
 } // namespace win16::user

@@ -38,17 +38,6 @@ class Environment;
 class Style;
 class MenuRegistry;
 
-// Something that acts for the user while the queue is idle: the scripted user. It is asked
-// for its next step each time the window system has nothing left to do, in the main loop
-// and in every nested modal loop.
-class Automation {
-public:
-    virtual ~Automation() = default;
-    // Returns true when it did something (injected input, say), false when it has nothing
-    // to do until more time passes.
-    virtual bool on_idle() = 0;
-};
-
 // Everything CreateWindow needs.
 struct CreateParams {
     DWORD ex_style = 0;
@@ -98,11 +87,6 @@ public:
     // Frees the windows destroyed while a send was running, once none is.
     void free_destroyed_windows();
 
-    // A scripted user, asked for its next step whenever the queue is idle (input from it or
-    // from the display goes into queue()).
-    void set_automation(Automation* automation) { automation_ = automation; }
-    Automation* automation() const { return automation_; }
-
     bool enable_window(Window& w, bool enable);
 
     // Beeps and the wait mark.
@@ -146,7 +130,6 @@ private:
     Timers timers_{tree_, clock_};
 
     ModalLoops modal_loops_{tree_, focus_};
-    Automation* automation_ = nullptr;
 };
 
 // The window system of the current environment.

@@ -187,9 +187,9 @@ protected:
 class IdleActions final : public win16::user::Automation {
 public:
     explicit IdleActions(win16::user::System& system) : system_(system) {
-        system_.set_automation(this);
+        system_.queue().set_automation(this);
     }
-    ~IdleActions() override { system_.set_automation(nullptr); }
+    ~IdleActions() override { system_.queue().set_automation(nullptr); }
     IdleActions(const IdleActions&) = delete;
     IdleActions& operator=(const IdleActions&) = delete;
 
