@@ -1,8 +1,8 @@
-// The window system: the window classes, a window's life (creating, placing, showing,
-// destroying) and sending, over its parts: the window tree, the message queue, input, focus
-// (with activation and capture), the clock and its timers, the cursor, painting and the
-// modal loops.
-// One per environment; the platform functions of user/ are thin calls onto it.
+// The window system. Beside its parts it keeps the window classes, a window's life (creating,
+// placing, showing, enabling, destroying), sending and the beep. It holds the parts, which
+// reach one another through it: the window tree, the message queue, input, focus (with
+// activation and capture), the clock and its timers, the cursor, painting and the modal
+// loops. One per environment; the platform functions of user/ are thin calls onto it.
 #pragma once
 
 #include <memory>
@@ -89,7 +89,7 @@ public:
 
     bool enable_window(Window& w, bool enable);
 
-    // Beeps and the wait mark.
+    // MessageBeep.
     void beep(UINT type);
 
     // The parts the window system is made of, for one another.
