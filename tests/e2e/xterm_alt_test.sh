@@ -62,9 +62,18 @@ for _ in $(seq 1 100); do
 done
 [[ -n $window ]] || fail "no xterm window"
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-# Keys pressed before the program has the terminal in its own modes would be lost.
-for _ in $(seq 1 100); do
-    pgrep -f -- "--drive C:=$work/c" >/dev/null && break
+# Keys pressed before the program has the terminal in its own modes would be lost: wait
+# until its terminal is raw (it sets the modes as it starts), however loaded the machine.
+zelvan=""
+for _ in $(seq 1 200); do
+    zelvan=$(pgrep -f -- "--drive C:=$work/c" | head -n 1)
+    [[ -n $zelvan ]] && break
+    sleep 0.1
+done
+[[ -n $zelvan ]] || fail "Zelvan did not start in the xterm"
+pts=$(readlink "/proc/$zelvan/fd/0")
+for _ in $(seq 1 200); do
+    stty -F "$pts" -a 2>/dev/null | grep -q -- '-icanon' && break
     sleep 0.1
 done
 sleep 1
