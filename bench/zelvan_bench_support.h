@@ -55,4 +55,11 @@ inline HWND active_directory_window() {
     return static_cast<HWND>(LOWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0)));
 }
 
+// The steps that open a directory window from the File menu's "&Window" and maximize it.
+inline void open_directory_window() { PostMessage(Steps::frame(), WM_COMMAND, 101, 0); }
+inline void maximize_directory_window() {
+    HWND window = active_directory_window();
+    SendMessage(GetParent(window), WM_MDIMAXIMIZE, window, 0);
+}
+
 } // namespace bench

@@ -65,17 +65,17 @@ int main(int argc, char** argv) {
     }
     auto environment = bench::environment_on(root + "/many", std::move(driver));
     auto& system = environment->user();
-    bench::run_zelvan(*environment,
-                      {
-                          [] { PostMessage(bench::Steps::frame(), WM_COMMAND, 101, 0); },
-                          [&] {
-                              // From here on nobody acts: the program waits for input as for a
-                              // person.
-                              idle_started = cpu_ms();
-                              SetTimer(0, 0, static_cast<UINT>(seconds * 1000), end_of_idle);
-                              system.queue().set_automation(nullptr);
-                          },
-                      });
+    bench::run_zelvan(*environment, {
+                                        bench::open_directory_window,
+                                        [&] {
+                                            // From here on nobody acts: the program waits for input
+                                            // as for a person.
+                                            idle_started = cpu_ms();
+                                            SetTimer(0, 0, static_cast<UINT>(seconds * 1000),
+                                                     end_of_idle);
+                                            system.queue().set_automation(nullptr);
+                                        },
+                                    });
     if (idle_used < 0) {
         std::fprintf(stderr, "idle: the program ended before the idle time was over\n");
         return 1;

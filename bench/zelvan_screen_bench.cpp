@@ -46,11 +46,8 @@ int main(int argc, char** argv) {
     bench::run_zelvan(
         environment,
         {
-            [] { PostMessage(bench::Steps::frame(), WM_COMMAND, 101, 0); },
-            [] {
-                HWND window = bench::active_directory_window();
-                SendMessage(GetParent(window), WM_MDIMAXIMIZE, window, 0);
-            },
+            bench::open_directory_window,
+            bench::maximize_directory_window,
             [&] {
                 file_list = GetDlgItem(bench::active_directory_window(), 12);
                 entries = static_cast<std::size_t>(SendMessage(file_list, LB_GETCOUNT, 0, 0));
