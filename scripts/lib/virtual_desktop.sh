@@ -12,5 +12,14 @@ start_virtual_desktop() {
         sleep 0.1
     done
     [[ -s $dir/display ]] || return 1
-    export DISPLAY=":$(head -n 1 "$dir/display")"
+    local number
+    number=$(head -n 1 "$dir/display")
+    export DISPLAY=":$number"
+    # The server answers on its socket; a loaded machine may take a while to get there.
+    for _ in $(seq 1 200); do
+        [[ -S /tmp/.X11-unix/X$number ]] && return 0
+        kill -0 "$xvfb_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
 }

@@ -69,10 +69,12 @@ read -r ok_x ok_y < <(middle '^ +button 1 "OK" ')
 # A desktop of its own.
 source "$(dirname "$0")/../../scripts/lib/virtual_desktop.sh"
 start_virtual_desktop "$work" || fail "Xvfb told no display number"
-for _ in $(seq 1 50); do
-    xdotool getmouselocation >/dev/null 2>&1 && break
+desktop_up=""
+for _ in $(seq 1 200); do
+    xdotool getmouselocation >/dev/null 2>&1 && desktop_up=yes && break
     sleep 0.1
 done
+[[ -n $desktop_up ]] || fail "the virtual desktop on $DISPLAY does not answer"
 
 # The desktop's libraries (D-Bus, the X drivers) keep some memory to the end; that is
 # theirs, not a leak of Zelvan's.
