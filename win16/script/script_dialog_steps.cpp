@@ -20,8 +20,8 @@ std::string describe_box(const MessageBoxView& d) {
 // What has the input, for the report of a step that waited for something else.
 std::string describe_input(ScriptedUser& user) {
     System& s = user.system();
-    Window* w = s.tree().window(s.modal_loops().input_window());
-    if (w == nullptr)
+    std::optional<WindowView> w = window_view(s, input_window(s));
+    if (!w)
         return "nothing has the input";
     if (std::optional<MessageBoxView> box = message_box_view(s, w->handle))
         return "the input is with " + describe_box(*box);
@@ -33,7 +33,7 @@ std::string describe_input(ScriptedUser& user) {
 namespace {
 
 // A button named as scripts name it: by #ID, or by its text with or without its '&'.
-bool names_button(const Window& button, const Token& name) {
+bool names_button(const WindowView& button, const Token& name) {
     if (name.kind == Token::Kind::id)
         return same_control_id(button.id, name.id);
     return button.text == name.text || without_mnemonic(button.text) == without_mnemonic(name.text);
@@ -47,12 +47,12 @@ StepResult answer(ScriptedUser& user, const Step& step) {
         return StepResult::wait("no message box is up; " + describe_input(user));
     HWND button = 0;
     std::string buttons;
-    for (Window* c : user.system().tree().window(box)->children) {
-        if (c->cls == nullptr || strcasecmp(c->cls->name.c_str(), "button") != 0)
+    for (const WindowView& c : child_windows(user.system(), box)) {
+        if (strcasecmp(c.class_name.c_str(), "button") != 0)
             continue;
-        buttons += (buttons.empty() ? "" : ", ") + quote(c->text);
-        if (button == 0 && names_button(*c, step.tokens[1]))
-            button = c->handle;
+        buttons += (buttons.empty() ? "" : ", ") + quote(c.text);
+        if (button == 0 && names_button(c, step.tokens[1]))
+            button = c.handle;
     }
     if (button == 0)
         return StepResult::fail("the box has no button " + quote(step.tokens[1].text) +

@@ -31,8 +31,8 @@ StepResult expect_dialog(ScriptedUser& user, const Step& step) {
     if (step.tokens.size() < 3)
         return StepResult::fail("expect which dialog?");
     System& s = user.system();
-    Window* w = s.tree().window(s.modal_loops().input_window());
-    bool holds = w != nullptr && is_dialog_box(s, w->handle) && w->text == step.tokens[2].text;
+    std::optional<WindowView> w = window_view(s, input_window(s));
+    bool holds = w && is_dialog_box(s, w->handle) && w->text == step.tokens[2].text;
     return StepResult::check(holds, describe_input(user));
 }
 
@@ -97,8 +97,8 @@ StepResult expect_list_has(ScriptedUser&, const Step& step, HWND list) {
 StepResult expect_selected(ScriptedUser& user, const Step& step, HWND list) {
     std::vector<std::string> entries = list_entries(list);
     std::vector<std::string> selected;
-    Window* w = user.system().tree().window(list);
-    if (w != nullptr && (w->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))) {
+    std::optional<WindowView> w = window_view(user.system(), list);
+    if (w && (w->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (user.system().send(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0)
                 selected.push_back(entries[i]);
@@ -129,17 +129,20 @@ StepResult expect_state(ScriptedUser& user, const Step& step, bool want_grey) {
     if (auto problem = find_title(user, step, title, bar))
         return problem->outcome == StepResult::Outcome::failed ? StepResult::wait(problem->found)
                                                                : *problem;
+    HMENU bar_menu = bar.frame.menu;
     if (!open_menus(s)) {
-        HWND frame = bar.frame->handle;
-        HMENU bar_menu = bar.frame->menu;
+        HWND frame = bar.frame.handle;
         s.send(frame, WM_INITMENU, bar_menu, 0);
         HMENU popup = GetSubMenu(bar_menu, bar.position);
         if (popup != 0)
             s.send(frame, WM_INITMENUPOPUP, popup, MAKELPARAM(bar.position, 0));
-        if (s.tree().window(frame) == nullptr || !menu_items(s, bar_menu))
+        std::optional<WindowView> now = window_view(s, frame);
+        if (!now || !menu_items(s, bar_menu))
             return StepResult::wait("the window has gone");
+        // The owner may have given the window another bar while it made the menu ready.
+        bar_menu = now->menu;
     }
-    HMENU current = GetSubMenu(bar.frame->menu, bar.position);
+    HMENU current = GetSubMenu(bar_menu, bar.position);
     std::string where = quote(title);
     std::optional<MenuItemView> item;
     for (std::size_t k = 3; k < step.tokens.size(); ++k) {

@@ -6,7 +6,6 @@
 
 #include "win16/script/step_registry.h"
 #include "win16/user/style.h"
-#include "win16/user/window_geometry.h"
 
 namespace win16::user::script {
 
@@ -18,8 +17,7 @@ std::vector<std::string> strings_from(const Step& step, std::size_t first) {
 }
 
 std::string window_text(HWND hwnd) {
-    Window* w = system().tree().window(hwnd);
-    if (w == nullptr)
+    if (!window_view(system(), hwnd))
         return {};
     int length = static_cast<int>(system().send(hwnd, WM_GETTEXTLENGTH, 0, 0));
     std::string text(static_cast<std::size_t>(std::max(0, length)) + 1, '\0');
@@ -76,10 +74,10 @@ std::string describe_list(const std::vector<std::string>& entries) {
 }
 
 std::optional<Rect> control_rect(ScriptedUser& user, HWND control) {
-    Window* w = user.system().tree().window(control);
-    if (w == nullptr || !user.system().tree().really_visible(w))
+    std::optional<WindowView> w = window_view(user.system(), control);
+    if (!w || !w->on_screen)
         return std::nullopt;
-    Rect r = visible_rect(w);
+    Rect r = w->visible;
     if (r.empty())
         return std::nullopt;
     return r;
@@ -87,22 +85,22 @@ std::optional<Rect> control_rect(ScriptedUser& user, HWND control) {
 
 std::optional<Rect> list_entry_rect(ScriptedUser& user, HWND list, int index) {
     System& s = user.system();
-    Window* w = s.tree().window(list);
-    if (w == nullptr)
+    std::optional<WindowView> w = window_view(s, list);
+    if (!w)
         return std::nullopt;
+    const Rect client = w->client;
     auto item_rect = [&]() -> Rect {
         RECT r{};
         s.send(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
-        return Rect::from(r).offset(client_origin(s.tree().window(list)));
+        return Rect::from(r).offset(Point{client.left, client.top});
     };
     Rect r = item_rect();
-    Rect client = client_screen_rect(w);
     if (!client.contains(r)) {
         // As a person would scroll the entry into view first.
         s.send(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
         r = item_rect();
     }
-    r = r.intersect(client).intersect(visible_rect(w));
+    r = r.intersect(client).intersect(w->visible);
     if (r.empty())
         return std::nullopt;
     return r;
@@ -208,8 +206,8 @@ StepResult click_window_step(ScriptedUser& user, const Step& step) {
     if (step.tokens.size() < 2)
         return StepResult::fail("which window?");
     HWND hwnd = user.find_window(step.tokens[1].text);
-    Window* w = user.system().tree().window(hwnd);
-    if (w == nullptr || !user.system().tree().really_visible(w))
+    std::optional<WindowView> w = window_view(user.system(), hwnd);
+    if (!w || !w->on_screen)
         return StepResult::wait("no window " + quote(step.tokens[1].text));
     const CaptionView shown = caption_view(user.system(), hwnd);
     if (shown.caption.empty())
@@ -226,7 +224,7 @@ StepResult click_window_step(ScriptedUser& user, const Step& step) {
             Point at{middle.x + sign * k * stride, middle.y};
             if (at.x < title.left || at.x >= title.right)
                 continue;
-            if (window_from_point(s.tree(), at) == w) {
+            if (window_at(s, at) == hwnd) {
                 user.press(at);
                 return StepResult::ok();
             }

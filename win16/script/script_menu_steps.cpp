@@ -42,32 +42,33 @@ namespace {
 
 // The frame whose bar a step works: the one being worked, while a menu is open; else the
 // top-level window of the step's target.
-Window* step_frame(ScriptedUser& user, const Step& step) {
+std::optional<WindowView> step_frame(ScriptedUser& user, const Step& step) {
     System& s = user.system();
     if (std::optional<OpenMenus> open = open_menus(s); open && !step.in_title) {
-        if (Window* bar = s.tree().window(open->bar_window))
+        if (std::optional<WindowView> bar = window_view(s, open->bar_window))
             return bar;
         // A pop-up alone is open (a context menu): the bar is its owner's.
-        return s.tree().top_level_of(s.tree().window(open->owner));
+        return window_view(s, top_level_of(s, open->owner));
     }
-    return s.tree().top_level_of(s.tree().window(user.target(step)));
+    return window_view(s, top_level_of(s, user.target(step)));
 }
 
 } // namespace
 
 std::optional<StepResult> find_title(ScriptedUser& user, const Step& step, std::string_view title,
                                      BarMenu& out) {
-    out.frame = step_frame(user, step);
-    if (out.frame == nullptr)
+    std::optional<WindowView> frame = step_frame(user, step);
+    if (!frame)
         return StepResult::wait("no window to act on");
-    std::optional<std::vector<MenuItemView>> bar = menu_items(user.system(), out.frame->menu);
+    out.frame = std::move(*frame);
+    std::optional<std::vector<MenuItemView>> bar = menu_items(user.system(), out.frame.menu);
     if (!bar)
-        return StepResult::wait(quote(out.frame->text) + " has no menu bar");
+        return StepResult::wait(quote(out.frame.text) + " has no menu bar");
     out.bar = std::move(*bar);
     out.position = find_item(out.bar, title);
     if (out.position < 0)
         return StepResult::fail("no menu " + quote(title) + " on the bar of " +
-                                quote(out.frame->text) + ": " + describe_items(out.bar));
+                                quote(out.frame.text) + ": " + describe_items(out.bar));
     return std::nullopt;
 }
 
@@ -110,12 +111,12 @@ StepResult menu_step(ScriptedUser& user, const Step& step) {
         return StepResult::fail(quote(title) + " opens no pop-up");
 
     const std::optional<OpenMenus> session = open_menus(s);
-    bool open = session && session->bar_window == bar.frame->handle &&
+    bool open = session && session->bar_window == bar.frame.handle &&
                 session->bar_title == bar.position && !session->popups.empty();
-    if (session && session->bar_window != bar.frame->handle)
+    if (session && session->bar_window != bar.frame.handle)
         return StepResult::fail("another menu is open");
     if (!open) {
-        for (const BarTitleView& entry : bar_titles(s, bar.frame->handle)) {
+        for (const BarTitleView& entry : bar_titles(s, bar.frame.handle)) {
             if (entry.position == bar.position) {
                 user.press(user.press_point(entry.rect));
                 return StepResult::wait("the menu " + quote(title) + " did not open");

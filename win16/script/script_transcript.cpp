@@ -2,6 +2,7 @@
 // styles as scripts write them.
 #include "win16/script/scripted_user.h"
 #include "win16/script/window_tree.h"
+#include "win16/user/inspection.h"
 
 #include <algorithm>
 #include <cctype>
@@ -34,10 +35,10 @@ void ScriptedUser::on_beep(UINT type) { write_transcript("beep " + std::to_strin
 
 void ScriptedUser::on_message_box(HWND owner, std::string_view text, std::string_view caption,
                                   UINT style) {
-    Window* w = system_.tree().window(owner);
+    std::optional<WindowView> w = window_view(system_, owner);
     write_transcript("box " + quote(text) + " " + quote(caption) + " " +
                      message_box_style_name(style) +
-                     " owner=" + (w != nullptr ? quote(w->text) : std::string("none")));
+                     " owner=" + (w ? quote(w->text) : std::string("none")));
 }
 
 void ScriptedUser::on_dialog(HWND, std::string_view caption) {

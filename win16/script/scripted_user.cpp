@@ -8,14 +8,20 @@
 #include <strings.h>
 
 #include "win16/user/environment.h"
+#include "win16/user/inspection.h"
 #include "win16/user/mnemonic.h"
 
 namespace win16::user::script {
 
 namespace {
 
-bool is_mdi_client(const Window* w) {
-    return w != nullptr && w->cls != nullptr && strcasecmp(w->cls->name.c_str(), "MDICLIENT") == 0;
+bool is_mdi_client(const WindowView& w) {
+    return strcasecmp(w.class_name.c_str(), "MDICLIENT") == 0;
+}
+
+bool is_mdi_client(System& system, HWND window) {
+    std::optional<WindowView> w = window_view(system, window);
+    return w && is_mdi_client(*w);
 }
 
 } // namespace
@@ -175,10 +181,9 @@ void ScriptedUser::close_program() {
     // As the user would: close the program's main window from its system menu. Windows of
     // the environment's own classes (help windows, accessories) are not the program's and
     // may lie above it; when only they are left, the program has nothing to close.
-    for (Window* top : system_.tree().top_level_windows()) {
-        bool program = top->cls != nullptr && top->cls->instance != 0;
-        if (program && !(top->style & WS_POPUP) && top->owner == nullptr) {
-            system_.queue().post(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    for (const WindowView& top : top_level_windows(system_)) {
+        if (top.program_class && !(top.style & WS_POPUP) && top.owner == 0) {
+            system_.queue().post(top.handle, WM_SYSCOMMAND, SC_CLOSE, 0);
             return;
         }
     }
@@ -217,26 +222,24 @@ StepResult ScriptedUser::play_call(const Step& step) {
 }
 
 HWND ScriptedUser::input_target() {
-    HWND input = system_.modal_loops().input_window();
-    Window* w = system_.tree().window(input);
-    if (w == nullptr)
+    HWND input = input_window(system_);
+    if (input == 0)
         return 0;
     // A modal window keeps the input; else the active MDI child of the active window.
-    if (system_.modal_loops().runs_for(input))
+    if (runs_modal_loop(system_, input))
         return input;
     std::optional<HWND> child = active_mdi_child(input);
     return child && *child != 0 ? *child : input;
 }
 
 std::optional<HWND> ScriptedUser::active_mdi_child(HWND top) {
-    Window* w = system_.tree().window(top);
-    if (w == nullptr)
+    if (!window_view(system_, top))
         return std::nullopt;
-    for (Window* child : w->children) {
+    for (const WindowView& child : child_windows(system_, top)) {
         if (is_mdi_client(child)) {
             auto active =
-                static_cast<HWND>(LOWORD(system_.send(child->handle, WM_MDIGETACTIVE, 0, 0)));
-            return system_.tree().window(active) != nullptr ? active : 0;
+                static_cast<HWND>(LOWORD(system_.send(child.handle, WM_MDIGETACTIVE, 0, 0)));
+            return window_view(system_, active) ? active : 0;
         }
     }
     return std::nullopt;
@@ -249,38 +252,39 @@ HWND ScriptedUser::target(const Step& step) {
 }
 
 HWND ScriptedUser::find_window(std::string_view title) {
-    for (Window* top : system_.tree().top_level_windows()) {
-        if (top->text == title)
-            return top->handle;
+    for (const WindowView& top : top_level_windows(system_)) {
+        if (top.text == title)
+            return top.handle;
     }
-    for (Window* w : system_.tree().in_paint_order()) {
-        if (w->text == title && w->parent != nullptr && is_mdi_client(w->parent))
-            return w->handle;
+    const std::vector<WindowView> windows = windows_in_paint_order(system_);
+    for (const WindowView& w : windows) {
+        if (w.text == title && w.parent != 0 && is_mdi_client(system_, w.parent))
+            return w.handle;
     }
-    for (Window* w : system_.tree().in_paint_order()) {
-        if (w->text == title && w != &system_.tree().desktop())
-            return w->handle;
+    for (const WindowView& w : windows) {
+        if (w.text == title)
+            return w.handle;
     }
     return 0;
 }
 
 HWND ScriptedUser::find_control(HWND parent, const Token& name) {
-    Window* p = system_.tree().window(parent);
-    if (p == nullptr)
-        return 0;
-    std::vector<Window*> stack(p->children.rbegin(), p->children.rend());
+    std::vector<WindowView> children = child_windows(system_, parent);
+    std::vector<WindowView> stack(std::make_move_iterator(children.rbegin()),
+                                  std::make_move_iterator(children.rend()));
     std::string wanted = without_mnemonic(name.text);
     while (!stack.empty()) {
-        Window* w = stack.back();
+        WindowView w = std::move(stack.back());
         stack.pop_back();
         if (name.kind == Token::Kind::id) {
-            if (same_control_id(w->id, name.id))
-                return w->handle;
-        } else if (w->text == name.text || without_mnemonic(w->text) == wanted) {
-            return w->handle;
+            if (same_control_id(w.id, name.id))
+                return w.handle;
+        } else if (w.text == name.text || without_mnemonic(w.text) == wanted) {
+            return w.handle;
         }
-        for (auto it = w->children.rbegin(); it != w->children.rend(); ++it)
-            stack.push_back(*it);
+        children = child_windows(system_, w.handle);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(std::move(*it));
     }
     return 0;
 }

@@ -26,7 +26,7 @@ std::vector<std::string> strings_from(const Step& step, std::size_t first);
 
 // Menus, for the menu steps and the expectations of menu items' states.
 struct BarMenu {
-    Window* frame = nullptr;
+    WindowView frame;
     std::vector<MenuItemView> bar; // the bar's items
     int position = -1;             // the title's place on the bar
 };

@@ -3,8 +3,7 @@
 #include <cstdint>
 
 #include "win16/script/script_parser.h"
-#include "win16/user/system.h"
-#include "win16/user/window_geometry.h"
+#include "win16/user/inspection.h"
 
 namespace win16::user::script {
 
@@ -15,11 +14,11 @@ std::string rect_text(const Rect& r) {
            "x" + std::to_string(r.height());
 }
 
-void add_window(System& s, const Window& w, int depth, std::string& out) {
-    if (!w.visible() || w.destroyed)
+void add_window(System& s, const WindowView& w, int depth, std::string& out) {
+    if (!w.visible_style())
         return;
     out.append(static_cast<std::size_t>(2 * depth), ' ');
-    out += w.cls != nullptr ? w.cls->name : std::string("?");
+    out += !w.class_name.empty() ? w.class_name : std::string("?");
     out += ' ';
     // As a step names it: the identifier 0xFFFF of a static text is -1, so `#-1` finds
     // the control a dump lists.
@@ -27,12 +26,12 @@ void add_window(System& s, const Window& w, int depth, std::string& out) {
     out += ' ';
     out += quote(w.text);
     out += ' ';
-    out += rect_text(screen_rect(&w));
+    out += rect_text(w.rect);
     out += " client ";
-    out += rect_text(client_screen_rect(&w));
+    out += rect_text(w.client);
     out += '\n';
-    for (const Window* child : w.children)
-        add_window(s, *child, depth + 1, out);
+    for (const WindowView& child : child_windows(s, w.handle))
+        add_window(s, child, depth + 1, out);
 }
 
 } // namespace
@@ -41,8 +40,8 @@ std::string window_tree(System& system) {
     std::string out;
     // Top-level windows from the top of the z-order down, each with its children in the
     // same order.
-    for (const Window* w : system.tree().top_level_windows())
-        add_window(system, *w, 0, out);
+    for (const WindowView& w : top_level_windows(system))
+        add_window(system, w, 0, out);
     return out;
 }
 

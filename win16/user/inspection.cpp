@@ -15,6 +15,79 @@
 
 namespace win16::user {
 
+namespace {
+
+WindowView view_of(const WindowTree& tree, const Window& w) {
+    WindowView view;
+    view.handle = w.handle;
+    if (w.cls != nullptr) {
+        view.class_name = w.cls->name;
+        view.program_class = w.cls->instance != 0;
+    }
+    view.text = w.text;
+    view.style = w.style;
+    view.id = w.id;
+    view.menu = w.menu;
+    view.parent = w.parent != nullptr && w.parent != &tree.desktop() ? w.parent->handle : 0;
+    view.owner = w.owner != nullptr ? w.owner->handle : 0;
+    view.on_screen = WindowTree::really_visible(&w);
+    view.rect = screen_rect(&w);
+    view.client = client_screen_rect(&w);
+    view.visible = visible_rect(&w);
+    return view;
+}
+
+std::vector<WindowView> views_of(const WindowTree& tree, const std::vector<Window*>& windows) {
+    std::vector<WindowView> views;
+    views.reserve(windows.size());
+    for (const Window* w : windows)
+        views.push_back(view_of(tree, *w));
+    return views;
+}
+
+} // namespace
+
+std::optional<WindowView> window_view(System& system, HWND window) {
+    const Window* w = system.tree().window(window);
+    if (w == nullptr)
+        return std::nullopt;
+    return view_of(system.tree(), *w);
+}
+
+std::vector<WindowView> top_level_windows(System& system) {
+    return views_of(system.tree(), system.tree().top_level_windows());
+}
+
+std::vector<WindowView> child_windows(System& system, HWND window) {
+    const Window* w = system.tree().window(window);
+    if (w == nullptr)
+        return {};
+    return views_of(system.tree(), w->children);
+}
+
+std::vector<WindowView> windows_in_paint_order(System& system) {
+    std::vector<Window*> order = system.tree().in_paint_order();
+    std::erase(order, &system.tree().desktop());
+    return views_of(system.tree(), order);
+}
+
+HWND top_level_of(System& system, HWND window) {
+    const Window* top = system.tree().top_level_of(system.tree().window(window));
+    return top != nullptr ? top->handle : 0;
+}
+
+HWND window_at(System& system, Point at) {
+    const Window* w = window_from_point(system.tree(), at);
+    return w != nullptr ? w->handle : 0;
+}
+
+HWND input_window(System& system) {
+    HWND input = system.modal_loops().input_window();
+    return system.tree().window(input) != nullptr ? input : 0;
+}
+
+bool runs_modal_loop(System& system, HWND window) { return system.modal_loops().runs_for(window); }
+
 std::optional<std::vector<MenuItemView>> menu_items(System& system, HMENU handle) {
     const Menu* menu = system.menus().find(handle);
     if (menu == nullptr)

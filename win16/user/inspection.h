@@ -2,8 +2,9 @@
 // and tests that look at the screen as it does. The menus that are open with their items and
 // where those show, the titles and boxes of a menu bar, the message box or dialog that has
 // the input, a window's caption (where its title and boxes show, and whether it shows
-// active) and the parts of its scroll bars. Nothing here changes anything; a view is a copy,
-// good until the next message.
+// active) and the parts of its scroll bars, and the windows themselves: their class, text,
+// style and links, top-level windows in z-order, children, the window with the input. Nothing
+// here changes anything; a view is a copy, good until the next message.
 #pragma once
 
 #include <optional>
@@ -13,11 +14,53 @@
 
 #include <windows.h>
 
-#include "win16/user/window.h"
+#include "win16/gdi/geometry.h"
 
 namespace win16::user {
 
+using gdi::Point;
+using gdi::Rect;
+
 class System;
+
+struct WindowView {
+    HWND handle = 0;
+    std::string class_name;     // "" for a window of no class
+    bool program_class = false; // its class is the program's own, not the environment's
+    std::string text;
+    DWORD style = 0;
+    UINT id = 0;            // the control identifier of a child window
+    HMENU menu = 0;         // the menu bar of a top-level window
+    HWND parent = 0;        // 0 for a top-level window
+    HWND owner = 0;         // for a top-level window: the one that owns it, or 0
+    bool on_screen = false; // it and every window it lies in are visible
+    Rect rect;              // on the screen
+    Rect client;            // its client area, on the screen
+    Rect visible; // the part of the screen it may show on, clipped by the windows it lies in
+
+    bool visible_style() const { return (style & WS_VISIBLE) != 0; }
+    bool is_child() const { return (style & WS_CHILD) != 0; }
+};
+
+// The window of a handle, or nothing when there is none or it has been destroyed.
+std::optional<WindowView> window_view(System& system, HWND window);
+// The top-level windows, the top of the z-order first.
+std::vector<WindowView> top_level_windows(System& system);
+// A window's children, the top of the z-order first; none when there is no such window.
+std::vector<WindowView> child_windows(System& system, HWND window);
+// Every window but the desktop, back to front, each before its children.
+std::vector<WindowView> windows_in_paint_order(System& system);
+// The top-level window a window lies in (itself when it is one), or 0.
+HWND top_level_of(System& system, HWND window);
+// The deepest visible window under a screen point, as a click there finds it; 0 over the
+// bare desktop.
+HWND window_at(System& system, Point at);
+// The window whose input the user is giving: the innermost modal window, else the active
+// top-level window; 0 when that window is not there.
+HWND input_window(System& system);
+// Whether a modal loop (a dialog, a box, a menu) runs for the window, so that it keeps the
+// input.
+bool runs_modal_loop(System& system, HWND window);
 
 struct MenuItemView {
     std::string text; // with its '&'; a leading '\b' places a bar item at the right end
