@@ -1,7 +1,7 @@
 // What the scripted user writes down: the transcript lines, and the names of message box
 // styles as scripts write them.
 #include "win16/script/scripted_user.h"
-#include "win16/script/window_tree.h"
+#include "win16/script/window_dump.h"
 #include "win16/user/inspection.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace win16::user::script {
 std::string ScriptedUser::screen() const {
     if (TextScreen* text = system_.driver().text_screen())
         return text->screen_text();
-    return window_tree(system_);
+    return window_dump(system_);
 }
 
 void ScriptedUser::write_transcript(const std::string& line) {

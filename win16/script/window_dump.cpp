@@ -1,4 +1,4 @@
-#include "win16/script/window_tree.h"
+#include "win16/script/window_dump.h"
 
 #include <cstdint>
 
@@ -36,7 +36,7 @@ void add_window(System& s, const WindowView& w, int depth, std::string& out) {
 
 } // namespace
 
-std::string window_tree(System& system) {
+std::string window_dump(System& system) {
     std::string out;
     // Top-level windows from the top of the z-order down, each with its children in the
     // same order.

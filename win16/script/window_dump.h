@@ -10,6 +10,6 @@ class System;
 
 namespace win16::user::script {
 
-std::string window_tree(System& system);
+std::string window_dump(System& system);
 
 } // namespace win16::user::script
