@@ -47,7 +47,7 @@ StepResult expect_active(ScriptedUser& user, const Step& step) {
     if (step.tokens.size() < 3)
         return StepResult::fail("expect which window?");
     const std::string& title = step.tokens[2].text;
-    HWND top = user.system().focus_state().active_handle();
+    HWND top = GetActiveWindow();
     HWND active = user.active_mdi_child(top).value_or(top);
     std::string found = active != 0 ? "the active window is " + quote(window_text(active))
                                     : std::string("no window is active");
@@ -88,8 +88,8 @@ StepResult expect_list(ScriptedUser&, const Step& step, HWND list) {
     return StepResult::check(entries == strings_from(step, 3), describe_list(entries));
 }
 
-StepResult expect_list_has(ScriptedUser&, const Step& step, HWND list) {
-    if (find_list_entry(list, step.tokens[3].text) >= 0)
+StepResult expect_list_has(ScriptedUser& user, const Step& step, HWND list) {
+    if (find_list_entry(user.system(), list, step.tokens[3].text) >= 0)
         return StepResult::ok();
     return StepResult::wait(describe_list(list_entries(list)));
 }
@@ -100,11 +100,11 @@ StepResult expect_selected(ScriptedUser& user, const Step& step, HWND list) {
     std::optional<WindowView> w = window_view(user.system(), list);
     if (w && (w->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (user.system().send(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0)
+            if (SendMessage(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0)
                 selected.push_back(entries[i]);
         }
     } else {
-        LRESULT current = user.system().send(list, LB_GETCURSEL, 0, 0);
+        LRESULT current = SendMessage(list, LB_GETCURSEL, 0, 0);
         if (current >= 0 && static_cast<std::size_t>(current) < entries.size())
             selected.push_back(entries[static_cast<std::size_t>(current)]);
     }
@@ -132,10 +132,10 @@ StepResult expect_state(ScriptedUser& user, const Step& step, bool want_grey) {
     HMENU bar_menu = bar.frame.menu;
     if (!open_menus(s)) {
         HWND frame = bar.frame.handle;
-        s.send(frame, WM_INITMENU, bar_menu, 0);
+        SendMessage(frame, WM_INITMENU, bar_menu, 0);
         HMENU popup = GetSubMenu(bar_menu, bar.position);
         if (popup != 0)
-            s.send(frame, WM_INITMENUPOPUP, popup, MAKELPARAM(bar.position, 0));
+            SendMessage(frame, WM_INITMENUPOPUP, popup, MAKELPARAM(bar.position, 0));
         std::optional<WindowView> now = window_view(s, frame);
         if (!now || !menu_items(s, bar_menu))
             return StepResult::wait("the window has gone");

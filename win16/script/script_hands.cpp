@@ -12,21 +12,21 @@
 
 namespace win16::user::script {
 
-Point ScriptedUser::press_point(const Rect& r) const { return system_.style().middle_point(r); }
+Point ScriptedUser::press_point(const Rect& r) const { return parts_.style.middle_point(r); }
 
 std::uint32_t ScriptedUser::next_time(std::uint32_t gap) {
-    clock_ = std::max(clock_ + gap, system_.clock().now());
+    clock_ = std::max(clock_ + gap, parts_.clock.now());
     return clock_;
 }
 
 void ScriptedUser::press(Point at, MouseButton button, int clicks) {
     // Separate steps never make one double click: each starts well after the last.
-    std::uint32_t t = next_time(system_.metrics().double_click_ms + 100);
-    system_.queue().inject(InputEvent{MouseEvent{MouseEvent::Action::move, button, at, 0, {}}, t});
+    std::uint32_t t = next_time(parts_.driver.metrics().double_click_ms + 100);
+    parts_.queue.inject(InputEvent{MouseEvent{MouseEvent::Action::move, button, at, 0, {}}, t});
     for (int i = 0; i < clicks; ++i) {
-        system_.queue().inject(
+        parts_.queue.inject(
             InputEvent{MouseEvent{MouseEvent::Action::press, button, at, 0, {}}, t + 1});
-        system_.queue().inject(
+        parts_.queue.inject(
             InputEvent{MouseEvent{MouseEvent::Action::release, button, at, 0, {}}, t + 2});
         t += 2;
     }
@@ -34,9 +34,9 @@ void ScriptedUser::press(Point at, MouseButton button, int clicks) {
 }
 
 void ScriptedUser::drag(Point from, Point to) {
-    std::uint32_t t = next_time(system_.metrics().double_click_ms + 100);
+    std::uint32_t t = next_time(parts_.driver.metrics().double_click_ms + 100);
     auto event = [&](MouseEvent::Action action, Point at) {
-        system_.queue().inject(InputEvent{MouseEvent{action, MouseButton::left, at, 0, {}}, t++});
+        parts_.queue.inject(InputEvent{MouseEvent{action, MouseButton::left, at, 0, {}}, t++});
     };
     event(MouseEvent::Action::move, from);
     event(MouseEvent::Action::press, from);
@@ -45,7 +45,7 @@ void ScriptedUser::drag(Point from, Point to) {
     clock_ = t;
 }
 
-void ScriptedUser::key(const KeyEvent& k) { system_.queue().inject(InputEvent{k, next_time(10)}); }
+void ScriptedUser::key(const KeyEvent& k) { parts_.queue.inject(InputEvent{k, next_time(10)}); }
 
 void ScriptedUser::type(std::string_view text) {
     for (char c : text) {
@@ -72,8 +72,8 @@ void ScriptedUser::type(std::string_view text) {
 }
 
 void ScriptedUser::resize(int columns, int rows) {
-    system_.driver().resize_screen(columns, rows);
-    system_.queue().inject(InputEvent{ResizeEvent{system_.driver().screen_size()}, next_time(10)});
+    parts_.driver.resize_screen(columns, rows);
+    parts_.queue.inject(InputEvent{ResizeEvent{parts_.driver.screen_size()}, next_time(10)});
 }
 
 std::optional<KeyEvent> ScriptedUser::key_named(std::string_view name) {

@@ -17,12 +17,12 @@ std::vector<std::string> strings_from(const Step& step, std::size_t first) {
 }
 
 std::string window_text(HWND hwnd) {
-    if (!window_view(system(), hwnd))
+    if (!IsWindow(hwnd))
         return {};
-    int length = static_cast<int>(system().send(hwnd, WM_GETTEXTLENGTH, 0, 0));
+    int length = static_cast<int>(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0));
     std::string text(static_cast<std::size_t>(std::max(0, length)) + 1, '\0');
-    LRESULT got = system().send(hwnd, WM_GETTEXT, static_cast<WPARAM>(text.size()),
-                                reinterpret_cast<LPARAM>(text.data()));
+    LRESULT got = SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(text.size()),
+                              reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(std::clamp<LRESULT>(got, 0, length)));
     return text;
 }
@@ -31,9 +31,9 @@ namespace {
 
 // Item i's text into `text`, whose room is kept from item to item.
 std::string_view list_entry_text(HWND list, LRESULT i, std::string& text) {
-    LRESULT length = system().send(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+    LRESULT length = SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
     text.assign(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
-    system().send(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
     return std::string_view(text.c_str());
 }
 
@@ -41,7 +41,7 @@ std::string_view list_entry_text(HWND list, LRESULT i, std::string& text) {
 
 std::vector<std::string> list_entries(HWND list) {
     std::vector<std::string> entries;
-    LRESULT count = system().send(list, LB_GETCOUNT, 0, 0);
+    LRESULT count = SendMessage(list, LB_GETCOUNT, 0, 0);
     std::string text;
     for (LRESULT i = 0; i < count; ++i)
         entries.emplace_back(list_entry_text(list, i, text));
@@ -50,10 +50,10 @@ std::vector<std::string> list_entries(HWND list) {
 
 // A list box is looked at as it holds its items; any other list is asked item by item,
 // keeping none, as a directory list may hold a great many.
-int find_list_entry(HWND list, std::string_view entry) {
-    if (std::optional<int> index = list_item_index(system(), list, entry))
+int find_list_entry(System& system, HWND list, std::string_view entry) {
+    if (std::optional<int> index = list_item_index(system, list, entry))
         return *index;
-    LRESULT count = system().send(list, LB_GETCOUNT, 0, 0);
+    LRESULT count = SendMessage(list, LB_GETCOUNT, 0, 0);
     std::string text;
     for (LRESULT i = 0; i < count; ++i) {
         if (list_entry_text(list, i, text) == entry)
@@ -91,13 +91,13 @@ std::optional<Rect> list_entry_rect(ScriptedUser& user, HWND list, int index) {
     const Rect client = w->client;
     auto item_rect = [&]() -> Rect {
         RECT r{};
-        s.send(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
+        SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
         return Rect::from(r).offset(Point{client.left, client.top});
     };
     Rect r = item_rect();
     if (!client.contains(r)) {
         // As a person would scroll the entry into view first.
-        s.send(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+        SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
         r = item_rect();
     }
     r = r.intersect(client).intersect(w->visible);
@@ -122,7 +122,7 @@ StepHandler press_step(MouseButton button, int clicks) {
                                     quote(window_text(parent)));
         std::optional<Rect> where;
         if (step.tokens.size() >= 3) {
-            int index = find_list_entry(control, step.tokens[2].text);
+            int index = find_list_entry(user.system(), control, step.tokens[2].text);
             if (index < 0)
                 return StepResult::wait("no entry " + quote(step.tokens[2].text) + " in " +
                                         step.tokens[1].text + ": " +
@@ -191,9 +191,9 @@ StepHandler press_at_step(MouseButton button, int clicks) {
         if (!number(step.tokens[1].text, x) || !number(step.tokens[2].text, y))
             return StepResult::fail("not a place: " + step.tokens[1].text + " " +
                                     step.tokens[2].text);
-        System& s = user.system();
-        Size unit = s.driver().draws_pixels() ? Size{1, 1} : s.style().grid();
-        Size screen = s.driver().screen_size();
+        const AutomationParts& parts = user.parts();
+        Size unit = parts.driver.draws_pixels() ? Size{1, 1} : parts.style.grid();
+        Size screen = parts.driver.screen_size();
         if (x >= screen.width / unit.width || y >= screen.height / unit.height)
             return StepResult::fail("the place " + step.tokens[1].text + " " + step.tokens[2].text +
                                     " is off the screen");
@@ -218,7 +218,7 @@ StepResult click_window_step(ScriptedUser& user, const Step& step) {
     // the press goes to a part of it that shows, as near the middle as there is one.
     System& s = user.system();
     Point middle = user.press_point(title);
-    int stride = s.style().grid().width;
+    int stride = user.parts().style.grid().width;
     for (int k = 0; k * stride <= title.width(); ++k) {
         for (int sign : {1, -1}) {
             Point at{middle.x + sign * k * stride, middle.y};
@@ -236,7 +236,7 @@ StepResult click_window_step(ScriptedUser& user, const Step& step) {
 StepResult resize_step(ScriptedUser& user, const Step& step) {
     if (step.tokens.size() < 3)
         return StepResult::fail("resize to what?");
-    const int largest = user.system().driver().largest_screen_side();
+    const int largest = user.parts().driver.largest_screen_side();
     auto side = [largest](const std::string& text) {
         int value = 0;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -248,7 +248,7 @@ StepResult resize_step(ScriptedUser& user, const Step& step) {
     // The script's check has refused any other size for the display it was started on; the
     // auto display may have turned out a terminal, whose sides are smaller.
     if (columns == 0 || rows == 0) {
-        bool pixels = user.system().driver().draws_pixels();
+        bool pixels = user.parts().driver.draws_pixels();
         return StepResult::fail("not a size: " + step.tokens[1].text + " " + step.tokens[2].text +
                                 " (" + (pixels ? "width and height" : "columns and rows") +
                                 " are each 1 to " + std::to_string(largest) +
@@ -267,8 +267,8 @@ StepResult dump_step(ScriptedUser& user, const Step&) {
 StepResult screenshot_step(ScriptedUser& user, const Step& step) {
     if (step.tokens.size() < 2 || step.tokens[1].text.empty())
         return StepResult::fail("screenshot into which file?");
-    user.system().driver().present();
-    if (auto error = user.system().driver().screenshot(step.tokens[1].text))
+    user.parts().driver.present();
+    if (auto error = user.parts().driver.screenshot(step.tokens[1].text))
         return StepResult::fail(*error);
     return StepResult::ok();
 }

@@ -12,7 +12,7 @@
 namespace win16::user::script {
 
 std::string ScriptedUser::screen() const {
-    if (TextScreen* text = system_.driver().text_screen())
+    if (TextScreen* text = parts_.driver.text_screen())
         return text->screen_text();
     return window_dump(system_);
 }
@@ -28,7 +28,7 @@ void ScriptedUser::write_transcript(const std::string& line) {
     sink_ = nullptr; // nothing more is written where nothing could be
     failed_ = true;
     report_ += error + "\n";
-    system_.queue().hang_up();
+    parts_.queue.hang_up();
 }
 
 void ScriptedUser::on_beep(UINT type) { write_transcript("beep " + std::to_string(type)); }

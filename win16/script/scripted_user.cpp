@@ -62,15 +62,16 @@ bool StepRegistry::is_final(const Step& step) const {
 }
 
 ScriptedUser::ScriptedUser(System& system, std::vector<Step> steps)
-    : system_(system), steps_(std::move(steps)), clock_(system.clock().now()) {
-    system_.queue().set_automation(this);
-    system_.environment().add_observer(this);
+    : system_(system), parts_(automation_parts(system)), steps_(std::move(steps)),
+      clock_(parts_.clock.now()) {
+    parts_.queue.set_automation(this);
+    parts_.environment.add_observer(this);
 }
 
 ScriptedUser::~ScriptedUser() {
-    if (system_.queue().automation() == this)
-        system_.queue().set_automation(nullptr);
-    system_.environment().remove_observer(this);
+    if (parts_.queue.automation() == this)
+        parts_.queue.set_automation(nullptr);
+    parts_.environment.remove_observer(this);
 }
 
 std::vector<Step> ScriptedUser::parse(std::string_view text, std::string& errors,
@@ -151,16 +152,15 @@ bool ScriptedUser::on_idle() {
         if (!waiting_since_)
             waiting_since_ = now;
         // On a terminal or a window a person's keys and clicks can come at any moment.
-        bool can_change = system_.timers().pending() || system_.queue().input_pending() ||
-                          system_.queue().posted_pending() ||
-                          system_.driver().takes_outside_input();
+        bool can_change = parts_.timers.pending() || parts_.queue.input_pending() ||
+                          parts_.queue.posted_pending() || parts_.driver.takes_outside_input();
         if (!can_change || now - *waiting_since_ > budget_) {
             fail(step, result.found);
             return true;
         }
         // Input or messages already waiting can change things at once; only a timer needs
         // time to pass, so only then may the window system sleep.
-        return system_.queue().input_pending() || system_.queue().posted_pending();
+        return parts_.queue.input_pending() || parts_.queue.posted_pending();
     }
     }
     return false;
@@ -173,7 +173,7 @@ void ScriptedUser::fail(const Step& step, const std::string& found) {
     if (!found.empty())
         report_ += "  found: " + found + "\n";
     report_ += "  screen:\n" + screen();
-    system_.queue().hang_up();
+    parts_.queue.hang_up();
 }
 
 void ScriptedUser::close_program() {
@@ -183,11 +183,11 @@ void ScriptedUser::close_program() {
     // may lie above it; when only they are left, the program has nothing to close.
     for (const WindowView& top : top_level_windows(system_)) {
         if (top.program_class && !(top.style & WS_POPUP) && top.owner == 0) {
-            system_.queue().post(top.handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+            parts_.queue.post(top.handle, WM_SYSCOMMAND, SC_CLOSE, 0);
             return;
         }
     }
-    system_.queue().post_quit(0);
+    parts_.queue.post_quit(0);
 }
 
 void ScriptedUser::finish(int exit_code) {
@@ -238,7 +238,7 @@ std::optional<HWND> ScriptedUser::active_mdi_child(HWND top) {
     for (const WindowView& child : child_windows(system_, top)) {
         if (is_mdi_client(child)) {
             auto active =
-                static_cast<HWND>(LOWORD(system_.send(child.handle, WM_MDIGETACTIVE, 0, 0)));
+                static_cast<HWND>(LOWORD(SendMessage(child.handle, WM_MDIGETACTIVE, 0, 0)));
             return window_view(system_, active) ? active : 0;
         }
     }
@@ -295,8 +295,9 @@ ScriptOutcome run_script(System& system, std::string_view script,
     ScriptOutcome outcome;
     std::string errors;
     ScriptLimits limits;
-    limits.largest_screen_side = system.driver().largest_screen_side();
-    limits.pixels = system.driver().draws_pixels();
+    const AutomationParts parts = automation_parts(system);
+    limits.largest_screen_side = parts.driver.largest_screen_side();
+    limits.pixels = parts.driver.draws_pixels();
     for (const auto& call : calls)
         limits.calls.push_back(call.first);
     std::vector<Step> steps = ScriptedUser::parse(script, errors, limits);

@@ -13,8 +13,7 @@
 
 #include "win16/kernel/events.h"
 #include "win16/script/script_parser.h"
-#include "win16/user/driver.h"
-#include "win16/user/system.h"
+#include "win16/user/automation_parts.h"
 
 namespace win16::user::script {
 
@@ -145,8 +144,9 @@ public:
     // `call NAME`: plays the step of that name.
     StepResult play_call(const Step& step);
 
-    // What steps use.
+    // What steps use: the window system to inspect, and the parts they act through.
     System& system() { return system_; }
+    const AutomationParts& parts() const { return parts_; }
     // The window a step acts on: the one named by `in "TITLE"`, else the input's.
     HWND target(const Step& step);
     HWND input_target();
@@ -188,6 +188,7 @@ private:
     std::uint32_t next_time(std::uint32_t gap);
 
     System& system_;
+    AutomationParts parts_;
     std::vector<Step> steps_;
     std::size_t index_ = 0;
     bool running_ = false;          // a step's handler is running

@@ -14,7 +14,7 @@ void register_expect_steps(StepRegistry& registry);
 
 // Helpers for steps.
 // The list entry's index, or -1.
-int find_list_entry(HWND list, std::string_view entry);
+int find_list_entry(System& system, HWND list, std::string_view entry);
 std::vector<std::string> list_entries(HWND list);
 std::string describe_list(const std::vector<std::string>& entries);
 std::string window_text(HWND hwnd);
