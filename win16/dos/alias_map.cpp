@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "win16/dos/large_blocks.h"
+#include "win16/dos/name_hash.h"
 #include "win16/dos/names83.h"
 #include "win16/text/utf8.h"
 
@@ -27,28 +28,8 @@ constexpr std::size_t alias_lead_length = 3;
 constexpr std::size_t alias_hash_length = 4;
 constexpr std::string_view alias_digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// FNV-1a: a fixed function of the bytes, the same in every run and on every machine.
-std::uint64_t fnv(std::uint64_t hash, std::string_view bytes) {
-    for (char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-constexpr std::uint64_t fnv_start = 14695981039346656037ull;
-
-// Spreads every input bit over the whole word (the finishing step of splitmix64).
-std::uint64_t mix(std::uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ull;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebull;
-    return x ^ (x >> 31);
-}
-
 std::size_t hash_name(std::string_view name) {
-    return static_cast<std::size_t>(mix(fnv(fnv_start, name)));
+    return static_cast<std::size_t>(spread(fnv(fnv_start, name)));
 }
 
 // An index slot's byte: free, removed, or one of 254 values taken from the top of the key's
@@ -110,7 +91,7 @@ std::string hashed_alias(std::string_view host_name, unsigned attempt) {
         std::string count = std::to_string(attempt);
         hash = fnv(fnv(hash, std::string_view("\0", 1)), count);
     }
-    hash = mix(hash);
+    hash = spread(hash);
     std::string name(parts.base, 0, alias_lead_length);
     name.push_back('~');
     for (std::size_t i = 0; i < alias_hash_length; ++i) {

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "win16/dos/name_hash.h"
+
 namespace win16::dos {
 
 namespace {
@@ -29,25 +31,11 @@ std::uint64_t pack(std::string_view canonical) {
     return packed;
 }
 
-// Spreads every input bit over the whole word (the finishing step of splitmix64).
-std::uint64_t spread(std::uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ull;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebull;
-    return x ^ (x >> 31);
-}
-
 // A fingerprint of a host name: FNV-1a from a start of its own, spread. Two host names that
 // meet on one alias and on one fingerprint as well would be taken for one; at 64 bits that is
 // a chance of about one in 10^19 for each such pair.
 std::uint64_t fingerprint(std::string_view host_name) {
-    std::uint64_t x = 0x6a09e667f3bcc908ull;
-    for (char c : host_name) {
-        x ^= static_cast<unsigned char>(c);
-        x *= 1099511628211ull;
-    }
-    return spread(x);
+    return spread(fnv(0x6a09e667f3bcc908ull, host_name));
 }
 
 std::string unpack(std::uint64_t packed) {
