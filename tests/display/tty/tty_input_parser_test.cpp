@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/input_text.h"
 #include "win16/display/tty/tty_input_parser.h"
 
 namespace {
@@ -16,44 +17,20 @@ using win16::user::Modifiers;
 using win16::user::MouseButton;
 using win16::user::MouseEvent;
 
-constexpr Modifiers none{};
-constexpr Modifiers shift{true, false, false};
-constexpr Modifiers ctrl{false, true, false};
-constexpr Modifiers alt{false, false, true};
-constexpr Modifiers ctrl_shift{true, true, false};
-constexpr Modifiers ctrl_alt{false, true, true};
-constexpr Modifiers alt_shift{true, false, true};
-
-std::string mods_text(Modifiers m) {
-    std::string out;
-    if (m.shift)
-        out += "+shift";
-    if (m.ctrl)
-        out += "+ctrl";
-    if (m.alt)
-        out += "+alt";
-    return out;
-}
+using win16::test::alt;
+using win16::test::alt_shift;
+using win16::test::ctrl;
+using win16::test::ctrl_alt;
+using win16::test::ctrl_shift;
+using win16::test::none;
+using win16::test::shift;
 
 // Events as text, so that a failing row shows what came.
 std::string describe(const InputWhat& what) {
-    char buffer[96];
-    if (const auto* k = std::get_if<KeyEvent>(&what)) {
-        std::snprintf(buffer, sizeof buffer, "key vk=%#x ch=%d%s", k->vk,
-                      static_cast<int>(static_cast<unsigned char>(k->ch)),
-                      mods_text(k->mods).c_str());
-        return buffer;
-    }
-    if (const auto* m = std::get_if<MouseEvent>(&what)) {
-        static const char* const actions[] = {"move", "press", "release", "wheel"};
-        static const char* const buttons[] = {"left", "right", "middle"};
-        std::string what_part = m->action == MouseEvent::Action::wheel
-                                    ? std::to_string(m->wheel)
-                                    : std::string(buttons[int(m->button)]);
-        std::snprintf(buffer, sizeof buffer, "mouse %s %s at %d,%d%s", actions[int(m->action)],
-                      what_part.c_str(), m->at.x, m->at.y, mods_text(m->mods).c_str());
-        return buffer;
-    }
+    if (const auto* k = std::get_if<KeyEvent>(&what))
+        return win16::test::key_text(*k);
+    if (const auto* m = std::get_if<MouseEvent>(&what))
+        return win16::test::mouse_text(*m);
     return "other";
 }
 

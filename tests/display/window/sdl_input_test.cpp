@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/input_text.h"
 #include "win16/display/window/sdl_input.h"
 
 namespace {
@@ -19,41 +20,18 @@ using win16::user::Modifiers;
 using win16::user::MouseEvent;
 using win16::user::ResizeEvent;
 
-constexpr Modifiers none{};
-constexpr Modifiers shift{true, false, false};
-constexpr Modifiers ctrl{false, true, false};
-constexpr Modifiers alt{false, false, true};
-
-std::string mods_text(Modifiers m) {
-    std::string out;
-    if (m.shift)
-        out += "+shift";
-    if (m.ctrl)
-        out += "+ctrl";
-    if (m.alt)
-        out += "+alt";
-    return out;
-}
+using win16::test::alt;
+using win16::test::ctrl;
+using win16::test::mods_text;
+using win16::test::none;
+using win16::test::shift;
 
 // Events as text, so that a failing row shows what came.
 std::string describe(const InputEvent& event) {
-    char buffer[112];
-    if (const auto* k = std::get_if<KeyEvent>(&event.what)) {
-        std::snprintf(buffer, sizeof buffer, "key vk=%#x ch=%d%s at %u", k->vk,
-                      static_cast<int>(static_cast<unsigned char>(k->ch)),
-                      mods_text(k->mods).c_str(), event.time);
-        return buffer;
-    }
-    if (const auto* m = std::get_if<MouseEvent>(&event.what)) {
-        static const char* const actions[] = {"move", "press", "release", "wheel"};
-        static const char* const buttons[] = {"left", "right", "middle"};
-        std::string what = m->action == MouseEvent::Action::wheel
-                               ? std::to_string(m->wheel)
-                               : std::string(buttons[static_cast<int>(m->button)]);
-        std::snprintf(buffer, sizeof buffer, "mouse %s %s at %d,%d%s", actions[int(m->action)],
-                      what.c_str(), m->at.x, m->at.y, mods_text(m->mods).c_str());
-        return buffer;
-    }
+    if (const auto* k = std::get_if<KeyEvent>(&event.what))
+        return win16::test::key_text(*k) + " at " + std::to_string(event.time);
+    if (const auto* m = std::get_if<MouseEvent>(&event.what))
+        return win16::test::mouse_text(*m);
     return "other";
 }
 
@@ -63,12 +41,8 @@ std::string key(UINT vk, int ch = 0, Modifiers mods = none, unsigned at = 1000) 
 
 std::string mouse(MouseEvent::Action action, const char* what, int x, int y,
                   Modifiers mods = none) {
-    return std::string("mouse ") +
-           (action == MouseEvent::Action::move      ? "move"
-            : action == MouseEvent::Action::press   ? "press"
-            : action == MouseEvent::Action::release ? "release"
-                                                    : "wheel") +
-           " " + what + " at " + std::to_string(x) + "," + std::to_string(y) + mods_text(mods);
+    return std::string("mouse ") + win16::test::mouse_action_text(action) + " " + what + " at " +
+           std::to_string(x) + "," + std::to_string(y) + mods_text(mods);
 }
 
 SDL_Event key_down(SDL_Keycode sym, Uint16 mod = KMOD_NONE, bool repeat = false) {
