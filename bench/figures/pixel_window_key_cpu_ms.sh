@@ -12,12 +12,7 @@ keys=40
 zelvan="$ZELVAN_BUILD/zelvan/zelvan"
 source "$(dirname "$0")/lib/rounds.sh"
 
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "pixel_window_key_cpu_ms: $tool is not installed" >&2
-        exit 1
-    fi
-done
+require_tools pixel_window_key_cpu_ms Xvfb xdotool
 
 mkdir -p "$work/c/many"
 (cd "$work/c/many" && seq -f 'f%07g.txt' 0 1999 | xargs touch)

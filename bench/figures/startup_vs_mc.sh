@@ -11,12 +11,7 @@ zelvan="$ZELVAN_BUILD/zelvan/zelvan"
 watch="$ZELVAN_BUILD/bench/frame_watch_bench"
 source "$(dirname "$0")/lib/rounds.sh"
 
-for tool in tmux mc; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "startup_vs_mc: $tool is not installed" >&2
-        exit 1
-    fi
-done
+require_tools startup_vs_mc tmux mc
 
 mkdir -p "$work/c/folder" "$work/home"
 for ((i = 1; i <= 20; ++i)); do

@@ -89,3 +89,15 @@ fresh_target() {
     mkdir "$work/c/dest"
     sync
 }
+
+# require_tools FIGURE TOOL...: fails, naming the figure and the tool, when a tool is missing.
+require_tools() {
+    local figure=$1 tool
+    shift
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "$figure: $tool is not installed" >&2
+            exit 1
+        fi
+    done
+}
