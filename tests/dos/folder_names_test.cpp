@@ -13,19 +13,13 @@
 #include <thread>
 
 #include "tests/dos/disk_fixture.h"
+#include "tests/support/host_limits.h"
 #include "win16/dos/alias_map.h"
 
 namespace win16::dos::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return "<missing>";
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class FolderNames : public DiskTest {
 protected:
@@ -88,8 +82,8 @@ TEST_F(FolderNames, AnAliasGivenStaysWithItsFileWhateverElseComesAndGoes) {
     EXPECT_EQ(names.size(), 4u);
 
     ASSERT_EQ(dos_unlink(twin.c_str()), 0);
-    EXPECT_EQ(bytes(c_ / "Upper.Txt"), "<missing>");
-    EXPECT_EQ(bytes(c_ / twin), "planted");
+    EXPECT_EQ(win16::test::host_contents(c_ / "Upper.Txt"), "<missing>");
+    EXPECT_EQ(win16::test::host_contents(c_ / twin), "planted");
 }
 
 TEST_F(FolderNames, AFileCreatedUnderAnAliasTakesTheLongNameItStandsFor) {
@@ -98,8 +92,8 @@ TEST_F(FolderNames, AFileCreatedUnderAnAliasTakesTheLongNameItStandsFor) {
     // D: holds another long name of the stem, and its folder has never been read.
     temp_.file("d/Project Zeta Budget.txt", "zeta");
     ASSERT_TRUE(copy("C:\\" + april, "D:\\" + april));
-    EXPECT_EQ(bytes(d_ / "Project Report April.txt"), "april");
-    EXPECT_EQ(bytes(d_ / "Project Zeta Budget.txt"), "zeta");
+    EXPECT_EQ(win16::test::host_contents(d_ / "Project Report April.txt"), "april");
+    EXPECT_EQ(win16::test::host_contents(d_ / "Project Zeta Budget.txt"), "zeta");
     EXPECT_FALSE(fs::exists(d_ / april));
     EXPECT_EQ(listed("D:\\")[april], "Project Report April.txt");
 
@@ -127,8 +121,8 @@ TEST_F(FolderNames, AFileCreatedUnderAnAliasNeverTakesALongNameThatIsAlreadyTher
     ASSERT_EQ(dos_unlink(("D:\\" + april).c_str()), 0);
 
     ASSERT_TRUE(copy("C:\\" + april, "D:\\" + april));
-    EXPECT_EQ(bytes(d_ / "Project Report April.txt"), "april on D");
-    EXPECT_EQ(bytes(d_ / april), "april from C");
+    EXPECT_EQ(win16::test::host_contents(d_ / "Project Report April.txt"), "april on D");
+    EXPECT_EQ(win16::test::host_contents(d_ / april), "april from C");
 }
 
 } // namespace

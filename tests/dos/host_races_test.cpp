@@ -21,18 +21,12 @@
 #include <msdos.h>
 
 #include "tests/dos/disk_fixture.h"
+#include "tests/support/host_limits.h"
 
 namespace win16::dos::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return "<missing>";
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // How many names of a folder hold other than they held: gone, new, or changed.
 int changed_between(const std::map<std::string, std::string>& before,
@@ -51,7 +45,7 @@ int changed_between(const std::map<std::string, std::string>& before,
 std::map<std::string, std::string> contents(const fs::path& folder) {
     std::map<std::string, std::string> found;
     for (const auto& entry : fs::directory_iterator(folder))
-        found[entry.path().filename().string()] = bytes(entry.path());
+        found[entry.path().filename().string()] = win16::test::host_contents(entry.path());
     return found;
 }
 
@@ -91,7 +85,7 @@ TEST_F(HostRaces, ADriveFolderReplacedByALinkBetweenCommandsIsStillTheFolderMapp
     EXPECT_EQ(disk().remove_file("C:\\A.TXT"), DosError::none);
     EXPECT_EQ(write_file(disk(), "C:\\NEW.TXT", "new"), DosError::none);
     EXPECT_FALSE(fs::exists(moved / "a.txt"));
-    EXPECT_EQ(bytes(moved / "NEW.TXT"), "new");
+    EXPECT_EQ(win16::test::host_contents(moved / "NEW.TXT"), "new");
     auto listed = disk().list("C:\\*.*", DOS_A_SUBDIR, ListDetail::names_and_kinds);
     ASSERT_TRUE(listed.ok());
     ASSERT_EQ(listed->size(), 2u);

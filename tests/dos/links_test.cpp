@@ -13,6 +13,7 @@
 #include <msdos.h>
 
 #include "tests/dos/disk_fixture.h"
+#include "tests/support/host_limits.h"
 
 namespace win16::dos::test {
 namespace {
@@ -29,13 +30,6 @@ DosError open_in(Disk& disk, const char* path, const char* mode) {
         return stream.error();
     disk.close(*stream);
     return DosError::none;
-}
-
-std::string bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return "<missing>";
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // C: holds links of every kind: out to a file and a folder beside the drives, into D:,
@@ -59,8 +53,8 @@ protected:
 
     // What the outside holds, which nothing may change.
     void expect_outside_untouched() {
-        EXPECT_EQ(bytes(temp_.path() / "outside.txt"), "outside");
-        EXPECT_EQ(bytes(temp_.path() / "outside" / "secret.txt"), "secret");
+        EXPECT_EQ(win16::test::host_contents(temp_.path() / "outside.txt"), "outside");
+        EXPECT_EQ(win16::test::host_contents(temp_.path() / "outside" / "secret.txt"), "secret");
         EXPECT_EQ(std::distance(fs::directory_iterator(temp_.path() / "outside"),
                                 fs::directory_iterator()),
                   1);
@@ -111,7 +105,7 @@ TEST_F(Links, EveryServiceRefusesALinkThatLeadsOutOfTheDrives) {
         EXPECT_EQ(error, std::string(c.what) == "list a linked folder" ? DosError::path_not_found
                                                                        : DosError::access_denied);
         expect_outside_untouched();
-        EXPECT_EQ(bytes(c_ / "a.txt"), "a");
+        EXPECT_EQ(win16::test::host_contents(c_ / "a.txt"), "a");
         EXPECT_EQ(cwd(), "C:\\");
     }
 }
@@ -145,7 +139,7 @@ TEST_F(Links, ALinkThatStaysOnTheDrivesIsFollowed) {
     EXPECT_EQ(disk().change_directory("WITHIN"), DosError::none);
     EXPECT_EQ(cwd(), "C:\\WITHIN");
     EXPECT_EQ(disk().rename("INNER.TXT", "..\\TOD\\MOVED.TXT"), DosError::none);
-    EXPECT_EQ(bytes(d_ / "shared" / "MOVED.TXT"), "inner");
+    EXPECT_EQ(win16::test::host_contents(d_ / "shared" / "MOVED.TXT"), "inner");
 }
 
 TEST_F(Links, WithTheHostsRootMappedEveryLinkIsFollowed) {

@@ -1,4 +1,5 @@
 #include "tests/program/file_scene.h"
+#include "tests/support/host_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -86,12 +87,7 @@ std::vector<std::string> boxes(const std::string& transcript) {
     return out;
 }
 
-std::string bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return "<missing>";
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string bytes(const std::filesystem::path& file) { return win16::test::host_contents(file); }
 
 FileScene::FileScene() { c.dir("WORK"); }
 
