@@ -23,11 +23,7 @@ using win16::gdi::RgbaImage;
 using win16::test::Offscreen;
 using win16::test::TempDir;
 
-std::uint32_t shown(int colour) {
-    COLORREF c = GetSysColor(colour);
-    return (std::uint32_t{GetRValue(c)} << 24) | (std::uint32_t{GetGValue(c)} << 16) |
-           (std::uint32_t{GetBValue(c)} << 8) | 0xFF;
-}
+using win16::test::shown_colour;
 
 std::set<std::uint32_t> colours_in(const RgbaImage& image, const RECT& r) {
     std::set<std::uint32_t> out;
@@ -109,15 +105,15 @@ TEST(PeriodLook, CaptionAndMenuBarTextIsSolidPixelsOfABoldFace) {
     RECT title{200, frame + 1, 600, frame + caption - 2};
     RECT bar{frame, frame + caption, 800 - frame,
              frame + caption + GetSystemMetrics(SM_CYMENU) - 1};
-    EXPECT_EQ(colours_in(*image, title),
-              (std::set<std::uint32_t>{shown(COLOR_ACTIVECAPTION), shown(COLOR_CAPTIONTEXT)}))
+    EXPECT_EQ(colours_in(*image, title), (std::set<std::uint32_t>{shown_colour(COLOR_ACTIVECAPTION),
+                                                                  shown_colour(COLOR_CAPTIONTEXT)}))
         << "the caption's text has colours between its own and the caption's";
     EXPECT_EQ(colours_in(*image, bar),
-              (std::set<std::uint32_t>{shown(COLOR_MENU), shown(COLOR_MENUTEXT)}))
+              (std::set<std::uint32_t>{shown_colour(COLOR_MENU), shown_colour(COLOR_MENUTEXT)}))
         << "the menu bar's text has colours between its own and the bar's";
     // Vertical strokes two pixels wide: that width is the commonest run of ink across a row.
-    EXPECT_EQ(most_common(run_widths(*image, title, shown(COLOR_CAPTIONTEXT))), 2);
-    EXPECT_EQ(most_common(run_widths(*image, bar, shown(COLOR_MENUTEXT))), 2);
+    EXPECT_EQ(most_common(run_widths(*image, title, shown_colour(COLOR_CAPTIONTEXT))), 2);
+    EXPECT_EQ(most_common(run_widths(*image, bar, shown_colour(COLOR_MENUTEXT))), 2);
 }
 
 TEST(PeriodLook, AMessageBoxsButtonsHoldTheirLabelsAndTheBoxGrowsToFitThem) {
@@ -173,7 +169,7 @@ TEST(PeriodLook, TheMinimizedFrameStandsOnTheDesktopNotOnAWhiteBox) {
             RECT beside{r.left, r.top, r.left + 8, r.top + 32};
             int area = (beside.right - beside.left) * (beside.bottom - beside.top);
             EXPECT_EQ(colours_in(image, beside),
-                      (std::set<std::uint32_t>{shown(COLOR_BACKGROUND)}));
+                      (std::set<std::uint32_t>{shown_colour(COLOR_BACKGROUND)}));
             EXPECT_GT(area, 0);
         },
         "key Alt+Space\nchoose \"&Restore\"\n");
@@ -197,7 +193,7 @@ TEST(PeriodLook, ATurningMarkShowsInTheCaptionWhileAFileIsCopiedAndGoesAfter) {
                     r.left + GetSystemMetrics(SM_CXFRAME) + 2 * bar + 8, top + bar - 1};
     };
     auto marked = [&](const RgbaImage& image) {
-        std::map<int, int> runs = run_widths(image, mark_area(), shown(COLOR_CAPTIONTEXT));
+        std::map<int, int> runs = run_widths(image, mark_area(), shown_colour(COLOR_CAPTIONTEXT));
         int n = 0;
         for (const auto& [width, count] : runs)
             n += width * count;

@@ -18,12 +18,7 @@ using win16::gdi::RgbaImage;
 using win16::test::Offscreen;
 using win16::test::TempDir;
 
-// A system colour as the picture holds it (0xRRGGBBAA).
-std::uint32_t shown(int colour) {
-    COLORREF c = GetSysColor(colour);
-    return (std::uint32_t{GetRValue(c)} << 24) | (std::uint32_t{GetGValue(c)} << 16) |
-           (std::uint32_t{GetBValue(c)} << 8) | 0xFF;
-}
+using win16::test::shown_colour;
 
 RgbaImage picture(Offscreen& env) {
     env.driver().present();
@@ -95,9 +90,9 @@ TEST(PixelProbe, TheActiveWindowsCaptionHasTheActiveColourAndTheOtherTheInactive
                 // Just right of the system-menu box, where no title is.
                 RECT probe{w.left + 26, w.top + 6, w.left + 30, w.top + 12};
                 int want = child == active_child ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION;
-                EXPECT_EQ(count(image, probe, shown(want)), 24) << "child " << child;
+                EXPECT_EQ(count(image, probe, shown_colour(want)), 24) << "child " << child;
             }
-            EXPECT_NE(shown(COLOR_ACTIVECAPTION), shown(COLOR_INACTIVECAPTION));
+            EXPECT_NE(shown_colour(COLOR_ACTIVECAPTION), shown_colour(COLOR_INACTIVECAPTION));
         });
 }
 
@@ -120,7 +115,7 @@ TEST(PixelProbe, ASelectedFilesRowHasTheHighlightColourAndTheOthersDoNot) {
             RECT probe{row.right - 20, row.top + 2, row.right - 4, row.bottom - 2};
             int area = (probe.right - probe.left) * (probe.bottom - probe.top);
             int want = index == 1 ? COLOR_HIGHLIGHT : COLOR_WINDOW;
-            EXPECT_EQ(count(image, probe, shown(want)), area) << "row " << index;
+            EXPECT_EQ(count(image, probe, shown_colour(want)), area) << "row " << index;
         }
     });
 }
@@ -134,9 +129,9 @@ TEST(PixelProbe, TheFocusRectangleFollowsTheCaretAndLeavesNoTraceBehind) {
                    a.right = a.left + 1;
                    b.right = b.left + 1;
                    int height = a.bottom - a.top;
-                   EXPECT_EQ(count(image, a, shown(COLOR_HIGHLIGHT)), height)
+                   EXPECT_EQ(count(image, a, shown_colour(COLOR_HIGHLIGHT)), height)
                        << "a.txt stays selected, without the dotted rectangle";
-                   EXPECT_EQ(count(image, b, shown(COLOR_WINDOWTEXT)), height / 2)
+                   EXPECT_EQ(count(image, b, shown_colour(COLOR_WINDOWTEXT)), height / 2)
                        << "b.txt has the caret's dotted rectangle";
                });
 }
@@ -154,7 +149,7 @@ TEST(PixelProbe, AnEmptyListWithTheFocusShowsTheDottedRectangleOnItsFirstRow) {
                    ClientToScreen(files, &origin);
                    int height = row.bottom - row.top;
                    RECT edge{origin.x, origin.y, origin.x + 1, origin.y + height};
-                   EXPECT_EQ(count(image, edge, shown(COLOR_WINDOWTEXT)), height / 2)
+                   EXPECT_EQ(count(image, edge, shown_colour(COLOR_WINDOWTEXT)), height / 2)
                        << "no dotted rectangle where the first row would be";
                });
 }
@@ -190,7 +185,7 @@ TEST(PixelProbe, AGreyedMenuItemIsDrawnGreyAndEtchedNeverInTheTextColour) {
             // The highlighted row, as it shows down the popup's left side.
             int top = -1, bottom = -1;
             for (int y = p.top; y < p.bottom; ++y) {
-                if (image.at(p.left + 2, y) == shown(COLOR_HIGHLIGHT)) {
+                if (image.at(p.left + 2, y) == shown_colour(COLOR_HIGHLIGHT)) {
                     if (top < 0)
                         top = y;
                     bottom = y + 1;
@@ -201,12 +196,15 @@ TEST(PixelProbe, AGreyedMenuItemIsDrawnGreyAndEtchedNeverInTheTextColour) {
             RECT highlighted{p.left + 1, top, p.right - 1, bottom};
             RECT copy{p.left + 1, top - height, p.right - 1, top};
             RECT window{p.left + 1, p.top + 1, p.right - 1, p.top + 1 + height};
-            EXPECT_GT(count(image, window, shown(COLOR_MENUTEXT)), 20) << "the enabled Window item";
-            EXPECT_GT(count(image, copy, shown(COLOR_GRAYTEXT)), 10) << "the greyed Copy item";
-            EXPECT_EQ(count(image, copy, shown(COLOR_MENUTEXT)), 0) << "the greyed Copy item";
+            EXPECT_GT(count(image, window, shown_colour(COLOR_MENUTEXT)), 20)
+                << "the enabled Window item";
+            EXPECT_GT(count(image, copy, shown_colour(COLOR_GRAYTEXT)), 10)
+                << "the greyed Copy item";
+            EXPECT_EQ(count(image, copy, shown_colour(COLOR_MENUTEXT)), 0)
+                << "the greyed Copy item";
             // On the highlight the light copy under the grey shows: the etch.
-            EXPECT_GT(count(image, highlighted, shown(COLOR_GRAYTEXT)), 10);
-            EXPECT_GT(count(image, highlighted, shown(COLOR_BTNHIGHLIGHT)), 10);
+            EXPECT_GT(count(image, highlighted, shown_colour(COLOR_GRAYTEXT)), 10);
+            EXPECT_GT(count(image, highlighted, shown_colour(COLOR_BTNHIGHLIGHT)), 10);
         },
         "key Escape\nkey Escape\n");
 }

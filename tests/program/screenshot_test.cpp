@@ -26,10 +26,7 @@ TEST(Screenshot, APixelDisplayWritesThePictureAsAPngFile) {
     EXPECT_EQ(image->width, 640);
     EXPECT_EQ(image->height, 480);
     // The frame's caption runs across the top, in the active caption's colour.
-    COLORREF caption = GetSysColor(COLOR_ACTIVECAPTION);
-    std::uint32_t want = (std::uint32_t{GetRValue(caption)} << 24) |
-                         (std::uint32_t{GetGValue(caption)} << 16) |
-                         (std::uint32_t{GetBValue(caption)} << 8) | 0xFF;
+    std::uint32_t want = win16::test::shown_colour(COLOR_ACTIVECAPTION);
     EXPECT_EQ(image->at(100, 8), want);
     EXPECT_EQ(image->at(540, 8), want);
 }

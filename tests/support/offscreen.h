@@ -2,6 +2,7 @@
 // a screen of pixels, screenshots read back as pictures.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,13 @@ private:
     display::OffscreenDriver* driver_ = nullptr;
     std::unique_ptr<Environment> environment_;
 };
+
+// A system colour as a screenshot holds it (0xRRGGBBAA).
+inline std::uint32_t shown_colour(int system_colour) {
+    COLORREF c = GetSysColor(system_colour);
+    return (std::uint32_t{GetRValue(c)} << 24) | (std::uint32_t{GetGValue(c)} << 16) |
+           (std::uint32_t{GetBValue(c)} << 8) | 0xFF;
+}
 
 // The system font the pixel displays use; the test fails where it is missing.
 std::unique_ptr<display::SystemFont> system_font();
