@@ -2,11 +2,15 @@
 // crash or a signal), input from the terminal, and resizes.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -235,6 +239,46 @@ TEST(TtyDriverSession, TheEndOfInputHangsUp) {
     ::close(input[0]);
 }
 
+// A bare pseudo terminal, closed at the end.
+struct Pty {
+    int controller = -1;
+    int terminal = -1;
+    bool open(int columns, int rows) {
+        struct winsize size {};
+        size.ws_col = static_cast<unsigned short>(columns);
+        size.ws_row = static_cast<unsigned short>(rows);
+        return ::openpty(&controller, &terminal, nullptr, nullptr, &size) == 0;
+    }
+    ~Pty() {
+        if (terminal >= 0)
+            ::close(terminal);
+        if (controller >= 0)
+            ::close(controller);
+    }
+};
+
+// Everything the child writes to the terminal, read until it has ended and nothing more
+// comes; its wait status in status.
+std::string read_until_exit(int controller, pid_t child, int& status) {
+    std::string out;
+    bool ended = false;
+    for (;;) {
+        pollfd p{controller, POLLIN, 0};
+        int ready = ::poll(&p, 1, 50);
+        if (ready > 0 && (p.revents & POLLIN)) {
+            char buffer[4096];
+            ssize_t n = ::read(controller, buffer, sizeof buffer);
+            if (n > 0) {
+                out.append(buffer, static_cast<std::size_t>(n));
+                continue;
+            }
+        }
+        if (ended)
+            return out;
+        ended = ::waitpid(child, &status, WNOHANG) == child;
+    }
+}
+
 // In a child process: a display on the pseudo terminal, then the death given.
 void die_with_display(int fd, const std::function<void()>& death) {
     int null = ::open("/dev/null", O_WRONLY);
@@ -271,21 +315,21 @@ TEST(TtyDriverSession, ACrashOrAnUnheededSignalGivesTheTerminalBack) {
          }},
     };
     for (const Case& c : cases) {
-        std::string error;
-        std::unique_ptr<PtyRecorder> pty = open_pty(80, 24, error);
-        if (!pty)
-            GTEST_SKIP() << "no pseudo terminal: " << error;
-        const termios before = modes_of(pty->terminal_fd());
+        // No recorder here: its reading thread could hold the allocator's lock at the
+        // fork, and the child would wait for it for ever. The child's output is read here.
+        Pty pty;
+        if (!pty.open(80, 24))
+            GTEST_SKIP() << "no pseudo terminal: " << std::strerror(errno);
+        const termios before = modes_of(pty.terminal);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0)
-            die_with_display(pty->terminal_fd(), c.death);
+            die_with_display(pty.terminal, c.death);
         int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const std::string out = read_until_exit(pty.controller, child, status);
         EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) >= 3)
             << c.name << ": status " << status;
-        EXPECT_TRUE(same_modes(modes_of(pty->terminal_fd()), before)) << c.name;
-        const std::string out = pty->take_output();
+        EXPECT_TRUE(same_modes(modes_of(pty.terminal), before)) << c.name;
         EXPECT_TRUE(contains(out, "#")) << c.name << ": the display never showed";
         EXPECT_TRUE(contains(out.substr(out.find('#')), "\x1b[?1049l"))
             << c.name << ": alternate screen left";
